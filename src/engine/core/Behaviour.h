@@ -1,0 +1,71 @@
+// Behaviour: a component with lifecycle hooks, routines and delayed calls.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/sched/Routine.h"
+
+namespace paw {
+
+class Scene;
+
+class Behaviour : public Component {
+public:
+    ~Behaviour() override;
+
+    bool enabled() const { return enabled_; }
+    /// Disabling calls OnDisable and stops the behaviour's routines and delayed calls.
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    // --- routines ---
+    /// Runs the routine at once up to its first wait; it is owned by this behaviour. Refused (with
+    /// a log line) while the behaviour is not active and enabled.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    // --- delayed calls by name (scaled time) ---
+    void Invoke(const std::string& name, float delaySeconds, std::function<void()> fn);
+    void InvokeRepeating(const std::string& name, float delaySeconds, float intervalSeconds, std::function<void()> fn);
+    void CancelInvoke(const std::string& name);
+    void CancelInvoke();
+    bool IsInvoking(const std::string& name) const;
+    bool IsInvoking() const;
+
+    Scene* scene() const;
+
+protected:
+    Behaviour() = default;
+
+    // Lifecycle hooks, in the order they are first called.
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnStart() {}
+    virtual void OnFixedStep() {}
+    virtual void OnFrame() {}
+    virtual void OnLateFrame() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    /// The application lost (true) or regained (false) the foreground.
+    virtual void OnAppPause(bool /*paused*/) {}
+    virtual void OnAppQuit() {}
+
+private:
+    friend class Scene;
+    friend class SceneObject;
+    friend class RoutineScheduler;
+    friend class DelayedCalls;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool started_ = false;
+    /// Whether OnEnable ran without a matching OnDisable yet.
+    bool live_ = false;
+    size_t registryIndex_ = static_cast<size_t>(-1);
+    int routineCount_ = 0;
+    int invokeCount_ = 0;
+};
+
+}  // namespace paw
