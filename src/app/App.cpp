@@ -1,0 +1,188 @@
+// The application: set-up shared by every mode, and the window, headless and screenshot runs.
+#include "app/App.h"
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <thread>
+
+#include "app/Backends.h"
+#include "app/console/Console.h"
+#include "app/title/TitleScene.h"
+#include "engine/core/Content.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Random.h"
+#include "engine/time/Time.h"
+
+namespace paw::app {
+
+App::App(const Options& options) : options_(options) {
+    Random::Seed(options_.seed);
+    if (!options_.dataDir.empty()) Platform::SetDataFolder(options_.dataDir);
+    if (!options_.contentDir.empty()) Content::SetRoot(options_.contentDir);
+    if (!options_.region.empty()) Platform::SetRegion(options_.region);
+    Platform::SetPaused(false);
+    Screen::width = options_.width;
+    Screen::height = options_.height;
+
+    bool windowed = options_.mode == RunMode::Window || (options_.mode == RunMode::Console && options_.consoleWindow);
+    if (windowed && options_.mode == RunMode::Window) {
+        Clock::Install(nullptr);  // the system clock
+    } else {
+        double start = options_.clockStart ? static_cast<double>(*options_.clockStart) : SystemClock().NowPrecise();
+        simClock_ = std::make_shared<SimulatedClock>(std::floor(start));
+        Clock::Install(simClock_);
+    }
+    Input::Reset();
+    scene_ = std::make_unique<Scene>();
+    scene_->MakeCurrent();
+    loop_ = std::make_unique<FrameLoop>(*scene_);
+    BuildTitleScene(*scene_);
+}
+
+App::~App() {
+    Quit();
+    loop_.reset();
+    scene_.reset();
+    offscreen_.reset();
+    Input::Reset();
+    Clock::Install(nullptr);
+}
+
+void App::Quit() {
+    if (quit_) return;
+    quit_ = true;
+    if (scene_) scene_->BroadcastAppQuit();
+}
+
+int App::Run() {
+    switch (options_.mode) {
+        case RunMode::Window: return RunWindow();
+        case RunMode::Headless: return RunHeadless();
+        case RunMode::Screenshot: return RunScreenshot();
+        case RunMode::Console: return RunConsole();
+    }
+    return 2;
+}
+
+uint64_t App::AdvanceFrames(uint64_t count) {
+    for (uint64_t i = 0; i < count; ++i) loop_->RunFrame(FrameLoop::kHeadlessFrame);
+    frames_ += count;
+    return count;
+}
+
+uint64_t App::AdvanceSeconds(double seconds) {
+    if (seconds <= 0.0) return 0;
+    return AdvanceFrames(static_cast<uint64_t>(std::llround(seconds * FrameLoop::kTargetFrameRate)));
+}
+
+void App::SetPaused(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    Platform::SetPaused(paused);
+    scene_->BroadcastAppPause(paused);
+}
+
+bool App::Screenshot(const std::string& path, std::string& error) {
+    if (!offscreen_) {
+        offscreen_ = MakeOffscreen(options_.width, options_.height, error);
+        if (!offscreen_) return false;
+    }
+    RenderSystem::Render(*scene_, *offscreen_);
+    return offscreen_->SavePng(path, error);
+}
+
+std::string App::Summary(double wallSeconds) const {
+    nlohmann::ordered_json j;
+    j["mode"] = options_.mode == RunMode::Headless ? "headless" : options_.mode == RunMode::Console ? "console"
+                                                                : options_.mode == RunMode::Screenshot ? "screenshot"
+                                                                                                        : "window";
+    j["frames"] = frames_;
+    j["fixedSteps"] = Time::fixedStepCount;
+    j["gameSeconds"] = std::round(Time::time * 1000.0) / 1000.0;
+    j["objects"] = scene_->ObjectCount();
+    j["behaviours"] = scene_->BehaviourCount();
+    j["routines"] = scene_->routines().Count();
+    j["tweens"] = scene_->tweens().Count();
+    j["seed"] = options_.seed;
+    j["unix"] = Clock::UnixNow();
+    j["wallSeconds"] = std::round(wallSeconds * 1000.0) / 1000.0;
+    return j.dump();
+}
+
+int App::RunHeadless() {
+    auto start = std::chrono::steady_clock::now();
+    AdvanceSeconds(options_.seconds);
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("%s\n", Summary(wall).c_str());
+    std::fflush(stdout);
+    Quit();
+    return 0;
+}
+
+int App::RunScreenshot() {
+    std::string error;
+    offscreen_ = MakeOffscreen(options_.width, options_.height, error);
+    if (!offscreen_) {
+        Log::Error("Screenshot failed: " + error);
+        return 1;
+    }
+    // The last frame is the one drawn; --at 0 still runs one so that the scene has started.
+    uint64_t frames = std::max<uint64_t>(1, static_cast<uint64_t>(std::llround(options_.screenshotAt * 70.0)));
+    AdvanceFrames(frames - 1);
+    bool saved = false;
+    loop_->SetRenderer(offscreen_.get());
+    loop_->AfterNextRender([&](Renderer& r) { saved = r.SavePng(options_.screenshotPath, error); });
+    AdvanceFrames(1);
+    loop_->SetRenderer(nullptr);
+    Quit();
+    if (!saved) {
+        Log::Error("Screenshot failed: " + error);
+        return 1;
+    }
+    Log::Info("Screenshot written: " + options_.screenshotPath);
+    return 0;
+}
+
+int App::RunWindow() {
+    std::string error;
+    auto window = OpenWindow(options_.width, options_.height, error);
+    if (!window) {
+        Log::Error("Cannot open the window: " + error);
+        return 1;
+    }
+    window->onPause = [this](bool p) { SetPaused(p); };
+    loop_->SetRenderer(&window->renderer());
+    using clock = std::chrono::steady_clock;
+    const auto frame = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / 70.0));
+    auto last = clock::now();
+    auto next = last + frame;
+    while (window->PumpEvents()) {
+        auto now = clock::now();
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        loop_->RunFrame(dt);
+        ++frames_;
+        std::this_thread::sleep_until(next);
+        next += frame;
+        if (clock::now() > next + frame * 4) next = clock::now() + frame;  // fell behind: don't race to catch up
+    }
+    loop_->SetRenderer(nullptr);
+    Quit();
+    return 0;
+}
+
+int App::RunConsole() {
+    Console console(*this);
+    return console.Run();
+}
+
+}  // namespace paw::app

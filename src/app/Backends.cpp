@@ -1,0 +1,38 @@
+// The app's window and offscreen renderer, on the SDL backends.
+#include "app/Backends.h"
+
+#include "platform/sdl/Offscreen.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace paw::app {
+
+std::unique_ptr<Renderer> MakeOffscreen(int width, int height, std::string& error) {
+    return MakeOffscreenRenderer(width, height, error);
+}
+
+namespace {
+class SdlAppWindow final : public Window {
+public:
+    explicit SdlAppWindow(std::unique_ptr<SdlWindow> window) : window_(std::move(window)) {
+        window_->SetPauseHandler([this](bool paused) {
+            if (onPause) onPause(paused);
+        });
+    }
+    Renderer& renderer() override { return window_->renderer(); }
+    bool PumpEvents() override { return window_->PumpEvents(); }
+
+private:
+    std::unique_ptr<SdlWindow> window_;
+};
+}  // namespace
+
+std::unique_ptr<Window> OpenWindow(int width, int height, std::string& error) {
+    WindowOptions options;
+    options.width = width;
+    options.height = height;
+    auto window = SdlWindow::Create(options, error);
+    if (!window) return nullptr;
+    return std::make_unique<SdlAppWindow>(std::move(window));
+}
+
+}  // namespace paw::app

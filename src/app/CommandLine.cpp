@@ -1,0 +1,77 @@
+// Command-line parsing with CLI11.
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <regex>
+
+namespace paw::app {
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    static const std::regex pattern(R"(^\s*(\d{1,5})\s*[xX]\s*(\d{1,5})\s*$)");
+    std::smatch m;
+    if (!std::regex_match(text, m, pattern)) return false;
+    int w = std::stoi(m[1].str()), h = std::stoi(m[2].str());
+    if (w < 16 || h < 16 || w > 8192 || h > 8192) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
+    Options o;
+    CLI::App cli{"Pawmporium: cats run a chain of seven shops.", "pawmporium"};
+    bool headless = false, console = false;
+    std::string size;
+    int64_t clock = 0;
+    cli.add_flag("--headless", headless, "Run without a window, as fast as possible (with --seconds)");
+    cli.add_option("--seconds", o.seconds, "Game seconds to run headless")->check(CLI::Range(0.0, 1e7));
+    cli.add_option("--screenshot", o.screenshotPath, "Render offscreen to this PNG file, then exit");
+    cli.add_option("--at", o.screenshotAt, "Game seconds to run before the screenshot")->check(CLI::Range(0.0, 1e6));
+    cli.add_flag("--console", console, "Automation console: JSON lines on stdin and stdout");
+    cli.add_flag("--window", o.consoleWindow, "With --console: show a window too");
+    cli.add_option("--size", size, "Window or screenshot size, WxH (default 540x960)");
+    cli.add_option("--seed", o.seed, "Seed of the game's random source");
+    auto* clockOpt = cli.add_option("--clock", clock, "Start the simulated wall clock at this Unix time");
+    cli.add_option("--data-dir", o.dataDir, "Folder for the save file and logs");
+    cli.add_option("--content", o.contentDir, "Content folder")->check(CLI::ExistingDirectory);
+    cli.add_option("--region", o.region, "Two-letter device region")->check([](const std::string& r) {
+        return (r.size() == 2 && std::isalpha(static_cast<unsigned char>(r[0])) &&
+                std::isalpha(static_cast<unsigned char>(r[1])))
+                   ? std::string()
+                   : std::string("a region is two letters, like US");
+    });
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        exitCode = cli.exit(e);
+        return std::nullopt;
+    }
+    if (!size.empty() && !ParseSize(size, o.width, o.height)) {
+        std::fprintf(stderr, "--size: expected WxH, like 540x960 (16 to 8192 each), got '%s'\n", size.c_str());
+        exitCode = 2;
+        return std::nullopt;
+    }
+    if (clockOpt->count() > 0) o.clockStart = clock;
+    for (auto& ch : o.region) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+
+    int modes = (headless ? 1 : 0) + (console ? 1 : 0) + (o.screenshotPath.empty() ? 0 : 1);
+    if (modes > 1) {
+        std::fprintf(stderr, "choose one of --headless, --screenshot and --console\n");
+        exitCode = 2;
+        return std::nullopt;
+    }
+    if (o.consoleWindow && !console) {
+        std::fprintf(stderr, "--window goes with --console\n");
+        exitCode = 2;
+        return std::nullopt;
+    }
+    if (headless) o.mode = RunMode::Headless;
+    if (console) o.mode = RunMode::Console;
+    if (!o.screenshotPath.empty()) o.mode = RunMode::Screenshot;
+    exitCode = 0;
+    return o;
+}
+
+}  // namespace paw::app

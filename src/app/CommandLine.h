@@ -1,0 +1,34 @@
+// The command line of the pawmporium binary.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace paw::app {
+
+enum class RunMode { Window, Headless, Screenshot, Console };
+
+struct Options {
+    RunMode mode = RunMode::Window;
+    double seconds = 0.0;           // --headless --seconds N
+    std::string screenshotPath;     // --screenshot FILE
+    double screenshotAt = 0.0;      // --at SECONDS
+    bool consoleWindow = false;     // --console --window
+    int width = 540;                // --size WxH
+    int height = 960;
+    uint64_t seed = 1;
+    std::optional<int64_t> clockStart;  // --clock UNIX (simulated clock start)
+    std::string dataDir;
+    std::string contentDir;
+    std::string region;
+};
+
+/// Parses argv. Returns the options, or none after printing help or an error (then `exitCode`
+/// says how the process should end).
+std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode);
+
+/// "540x960" → 540, 960. False for anything else (sizes must be 16..8192).
+bool ParseSize(const std::string& text, int& width, int& height);
+
+}  // namespace paw::app

@@ -1,0 +1,133 @@
+// The console's request loop and dispatcher.
+#include "app/console/Console.h"
+
+#include <chrono>
+#include <deque>
+#include <iostream>
+#include <mutex>
+#include <thread>
+
+#include "app/App.h"
+#include "app/Backends.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
+
+namespace paw::app {
+
+using nlohmann::json;
+using nlohmann::ordered_json;
+
+Console::Console(App& app) : app_(app) {
+    AddEngineCommands(commands_);
+    commands_.Add("log", "log lines written since the last log command", [this](ConsoleContext&, const json&) {
+        return ordered_json{{"lines", log_.TakeNew()}};
+    });
+    commands_.Add("help", "the commands and what they take", [this](ConsoleContext&, const json&) {
+        ordered_json list = ordered_json::object();
+        for (auto& [name, help] : commands_.Help()) list[name] = help;
+        return ordered_json{{"commands", list}};
+    });
+}
+
+std::string Console::Handle(const std::string& line) {
+    ordered_json answer;
+    json request;
+    try {
+        request = json::parse(line);
+    } catch (const json::parse_error& e) {
+        answer["ok"] = false;
+        answer["error"] = std::string("malformed JSON: ") + e.what();
+        return answer.dump();
+    }
+    if (request.is_object() && request.contains("id")) answer["id"] = request["id"];
+    try {
+        if (!request.is_object()) throw ConsoleError("a request is a JSON object like {\"cmd\":\"advance\",\"seconds\":1}");
+        if (!request.contains("cmd") || !request["cmd"].is_string()) throw ConsoleError("missing \"cmd\"");
+        std::string name = request["cmd"].get<std::string>();
+        const ConsoleCommands::Handler* handler = commands_.Find(name);
+        if (!handler) throw ConsoleError("unknown command '" + name + "' (try {\"cmd\":\"help\"})");
+        ConsoleContext ctx{app_};
+        ordered_json fields = (*handler)(ctx, request);
+        answer["ok"] = true;
+        for (auto& [k, v] : fields.items()) answer[k] = v;
+        if (ctx.quit) quit_ = true;
+    } catch (const ConsoleError& e) {
+        answer["ok"] = false;
+        answer["error"] = e.what();
+    } catch (const std::exception& e) {
+        answer["ok"] = false;
+        answer["error"] = std::string("internal error: ") + e.what();
+    }
+    return answer.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+int Console::Run(std::istream& in, std::ostream& out) {
+    std::string line;
+    while (!quit_ && std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.find_first_not_of(" \t") == std::string::npos) continue;
+        out << Handle(line) << '\n' << std::flush;
+    }
+    return 0;
+}
+
+int Console::Run() {
+    if (app_.options().consoleWindow) return RunWithWindow();
+    return Run(std::cin, std::cout);
+}
+
+int Console::RunWithWindow() {
+    std::string error;
+    auto window = OpenWindow(app_.options().width, app_.options().height, error);
+    if (!window) {
+        std::cout << ordered_json{{"ok", false}, {"error", "cannot open the window: " + error}}.dump() << std::endl;
+        return 1;
+    }
+    window->onPause = [this](bool p) { app_.SetPaused(p); };
+    // stdin is read on its own thread so that the window stays responsive between requests; the
+    // requests still run on this thread, one at a time, exactly as without a window.
+    // The reader may outlive this function (it blocks on stdin), so what it shares is kept alive by it.
+    struct Shared {
+        std::mutex mutex;
+        std::deque<std::string> lines;
+        bool eof = false;
+    };
+    auto shared = std::make_shared<Shared>();
+    std::thread([shared] {
+        std::string line;
+        while (std::getline(std::cin, line)) {
+            std::lock_guard lock(shared->mutex);
+            shared->lines.push_back(line);
+        }
+        std::lock_guard lock(shared->mutex);
+        shared->eof = true;
+    }).detach();
+    app_.loop().SetRenderer(&window->renderer());
+    while (!quit_ && window->PumpEvents()) {
+        std::string line;
+        bool have = false, done = false;
+        {
+            std::lock_guard lock(shared->mutex);
+            if (!shared->lines.empty()) {
+                line = std::move(shared->lines.front());
+                shared->lines.pop_front();
+                have = true;
+            } else {
+                done = shared->eof;
+            }
+        }
+        if (done) break;
+        if (have) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line.find_first_not_of(" \t") != std::string::npos) std::cout << Handle(line) << '\n' << std::flush;
+            continue;
+        }
+        RenderSystem::Render(app_.scene(), window->renderer());
+        window->renderer().Present();
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    app_.loop().SetRenderer(nullptr);
+    return 0;
+}
+
+}  // namespace paw::app

@@ -1,0 +1,40 @@
+// Console: the automation console. One JSON object per line in, one per line out:
+// {"cmd":"advance","seconds":2} → {"ok":true,...} or {"ok":false,"error":"..."}.
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "app/console/ConsoleCommands.h"
+#include "engine/core/Log.h"
+
+namespace paw::app {
+
+class App;
+
+class Console {
+public:
+    explicit Console(App& app);
+
+    /// Answers one request line (without its newline). Never throws.
+    std::string Handle(const std::string& line);
+    bool quitRequested() const { return quit_; }
+
+    /// Reads requests until "quit" or the end of input; returns the exit code.
+    int Run(std::istream& in, std::ostream& out);
+    /// Run on stdin/stdout, with a window when the options ask for one.
+    int Run();
+
+    ConsoleCommands& commands() { return commands_; }
+
+private:
+    int RunWithWindow();
+
+    App& app_;
+    ConsoleCommands commands_;
+    LogCapture log_;
+    bool quit_ = false;
+};
+
+}  // namespace paw::app

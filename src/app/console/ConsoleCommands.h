@@ -1,0 +1,53 @@
+// ConsoleCommands: the automation console's command table. Each command takes the request's JSON
+// object and returns the fields of its answer; it throws ConsoleError to answer an error.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+namespace paw::app {
+
+class App;
+
+class ConsoleError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct ConsoleContext {
+    App& app;
+    /// Set by a command to end the console after its answer.
+    bool quit = false;
+};
+
+class ConsoleCommands {
+public:
+    using Handler = std::function<nlohmann::ordered_json(ConsoleContext&, const nlohmann::json& request)>;
+
+    void Add(const std::string& name, std::string help, Handler handler);
+    const Handler* Find(const std::string& name) const;
+    /// Name → one-line help, in name order.
+    std::map<std::string, std::string> Help() const;
+
+private:
+    struct Entry {
+        std::string help;
+        Handler handler;
+    };
+    std::map<std::string, Entry> commands_;
+};
+
+// Reading arguments of a request; each throws ConsoleError naming the field.
+double NumberArg(const nlohmann::json& request, const char* field, double min, double max);
+std::string StringArg(const nlohmann::json& request, const char* field);
+bool HasArg(const nlohmann::json& request, const char* field);
+
+/// The commands every build has: time, clock, lifecycle, scene inspection, taps, screenshots,
+/// log and quit. Later subsystems add theirs to the same table.
+void AddEngineCommands(ConsoleCommands& commands);
+
+}  // namespace paw::app
