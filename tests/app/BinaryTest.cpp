@@ -22,7 +22,9 @@ struct Result {
 
 // Runs the binary with a fixed argument string (no outside input reaches the shell).
 Result RunBinary(const std::string& args, const std::string& stdinText = "") {
-    auto dir = std::filesystem::temp_directory_path() / "paw-binary-test";
+    // CTest runs tests in parallel: each gets a folder of its own.
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    auto dir = std::filesystem::temp_directory_path() / "paw-binary-test" / info->name();
     std::filesystem::create_directories(dir);
     auto input = dir / "stdin.txt";
     std::ofstream(input) << stdinText;
@@ -61,7 +63,8 @@ TEST(Binary, HeadlessPrintsOneSummaryLine) {
 }
 
 TEST(Binary, ScreenshotWritesAPngOfTheAskedSize) {
-    auto path = std::filesystem::temp_directory_path() / "paw-binary-shot.png";
+    auto path = std::filesystem::temp_directory_path() / "paw-binary-test" / "shot.png";
+    std::filesystem::create_directories(path.parent_path());
     std::filesystem::remove(path);
     Result r = RunBinary("--screenshot '" + path.string() + "' --at 0.5 --size 270x480");
     ASSERT_EQ(r.exitCode, 0);

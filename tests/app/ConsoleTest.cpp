@@ -18,7 +18,9 @@ protected:
     void SetUp() override {
         options_.mode = RunMode::Console;
         options_.clockStart = 1'700'000'000;
-        options_.dataDir = (std::filesystem::temp_directory_path() / "paw-console-test").string();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        options_.dataDir = (std::filesystem::temp_directory_path() / "paw-console-test" / info->name()).string();
+        std::filesystem::create_directories(options_.dataDir);
         app_ = std::make_unique<App>(options_);
         console_ = std::make_unique<Console>(*app_);
     }
@@ -137,7 +139,7 @@ TEST_F(ConsoleTest, RequestIdsAreEchoedAndQuitEndsTheLoop) {
 }
 
 TEST_F(ConsoleTest, ScreenshotWritesAPngOfTheCurrentState) {
-    auto path = std::filesystem::temp_directory_path() / "paw-console-shot.png";
+    auto path = std::filesystem::path(options_.dataDir) / "shot.png";
     std::filesystem::remove(path);
     Ask(R"({"cmd":"frames","count":1})");
     json a = Ask(json{{"cmd", "screenshot"}, {"path", path.string()}}.dump());
