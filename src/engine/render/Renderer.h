@@ -13,7 +13,7 @@ enum class ShapeKind { Rect, Ellipse, RoundedRect };
 enum class TextAlign { Left, Center, Right };
 
 struct SpriteDraw {
-    std::string sprite;  // content name: "sprites/<name>.png"
+    std::string sprite;  // name under sprites/ without ".png" (or a content path ending in ".png")
     Vec2 position;       // screen point of the pivot
     Vec2 size;           // pixels
     Vec2 pivot{0.5f, 0.5f};  // fraction of the size from the top-left corner

@@ -1,0 +1,202 @@
+// The SDL window's event pump: pointer input, pause/resume, resizes and quitting.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "SdlTestSupport.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace paw::test {
+namespace {
+
+class SdlWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        // The environment wins over these, so a run with a display may still use it.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        std::string error;
+        window = SdlWindow::Create(WindowOptions{}, error);
+        if (!window) GTEST_SKIP() << "no window here: " << error;
+        window->SetPauseHandler([this](bool paused) { pauses.push_back(paused); });
+        window->PumpEvents();  // what the system says about a new window
+        pauses.clear();
+        Input::Reset();
+        // The UI handler sees every event the engine dispatches; hovering moves are not among them.
+        Input::SetUiHandler([this](const PointerEvent& e) {
+            seen.push_back(e);
+            return true;
+        });
+    }
+    void TearDown() override { Input::Reset(); }
+
+    void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+    void Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.windowID = SDL_GetWindowID(window->native());
+            e.motion.which = which;
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.windowID = SDL_GetWindowID(window->native());
+            e.button.which = which;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        Push(e);
+    }
+    void Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        Push(e);
+    }
+    void Window(SDL_WindowEventID kind) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = SDL_GetWindowID(window->native());
+        e.window.event = kind;
+        Push(e);
+    }
+    /// One frame's worth: pump the window, dispatch what it queued.
+    void Frame() {
+        window->PumpEvents();
+        Input::Dispatch(scene);
+    }
+
+    Scene scene;
+    std::unique_ptr<SdlWindow> window;
+    std::vector<bool> pauses;
+    std::vector<PointerEvent> seen;
+};
+
+void ExpectEvents(const std::vector<PointerEvent>& seen, const std::vector<PointerEvent>& expected) {
+    ASSERT_EQ(seen.size(), expected.size());
+    for (size_t i = 0; i < seen.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(seen[i].phase, expected[i].phase);
+        EXPECT_EQ(seen[i].screen, expected[i].screen);
+        EXPECT_EQ(seen[i].pointerId, expected[i].pointerId);
+    }
+}
+
+TEST_F(SdlWindowTest, OpensAtTheDefaultPortraitSize) {
+    EXPECT_EQ(window->renderer().ScreenSize(), (Vec2{540, 960}));
+    const char* title = SDL_GetWindowTitle(window->native());
+    EXPECT_STREQ(title, "Pawmporium");
+    EXPECT_TRUE(SDL_GetWindowFlags(window->native()) & SDL_WINDOW_RESIZABLE);
+}
+
+TEST_F(SdlWindowTest, MouseDragBecomesOnePressWithFoldedMoves) {
+    constexpr int M = SdlWindow::kMousePointer;
+    Mouse(SDL_MOUSEMOTION, 5, 5);  // hovering: not dispatched
+    Mouse(SDL_MOUSEBUTTONDOWN, 10, 20);
+    Mouse(SDL_MOUSEMOTION, 20, 30);
+    Mouse(SDL_MOUSEMOTION, 30, 40);
+    Mouse(SDL_MOUSEBUTTONDOWN, 300, 300, SDL_TOUCH_MOUSEID);  // a touch's mouse copy
+    Frame();
+    Mouse(SDL_MOUSEBUTTONUP, 31, 41);
+    Frame();
+    ExpectEvents(
+        seen, {{PointerPhase::Down, {10, 20}, M}, {PointerPhase::Move, {30, 40}, M}, {PointerPhase::Up, {31, 41}, M}});
+    EXPECT_FALSE(Input::GetPointerHeld());
+}
+
+TEST_F(SdlWindowTest, FirstFingerOwnsThePointerUntilItLifts) {
+    constexpr int T = SdlWindow::kTouchPointer;
+    Finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f);
+    Finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f);  // a second finger meanwhile is ignored
+    Mouse(SDL_MOUSEBUTTONDOWN, 1, 1);       // and so is the mouse
+    Finger(SDL_FINGERMOTION, 8, 0.2f, 0.2f);
+    Finger(SDL_FINGERUP, 8, 0.2f, 0.2f);
+    Finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f);
+    Finger(SDL_FINGERUP, 7, 0.75f, 0.5f);
+    Frame();
+    ExpectEvents(
+        seen,
+        {{PointerPhase::Down, {270, 240}, T}, {PointerPhase::Move, {270, 480}, T}, {PointerPhase::Up, {405, 480}, T}});
+
+    seen.clear();
+    Finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f);  // free again
+    Frame();
+    ExpectEvents(seen, {{PointerPhase::Down, {54, 96}, T}});
+}
+
+TEST_F(SdlWindowTest, PauseFollowsFocusAndMinimisingReportedOnChangesOnly) {
+    struct Case {
+        const char* name;
+        std::vector<SDL_WindowEventID> events;
+        std::vector<bool> pauses;
+    };
+    const std::vector<Case> cases = {
+        {"focus lost and regained", {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}, {true, false}},
+        {"minimised, then restored and focused",
+         {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
+          SDL_WINDOWEVENT_FOCUS_GAINED},
+         {true, false}},
+        {"restored but still without focus",
+         {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_RESTORED},
+         {true}},
+        {"focus regained while minimised", {SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_RESTORED}, {false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pauses.clear();
+        for (auto kind : c.events) Window(kind);
+        window->PumpEvents();
+        EXPECT_EQ(pauses, c.pauses);
+    }
+    EXPECT_FALSE(window->paused());
+}
+
+TEST_F(SdlWindowTest, LosingTheForegroundReleasesAHeldPress) {
+    Mouse(SDL_MOUSEBUTTONDOWN, 10, 20);
+    Mouse(SDL_MOUSEMOTION, 50, 60);
+    Frame();
+    Window(SDL_WINDOWEVENT_FOCUS_LOST);
+    Frame();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back().phase, PointerPhase::Up);
+    EXPECT_EQ(seen.back().screen, (Vec2{50, 60}));
+    EXPECT_FALSE(Input::GetPointerHeld());
+}
+
+TEST_F(SdlWindowTest, ResizesReportTheNewDrawableSize) {
+    std::vector<Vec2> sizes;
+    window->SetResizeHandler([&](Vec2 s) { sizes.push_back(s); });
+    SDL_SetWindowSize(window->native(), 360, 640);
+    window->PumpEvents();
+    ASSERT_FALSE(sizes.empty());
+    EXPECT_EQ(sizes.back(), (Vec2{360, 640}));
+    EXPECT_EQ(window->renderer().ScreenSize(), (Vec2{360, 640}));
+}
+
+TEST_F(SdlWindowTest, QuitRequestEndsThePump) {
+    EXPECT_TRUE(window->PumpEvents());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Push(quit);
+    EXPECT_FALSE(window->PumpEvents());
+    EXPECT_TRUE(window->quitRequested());
+}
+
+// A shown frame is gone from the back buffer; saving must say so rather than write garbage.
+TEST_F(SdlWindowTest, FramesAreReadBeforeTheyAreShown) {
+    SdlRenderer& r = window->renderer();
+    r.Begin(Color::Hex(0x336699));
+    PixelImage image;
+    std::string error;
+    ASSERT_TRUE(r.ReadPixels(image, error)) << error;
+    EXPECT_TRUE(Near(image.At(270, 480), ToRgba(Color::Hex(0x336699))));
+    r.Present();
+    EXPECT_FALSE(r.SavePng("/tmp/unused.png", error));
+    EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+}  // namespace paw::test
