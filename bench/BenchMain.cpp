@@ -1,2 +1,3 @@
+// Entry point of the benchmarks: every bench/*.cpp registers its own.
 #include <benchmark/benchmark.h>
 BENCHMARK_MAIN();

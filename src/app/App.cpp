@@ -11,6 +11,7 @@
 #include "app/Backends.h"
 #include "app/console/Console.h"
 #include "app/title/TitleScene.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -42,6 +43,7 @@ App::App(const Options& options) : options_(options) {
         Clock::Install(simClock_);
     }
     Input::Reset();
+    RegisterEngineComponents();
     scene_ = std::make_unique<Scene>();
     scene_->MakeCurrent();
     loop_ = std::make_unique<FrameLoop>(*scene_);

@@ -28,10 +28,16 @@ void Behaviour::SetEnabled(bool enabled) {
 
 bool Behaviour::isActiveAndEnabled() const { return live_ && !IsDestroying(); }
 
+bool Behaviour::CanRunRoutines() const {
+    // From OnCreate on, not only once live: managers start work while they are being created.
+    return enabled_ && ownerObject() && ownerObject()->activeInHierarchy() && !IsDestroying();
+}
+
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
     Scene* s = scene();
-    if (!s || !isActiveAndEnabled()) {
-        Log::Error("Routine not started: " + TypeName() + " on '" + object().name() + "' is not active");
+    if (!s || !CanRunRoutines()) {
+        Log::Error("Routine not started: " + TypeName() + " on '" + (ownerObject() ? object().name() : "") +
+                   "' is not active");
         return {};
     }
     return s->routines().Start(this, std::move(routine));

@@ -22,8 +22,10 @@ public:
 
     // --- routines ---
     /// Runs the routine at once up to its first wait; it is owned by this behaviour. Refused (with
-    /// a log line) while the behaviour is not active and enabled.
+    /// a log line) unless the object is active and the behaviour enabled (OnCreate may start one).
     RoutineHandle StartRoutine(Routine routine);
+    /// Whether routines may run: the object is active and the behaviour enabled.
+    bool CanRunRoutines() const;
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
 

@@ -23,8 +23,14 @@ Scene::Scene() { g_current = this; }
 
 Scene::~Scene() {
     tearingDown_ = true;
-    for (auto& r : roots_) Destroy(r.get());
-    FlushDestroys();
+    // OnDestroy handlers may make new roots; those go in further passes, and whatever is still
+    // being made after a few goes without hooks. Nothing may outlive the registry it is in.
+    for (int pass = 0; pass < 4 && !roots_.empty(); ++pass) {
+        for (auto& r : roots_) Destroy(r.get());
+        FlushDestroys();
+    }
+    for (auto& r : roots_) ForgetSubtree(r.get());
+    roots_.clear();
     tweens_.Clear();
     delayedCalls_.Clear();
     routines_.Clear();

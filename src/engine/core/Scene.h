@@ -50,13 +50,15 @@ public:
     template <typename T>
     T* FindObjectOfType(bool includeInactive = false) const {
         for (auto& r : roots_)
-            if (auto* t = r->GetComponentInChildren<T>(includeInactive)) return t;
+            if (!r->IsDestroying())
+                if (auto* t = r->GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
     template <typename T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (auto& r : roots_) {
+            if (r->IsDestroying()) continue;
             auto part = r->GetComponentsInChildren<T>(includeInactive);
             out.insert(out.end(), part.begin(), part.end());
         }

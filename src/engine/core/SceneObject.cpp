@@ -76,6 +76,15 @@ SceneObject* SceneObject::CreateChild(const std::string& name) {
     return raw;
 }
 
+SceneObject* SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
+    SceneObject* raw = child.get();
+    if (!raw) return nullptr;
+    if (scene_) return scene_->Adopt(std::move(child), this);
+    raw->parent_ = this;
+    children_.push_back(std::move(child));
+    return raw;
+}
+
 size_t SceneObject::SiblingIndex() const {
     const auto& list = parent_ ? parent_->children_ : (scene_ ? scene_->roots_ : children_);
     for (size_t i = 0; i < list.size(); ++i)

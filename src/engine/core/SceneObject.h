@@ -39,6 +39,9 @@ public:
     void SetParent(SceneObject* newParent, bool keepWorldPosition = false);
     /// Creates an empty child (in the scene if this object is).
     SceneObject* CreateChild(const std::string& name);
+    /// Puts a detached tree under this object: into the scene, with the hooks Scene::Adopt runs,
+    /// when this object is in one; otherwise it stays detached along with this object.
+    SceneObject* AddChild(std::unique_ptr<SceneObject> child);
     size_t SiblingIndex() const;
     void SetSiblingIndex(size_t index);
     void SetAsLastSibling();
@@ -68,14 +71,14 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
         return nullptr;
     }
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
         return out;
     }
     /// This object first, then its descendants depth first.
@@ -84,7 +87,8 @@ public:
         if (!includeInactive && !activeInHierarchy_ && scene_) return nullptr;
         if (auto* t = GetComponent<T>()) return t;
         for (auto& ch : children_)
-            if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
+            if (!ch->destroying_ || destroying_)  // a subtree on its way out is seen only from inside it
+                if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
     template <typename T>
@@ -120,8 +124,9 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_ && scene_) return;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
-        for (auto& ch : children_) ch->template CollectInChildren<T>(out, includeInactive);
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
+        for (auto& ch : children_)
+            if (!ch->destroying_ || destroying_) ch->template CollectInChildren<T>(out, includeInactive);
     }
     std::unique_ptr<SceneObject> DetachFromParent();
 

@@ -20,7 +20,9 @@ struct DepthGuard {
 RoutineScheduler::~RoutineScheduler() { Clear(); }
 
 RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
-    if (!routine.Valid()) return {};
+    // A routine that switched its own owner off may still reach `co_await Child()` before its next
+    // wait; the child must not outlive it on an owner that is off.
+    if (!routine.Valid() || (owner && !owner->CanRunRoutines())) return {};
     auto state = std::make_unique<RoutineState>();
     RoutineState* raw = state.get();
     raw->id = nextId_++;

@@ -22,6 +22,11 @@ TweenRunner* RunnerFor(Object& target) {
     return scene ? &scene->tweens() : nullptr;
 }
 
+// Exact at the end: a + (b - a) * 1 can miss b by a rounding step, and a finished tween must sit
+// on its end value.
+float Mix(float a, float b, float p) { return p == 1.0f ? b : a + (b - a) * p; }
+Vec2 Mix(Vec2 a, Vec2 b, float p) { return p == 1.0f ? b : Vec2::Lerp(a, b, p); }
+
 void CollectFadables(SceneObject& object, std::vector<Fadable*>& out) {
     for (auto& c : object.components())
         if (auto* f = dynamic_cast<Fadable*>(c.get())) out.push_back(f);
@@ -45,7 +50,7 @@ Tween Tween::Move(SceneObject& object, Vec2 to, float duration) {
     SceneObject* o = &object;
     return Make(
         object, duration, [o, from] { *from = o->transform().position(); },
-        [o, from, to](float p) { o->transform().SetPosition(Vec2::Lerp(*from, to, p)); });
+        [o, from, to](float p) { o->transform().SetPosition(Mix(*from, to, p)); });
 }
 
 Tween Tween::MoveLocal(SceneObject& object, Vec2 to, float duration) {
@@ -53,7 +58,7 @@ Tween Tween::MoveLocal(SceneObject& object, Vec2 to, float duration) {
     SceneObject* o = &object;
     return Make(
         object, duration, [o, from] { *from = o->transform().localPosition(); },
-        [o, from, to](float p) { o->transform().SetLocalPosition(Vec2::Lerp(*from, to, p)); });
+        [o, from, to](float p) { o->transform().SetLocalPosition(Mix(*from, to, p)); });
 }
 
 Tween Tween::Scale(SceneObject& object, Vec2 to, float duration) {
@@ -61,7 +66,7 @@ Tween Tween::Scale(SceneObject& object, Vec2 to, float duration) {
     SceneObject* o = &object;
     return Make(
         object, duration, [o, from] { *from = o->transform().localScale(); },
-        [o, from, to](float p) { o->transform().SetLocalScale(Vec2::Lerp(*from, to, p)); });
+        [o, from, to](float p) { o->transform().SetLocalScale(Mix(*from, to, p)); });
 }
 
 Tween Tween::Rotate(SceneObject& object, float toDegrees, float duration) {
@@ -69,7 +74,7 @@ Tween Tween::Rotate(SceneObject& object, float toDegrees, float duration) {
     SceneObject* o = &object;
     return Make(
         object, duration, [o, from] { *from = o->transform().localRotation(); },
-        [o, from, toDegrees](float p) { o->transform().SetLocalRotation(*from + (toDegrees - *from) * p); });
+        [o, from, toDegrees](float p) { o->transform().SetLocalRotation(Mix(*from, toDegrees, p)); });
 }
 
 Tween Tween::Size(SceneObject& object, Vec2 to, float duration) {
@@ -83,8 +88,7 @@ Tween Tween::Size(SceneObject& object, Vec2 to, float duration) {
         },
         [o, from, to](float p) {
             auto targets = o->GetComponents<Resizable>();
-            for (size_t i = 0; i < targets.size() && i < from->size(); ++i)
-                targets[i]->SetSize(Vec2::Lerp((*from)[i], to, p));
+            for (size_t i = 0; i < targets.size() && i < from->size(); ++i) targets[i]->SetSize(Mix((*from)[i], to, p));
         });
 }
 
@@ -102,14 +106,13 @@ Tween Tween::Fade(SceneObject& object, float toAlpha, float duration) {
         [o, from, toAlpha](float p) {
             std::vector<Fadable*> list;
             CollectFadables(*o, list);
-            for (size_t i = 0; i < list.size() && i < from->size(); ++i)
-                list[i]->SetAlpha((*from)[i] + (toAlpha - (*from)[i]) * p);
+            for (size_t i = 0; i < list.size() && i < from->size(); ++i) list[i]->SetAlpha(Mix((*from)[i], toAlpha, p));
         });
 }
 
 Tween Tween::Float(Object& owner, float from, float to, float duration, std::function<void(float)> setter) {
     return Make(owner, duration, nullptr,
-                [from, to, setter = std::move(setter)](float p) { setter(from + (to - from) * p); });
+                [from, to, setter = std::move(setter)](float p) { setter(Mix(from, to, p)); });
 }
 
 Tween Tween::Delay(Object& owner, float seconds, std::function<void()> fn) {

@@ -30,6 +30,7 @@ struct TweenState {
     LoopType loopType = LoopType::Restart;
     bool unscaled = false;
     float elapsed = 0.0f;
+    uint64_t frameMark = 0;  // frame in which the tween was made
     bool started = false;
     bool finished = false;
     std::function<void()> capture;       // reads the start value when the tween starts

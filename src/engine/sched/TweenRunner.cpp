@@ -11,16 +11,18 @@ namespace paw {
 std::shared_ptr<TweenState> TweenRunner::Add() {
     auto s = std::make_shared<TweenState>();
     s->id = nextId_++;
+    s->frameMark = Time::frameCount;
     tweens_.push_back(s);
     return s;
 }
 
 void TweenRunner::Update() {
     ++depth_;
-    // Tweens made by completion callbacks of this pass start with the next frame.
+    // A tween's time starts when it is made: one made earlier in this frame (or by a completion
+    // callback of this pass) first advances in the next frame, like delayed calls and Seconds.
     for (size_t i = 0, n = tweens_.size(); i < n; ++i) {
         std::shared_ptr<TweenState> s = tweens_[i];
-        if (s->finished) continue;
+        if (s->finished || s->frameMark == Time::frameCount) continue;
         if (!s->target) {
             s->finished = true;  // its object is gone: no completion
             continue;
