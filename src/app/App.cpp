@@ -11,6 +11,12 @@
 #include "app/Backends.h"
 #include "app/console/Console.h"
 #include "app/title/TitleScene.h"
+#include "game/core/GameComponents.h"
+#include "game/core/GameManager.h"
+#include "game/core/LocalDataManager.h"
+#include "game/core/pools/ObjectPoolManager.h"
+#include "game/core/timers/GameTimerManager.h"
+#include "game/core/timers/TimeHelper.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
@@ -48,6 +54,19 @@ App::App(const Options& options) : options_(options) {
     scene_->MakeCurrent();
     loop_ = std::make_unique<FrameLoop>(*scene_);
     BuildTitleScene(*scene_);
+    BootGame();
+}
+
+void App::BootGame() {
+    // A process may run several games in a row (tests): every manager starts from scratch.
+    game::GameManager::ResetSingleton();
+    game::LocalDataManager::ResetSingleton();
+    game::GameTimerManager::ResetSingleton();
+    game::ObjectPoolManager::ResetSingleton();
+    game::TimeHelper::Reset();
+    game::RegisterGameComponents();
+    game::GameManager::Instance();
+    game::GameTimerManager::Instance();
 }
 
 App::~App() {

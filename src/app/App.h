@@ -53,6 +53,7 @@ private:
     int RunScreenshot();
     int RunConsole();
     void Quit();
+    void BootGame();
 
     Options options_;
     std::shared_ptr<SimulatedClock> simClock_;

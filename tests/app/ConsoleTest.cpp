@@ -68,7 +68,9 @@ TEST_F(ConsoleTest, PauseRefusesFramesUntilResume) {
 TEST_F(ConsoleTest, FindAndTreeDescribeTheScene) {
     json roots = Ask(R"({"cmd":"tree"})");
     ASSERT_EQ(roots["ok"], true);
-    EXPECT_EQ(roots["children"], json::array({"Title"}));
+    EXPECT_EQ(roots["children"][0], "Title");
+    const json& names = roots["children"];
+    EXPECT_NE(std::find(names.begin(), names.end(), "(singleton) GameManager"), names.end());
     json title = Ask(R"({"cmd":"tree","path":"Title"})");
     EXPECT_NE(std::find(title["children"].begin(), title["children"].end(), "PawHolder"), title["children"].end());
 

@@ -49,5 +49,7 @@ bool HasArg(const nlohmann::json& request, const char* field);
 /// The commands every build has: time, clock, lifecycle, scene inspection, taps, screenshots,
 /// log and quit. Later subsystems add theirs to the same table.
 void AddEngineCommands(ConsoleCommands& commands);
+/// The game core's commands: state, save, eval, call.
+void AddGameCommands(ConsoleCommands& commands);
 
 }  // namespace paw::app

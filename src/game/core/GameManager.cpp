@@ -1,0 +1,239 @@
+// The game manager: boot, save, per-frame clock and taps, debug tools.
+#include "game/core/GameManager.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Collider2D.h"
+#include "engine/input/Input.h"
+#include "engine/input/Physics2D.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Time.h"
+#include "game/core/Constants.h"
+#include "game/core/EconomySources.h"
+#include "game/core/GameUtilities.h"
+#include "game/core/LocalDataManager.h"
+#include "game/core/data/SaveFile.h"
+#include "game/core/data/SaveJson.h"
+#include "game/core/pools/ObjectPoolManager.h"
+#include "game/core/timers/AsyncDispatcher.h"
+
+namespace paw::game {
+
+namespace {
+std::shared_ptr<GameServices>& DefaultServices() {
+    static std::shared_ptr<GameServices> services;
+    return services;
+}
+}  // namespace
+
+GameManager::GameManager()
+    : services_(DefaultServices() ? DefaultServices() : std::make_shared<GameServices>()) {}
+
+GameManager::~GameManager() = default;
+
+void GameManager::SetDefaultServices(std::shared_ptr<GameServices> services) {
+    DefaultServices() = std::move(services);
+}
+
+void GameManager::SetServices(std::shared_ptr<GameServices> services) {
+    services_ = services ? std::move(services) : std::make_shared<GameServices>();
+}
+
+// --- boot -----------------------------------------------------------------------------------------
+
+void GameManager::OnCreate() {
+    EconomySources::gameData = [this]() -> GameData* { return &gameData_; };
+    Boot();
+}
+
+void GameManager::Boot() {
+    services_->SetTargetFrameRate(70);
+    services_->ShowLoading();
+    LocalDataManager* data = LocalDataManager::Instance();
+    if (!data || !data->LoadGameConfigData()) {
+        // Broken tables would fail later in ways far from their cause; stop here, saying so.
+        Log::Error("The game data could not be loaded; the game stops at the loading screen");
+        services_->ShowLoadingMessage("The game data could not be loaded.");
+        return;
+    }
+    if (!LoadGameData()) {
+        std::string line = fmt::format(
+            "The device clock ({}) is behind the last save ({}); set the clock right and start again", Clock::UnixNow(),
+            gameData_.LastTime);
+        Log::Error(line);
+        services_->ShowLoadingMessage("The device clock is behind the last save. Please set the clock and restart.");
+        return;
+    }
+    SettleConsent();
+}
+
+void GameManager::SettleConsent() {
+    if (gameData_.SetConsent >= 0) {
+        StartServices();
+        return;
+    }
+    bootState_ = BootState::Consent;
+    consentPending_ = true;
+    Ref<GameManager> self(this);
+    GameUtilities::GetCountry([self](const std::string& country) {
+        GameManager* gm = self.Get();
+        if (!gm || !gm->consentPending_) return;
+        std::string code = country.empty() ? Platform::Region() : country;
+        const auto& eu = GameUtilities::countryCodeEU;
+        bool inEu = std::any_of(eu.begin(), eu.end(), [&](const char* c) { return code == c; });
+        if (inEu) {
+            gm->services_->ShowConsent([self](int answer) {
+                if (GameManager* m = self.Get()) m->AnswerConsent(answer == 1);
+            });
+        } else {
+            gm->consentPending_ = false;
+            gm->StartServices();
+        }
+    });
+}
+
+void GameManager::AnswerConsent(bool agreed) {
+    gameData_.SetConsent = agreed ? 1 : 0;
+    SaveGameData();
+    if (consentPending_) {
+        consentPending_ = false;
+        StartServices();
+    }
+}
+
+void GameManager::StartServices() {
+    services_->InitAds();
+    services_->InitAnalytics();
+    services_->LoadMerchandiseAttributes();
+    services_->LoadCosmeticAttributes();
+    services_->LoadStage();
+    services_->RefreshCosmeticNotification();
+    AsyncDispatcher::CreateInstance(object());
+    services_->InitPublisherSdk();
+    services_->InitGameAnalytics();
+    bootState_ = BootState::Running;
+    ShowOfflineEarning();
+}
+
+// --- the save ---------------------------------------------------------------------------------------
+
+bool GameManager::LoadGameData() {
+    saveFile_ = std::make_unique<SaveFile>(Platform::DataFolder());
+    SaveFile::LoadResult loaded = saveFile_->Load();
+    gameData_ = std::move(loaded.data);
+    return Clock::UnixNow() >= gameData_.LastTime;
+}
+
+std::string GameManager::SaveText() const { return ToJson(gameData_); }
+
+void GameManager::SaveGameData() {
+    // Several saves in one frame (a sale pays, tips, refreshes) cost one serialisation: the tree
+    // is written out at the end of the frame, or at once by FlushSave.
+    if (saveFile_) saveDirty_ = true;  // without a save read at boot, nothing may be written over it
+}
+
+void GameManager::CaptureSave() {
+    if (!saveFile_ || !saveDirty_) return;
+    saveFile_->Request(ToJson(gameData_));
+    saveDirty_ = false;
+}
+
+void GameManager::FlushSave() {
+    CaptureSave();
+    if (saveFile_) saveFile_->Flush();
+}
+
+// --- lifecycle --------------------------------------------------------------------------------------
+
+void GameManager::OnFrame() {
+    if (bootState_ == BootState::Running) {
+        UpdateCustomerClock();
+        HandleTaps();
+    }
+}
+
+void GameManager::OnLateFrame() {
+    CaptureSave();
+    if (saveFile_) saveFile_->FlushIfDue(Time::unscaledTime);
+}
+
+void GameManager::OnAppPause(bool paused) {
+    if (paused) {
+        FlushSave();                            // what was asked to be saved, before the app sleeps
+        gameData_.LastTime = Clock::UnixNow();  // in memory only: the file keeps the saved tree
+    } else if (bootState_ == BootState::Running) {
+        ShowOfflineEarning();
+    }
+}
+
+void GameManager::OnAppQuit() { FlushSave(); }
+
+void GameManager::OnDestroy() {
+    FlushSave();
+    EconomySources::gameData = nullptr;
+}
+
+void GameManager::UpdateCustomerClock() {
+    if (!services_->StageCanSpawn()) return;
+    TimeToSpawnNextCustomer += Time::delta;
+    if (TimeToSpawnNextCustomer >= Constants::TIME_SPAWN_CUSTOMER && services_->StageLimitCustomer() > 0) {
+        services_->SpawnCustomer();
+        TimeToSpawnNextCustomer = 0.0f;
+    }
+}
+
+void GameManager::HandleTaps() {
+    if (!Input::GetPointerDown() || Input::PointerOverUi()) return;
+    Camera* camera = Camera::Main();
+    if (!camera) return;
+    Vec2 world = camera->ScreenToWorld(Input::PointerPosition());
+    for (Collider2D* hit : Physics2D::PointQuery(world)) {
+        SceneObject& target = hit->object();
+        if (target.CompareTag("Coin")) {
+            double amount = services_->CollectCoin(target);
+            AddPlayerCurrency(CurrencyType::Gold, amount);
+            services_->LogEarn("Gold", amount, "Tip Gold");
+            if (auto* pools = ObjectPoolManager::Instance()) pools->ReturnObject(&target, Constants::COIN_POOL_NAME);
+            return;
+        }
+        if (target.CompareTag("AddBox")) {
+            services_->OpenAddBox(target);
+            return;
+        }
+    }
+}
+
+void GameManager::ShowOfflineEarning() {
+    if (gameData_.StageId < 2) return;
+    if (Clock::UnixNow() - gameData_.LastTime > Constants::MIN_CHECK_OFFLINE - 1) services_->ShowOfflineUI();
+}
+
+// --- debug tools ------------------------------------------------------------------------------------
+
+void GameManager::TriggerGetGold(float amount) {
+    gameData_.CurrentStage.Gold = std::min(static_cast<double>(amount), 1000.0);
+    services_->RefreshCurrency();
+    services_->RefreshStageUpdate();
+}
+
+void GameManager::TriggerX1000Gold() {
+    gameData_.CurrentStage.Gold *= 1000.0;
+    services_->RefreshCurrency();
+    services_->RefreshStageUpdate();
+}
+
+bool GameManager::ChangeStage(int stage) {
+    if (stage < 1 || stage > 7) return false;
+    gameData_.StageId = stage;
+    gameData_.CurrentStage = StageData{};
+    SaveGameData();
+    services_->LoadStage();
+    return true;
+}
+
+}  // namespace paw::game

@@ -1,0 +1,69 @@
+// GameServices: what the game manager asks of the subsystems around it — screens, the stage,
+// ads, analytics, the publisher's log, props and the cosmetic screens. Each call has a default
+// that does nothing, so the boot order and the operations are fixed and testable before those
+// subsystems exist; as each one is built it overrides its calls.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "game/core/Enums.h"
+
+namespace paw {
+class SceneObject;
+}
+
+namespace paw::game {
+
+struct CosmeticData;
+
+/// Direction of a resource movement in the publisher's log.
+enum class ResourceFlow { Source, Sink };
+
+class GameServices {
+public:
+    virtual ~GameServices() = default;
+
+    // --- boot, in the order the game manager calls them ---
+    virtual void SetTargetFrameRate(int /*fps*/) {}
+    virtual void ShowLoading() {}
+    /// A line on the loading screen (the clock-behind stop shows one).
+    virtual void ShowLoadingMessage(const std::string& /*text*/) {}
+    /// Shows the consent screen; the screen calls `answered` with 1 (agreed) or 0 (declined).
+    virtual void ShowConsent(std::function<void(int)> /*answered*/) {}
+    virtual void InitAds() {}
+    virtual void InitAnalytics() {}
+    virtual void LoadMerchandiseAttributes() {}
+    virtual void LoadCosmeticAttributes() {}
+    virtual void LoadStage() {}
+    virtual void RefreshCosmeticNotification() {}
+    virtual void InitPublisherSdk() {}
+    virtual void InitGameAnalytics() {}
+    virtual void ShowOfflineUI() {}
+
+    // --- the running stage ---
+    /// Whether a stage runs and allows customers now.
+    virtual bool StageCanSpawn() { return false; }
+    virtual int StageLimitCustomer() { return 0; }
+    virtual void SpawnCustomer() {}
+    virtual void RefreshStageUpdate() {}
+
+    // --- screens ---
+    virtual void RefreshCurrency() {}
+    virtual void OpenCosmeticReward(const CosmeticData& /*item*/, int /*chestKind*/) {}
+    virtual void RefreshChestSate() {}
+    virtual void ShowBuffTimeText() {}
+
+    // --- props on the shop floor ---
+    /// Plays a tip coin's effect and answers the gold it holds.
+    virtual double CollectCoin(SceneObject& /*coin*/) { return 0.0; }
+    virtual void OpenAddBox(SceneObject& /*box*/) {}
+
+    // --- analytics ---
+    virtual void LogEarn(const std::string& /*currency*/, double /*amount*/, const std::string& /*source*/) {}
+    virtual void ResourceLog(int /*stage*/, ResourceFlow /*flow*/, const std::string& /*itemType*/,
+                             const std::string& /*itemId*/, const std::string& /*currency*/, double /*amount*/) {}
+};
+
+}  // namespace paw::game

@@ -1,0 +1,154 @@
+// GameUtilities: the base tables, stars, offer chances, the short gold text, time text, music
+// and the country lookup.
+#include "game/core/GameUtilities.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/time/Random.h"
+#include "game/core/CountryLookup.h"
+#include "game/core/EconomySources.h"
+#include "game/core/EnumNames.h"
+
+namespace paw::game {
+
+namespace {
+
+// The chance of a tip coin or a diamond offer: at least `att`, growing with every try that gave
+// nothing. `divisorBonus` is what the diamond offer adds to the divisor to grow more slowly.
+bool RollGrowingChance(float att, int guestCount, int divisorBonus) {
+    if (!(att > 0.0f)) return false;
+    int r = Random::Range(0, 100);
+    // A tiny rate would make 1/att overflow an int; any divisor that large already leaves the
+    // chance at att.
+    float inverse = std::min(std::ceil(1.0f / att), 1.0e9f);
+    int c = static_cast<int>(inverse);
+    int cPrime = c > 2 ? c : 2;
+    int g = guestCount > 1 ? guestCount : 1;
+    float d =
+        ((1.0f - att) + (1.0f - att)) / static_cast<float>(cPrime + divisorBonus) * static_cast<float>(g) - (att + att);
+    return std::max(att, d) * 100.0f > static_cast<float>(r);
+}
+
+// Two decimals, halves to even, the way the platform's decimal rounding of doubles does it:
+// scaled by 100, rounded to the nearest integer, scaled back; values too large to carry
+// decimals are left alone.
+double RoundTwoDecimalsHalfEven(double value) {
+    if (!(std::fabs(value) < 1e16)) return value;
+    double rounded = std::nearbyint(value * 100.0) / 100.0;
+    return rounded == 0.0 ? 0.0 : rounded;  // no "-0"
+}
+
+// Up to two decimals, trailing zeros dropped: 1.50 → "1.5", 2.00 → "2".
+std::string TrimmedDecimals(const std::string& text) {
+    auto dot = text.find('.');
+    if (dot == std::string::npos) return text;
+    auto end = text.find_last_not_of('0');
+    if (end == dot) --end;
+    return text.substr(0, end + 1);
+}
+
+// Past the last suffix: three significant digits and a power of ten, "1.23e69".
+std::string Scientific(double amount) {
+    if (!std::isfinite(amount)) return fmt::format("{}", amount);
+    std::string text = fmt::format("{:.2e}", amount);
+    auto e = text.find('e');
+    int exponent = std::stoi(text.substr(e + 1));
+    return TrimmedDecimals(text.substr(0, e)) + "e" + std::to_string(exponent);
+}
+
+}  // namespace
+
+float GameUtilities::BaseMerchandiseValue(MerchandiseType type) {
+    auto it = baseMerchandise.find(type);
+    return it == baseMerchandise.end() ? 0.0f : it->second;
+}
+
+float GameUtilities::BaseCosmeticValue(CosmeticAttribute attribute) {
+    auto it = baseCosmetic.find(attribute);
+    return it == baseCosmetic.end() ? 0.0f : it->second;
+}
+
+float GameUtilities::MerchandiseValue(MerchandiseType type) {
+    return EconomySources::merchandiseValue ? EconomySources::merchandiseValue(type) : BaseMerchandiseValue(type);
+}
+
+float GameUtilities::ProductCostFactor(ProductType type) {
+    return EconomySources::productCostFactor ? EconomySources::productCostFactor(type) : 1.0f;
+}
+
+float GameUtilities::ProductionTimeFactor(ProductType type) {
+    return EconomySources::productionTimeFactor ? EconomySources::productionTimeFactor(type) : 1.0f;
+}
+
+bool GameUtilities::IsProductLevelStar(int level) { return productStar.contains(level - 1); }
+
+int GameUtilities::GetProductStar(int level) {
+    int stars = 0;
+    for (const auto& [key, count] : productStar)
+        if (key < level) stars = count;
+    return stars;
+}
+
+int GameUtilities::GetProductProgressInfo(int level, int& needLevelOfStar) {
+    int from = 0;
+    int to = 0;
+    for (const auto& [key, count] : productStar) {
+        int starLevel = key + 1;
+        if (starLevel <= level) {
+            from = starLevel;
+        } else if (to == 0) {
+            to = starLevel;
+        }
+    }
+    needLevelOfStar = to - from;
+    return level - from;
+}
+
+bool GameUtilities::CheckShowTip(int guestCount) {
+    return RollGrowingChance(MerchandiseValue(MerchandiseType::IncreaseTipRate), guestCount, 0);
+}
+
+bool GameUtilities::CheckShowInstantGem(int guestCount) {
+    return RollGrowingChance(MerchandiseValue(MerchandiseType::IncreaseDiamondRewardRate), guestCount, 1);
+}
+
+std::string GameUtilities::ConvertGold(double amount, const std::string& free) {
+    double value = amount;
+    size_t index = 0;
+    while (value >= 1000.0 && index + 1 < goldText.size()) {
+        ++index;
+        value /= 1000.0;
+    }
+    // The suffixes end at v (1000^22); beyond that the amount has no short name, and a number in
+    // scientific notation stays short and exact enough for a balance no one reaches by play.
+    if (value >= 1000.0) return Scientific(amount);
+    double rounded = RoundTwoDecimalsHalfEven(value);
+    if (!free.empty() && rounded <= 0.0) return free;
+    if (!std::isfinite(rounded)) return fmt::format("{}", rounded);
+    return TrimmedDecimals(fmt::format("{:.2f}", rounded)) + goldText[index];
+}
+
+std::string GameUtilities::LeftTimeToString(int seconds) {
+    // A countdown read just after its end may come in below zero; it shows as ended.
+    seconds = std::max(seconds, 0);
+    int hours = seconds / 3600;
+    int minutes = seconds % 3600 / 60;
+    int rest = seconds % 60;
+    return fmt::format("{}{}h{}{}m{}{}s", seconds <= 35999 ? "0" : "", hours, minutes <= 9 ? "0" : "", minutes,
+                       rest <= 9 ? "0" : "", rest);
+}
+
+AudioType GameUtilities::GetBackgroundMusic(int /*stageId*/) {
+    // Every stage plays the same tune for now; the stage id is kept for when they differ.
+    return ParseEnum<AudioType>("BackgroundZoo", true).value_or(AudioType::MaxValue);
+}
+
+void GameUtilities::GetCountry(std::function<void(std::string)> callback) {
+    CountryLookup::Current().GetCountry(std::move(callback));
+}
+
+}  // namespace paw::game

@@ -1,0 +1,132 @@
+// GameUtilities: the game's economy formulas (stars, prices, revenue, tips, offer chances, short
+// gold text, cosmetic draws and better-item markers) and a few shared helpers.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/core/Enums.h"
+#include "game/core/data/CosmeticData.h"
+
+namespace paw::game {
+
+struct ProductData;
+struct CosmeticRarityRate;
+
+// The button guard and the widget helpers (AddListener, SetText, SetTMPText, ScrollToTop) come
+// with the UI widgets; only the guard flag lives here already.
+class GameUtilities {
+public:
+    GameUtilities() = delete;
+
+    // --- fixed tables ---
+    /// Key: the product level minus 1 at which a star is gained; value: stars reached there.
+    /// Ordered, so the lookups below walk the keys ascending.
+    static inline const std::map<int, int> productStar{
+        {9, 1}, {24, 2}, {49, 3}, {74, 4}, {99, 5}, {149, 6}, {249, 7},
+    };
+    /// The value of a merchandise boost the player has not bought.
+    static inline const std::map<MerchandiseType, float> baseMerchandise{
+        {MerchandiseType::IncreaseTipRate, 0.0f},      {MerchandiseType::IncreaseDiamondRewardRate, 0.0f},
+        {MerchandiseType::IncreaseGoldBuffRate, 0.0f}, {MerchandiseType::IncreaseGoldOffline, 1.0f},
+        {MerchandiseType::IncreaseTip, 1.0f},          {MerchandiseType::IncreaseOfflineTime, 1.0f},
+        {MerchandiseType::IncreaseBuffTime, 1.0f},     {MerchandiseType::IncreaseCustomerSpeed, 0.8f},
+        {MerchandiseType::IncreaseGoldReward, 1.0f},
+    };
+    /// The value of a cosmetic attribute before any ability: speeds and factors 1, rates and
+    /// discounts 0.
+    static inline const std::map<CosmeticAttribute, float> baseCosmetic{
+        {CosmeticAttribute::MainCharacterMoveSpeed, 1.0f},  {CosmeticAttribute::MainCharacterProductionSpeed, 1.0f},
+        {CosmeticAttribute::MainPerfectDishRate, 0.0f},     {CosmeticAttribute::MainInstaCompleteDishRate, 0.0f},
+        {CosmeticAttribute::EmployeeMoveSpeed, 1.0f},       {CosmeticAttribute::EmployeeProductionSpeed, 1.0f},
+        {CosmeticAttribute::EmployeePerfectDishRate, 0.0f}, {CosmeticAttribute::EmployeeCharge, 1.0f},
+        {CosmeticAttribute::CasherMoveSpeed, 1.0f},         {CosmeticAttribute::CasherProductionSpeed, 1.0f},
+        {CosmeticAttribute::CasherPerfectDishRate, 0.0f},   {CosmeticAttribute::CasherCharge, 1.0f},
+        {CosmeticAttribute::ChefMoveSpeed, 1.0f},           {CosmeticAttribute::ChefProductionSpeed, 1.0f},
+        {CosmeticAttribute::ChefPerfectDishRate, 0.0f},     {CosmeticAttribute::UpgradeShopDiscount, 0.0f},
+        {CosmeticAttribute::UpgradeItemDiscount, 0.0f},     {CosmeticAttribute::RevenueFactor, 1.0f},
+        {CosmeticAttribute::ExtremelyTipRate, 0.0f},
+    };
+    /// Suffixes of the short gold text by power of 1000: none, then a (thousands) to v.
+    static inline const std::array<const char*, 23> goldText{
+        "",  "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k",
+        "l", "m", "n", "o", "p", "q", "r", "s", "t", "u", "v",
+    };
+    /// Countries whose players are asked for advertising consent.
+    static inline const std::array<const char*, 25> countryCodeEU{
+        "AT", "BE", "BG", "HR", "CY", "CZ", "DK", "EE", "FI", "FR", "DE", "GR", "HU",
+        "IE", "IT", "LT", "LU", "MT", "NL", "PL", "PT", "RO", "SK", "ES", "SE",
+    };
+    /// Set while a guarded button press is being handled; cleared on the next tween update.
+    static inline bool buttonHandled = false;
+
+    /// Called whenever a better-item marker was recomputed, so the cosmetic badge can refresh.
+    static inline std::function<void()> onCosmeticNotificationChanged;
+
+    /// The base tables by key; 0 for a value outside the enumeration.
+    static float BaseMerchandiseValue(MerchandiseType type);
+    static float BaseCosmeticValue(CosmeticAttribute attribute);
+
+    // --- stars ---
+    static bool IsProductLevelStar(int level);
+    static int GetProductStar(int level);
+    /// Levels gained inside the current star band; `needLevelOfStar` gets the band's size. Past
+    /// the last star the band has no end, so `needLevelOfStar` is negative there.
+    static int GetProductProgressInfo(int level, int& needLevelOfStar);
+
+    // --- prices (the product's level has already been raised) ---
+    static double CalcProductUpgrade(const ProductData& product);
+    static double CalcProductCost(const ProductData& product);
+
+    // --- gold ---
+    /// The gold paid for `revenue` of base revenue: live buffs, cosmetic income, the permanent
+    /// doubling, rounded up. Drops the expired buff records from the save tree on the way.
+    static double CalcRevenue(double revenue);
+    /// The gold of one tip coin for the product; 0 when no tip row covers its production time.
+    static double CalcTips(const ProductData& product);
+    /// Whether the unit just handed over leaves a tip coin; `guestCount` counts the units since
+    /// the last tip, this one included.
+    static bool CheckShowTip(int guestCount);
+    /// Whether the instant offer is a diamond offer; `guestCount` counts the gold offers since
+    /// the last diamond offer.
+    static bool CheckShowInstantGem(int guestCount);
+    /// Short gold text ("1.5a", "2b"); `free` replaces a zero or negative amount when not empty.
+    /// Amounts beyond the last suffix (1000^23 and more) are written in scientific notation
+    /// ("1.23e69").
+    static std::string ConvertGold(double amount, const std::string& free = "");
+
+    // --- cosmetics ---
+    /// A new item (not yet the player's) of a rarity drawn by the cumulative percent bounds.
+    static std::optional<CosmeticData> RandomCosmeticByRate(const CosmeticRarityRate& rates);
+    /// A new item of a uniformly drawn table row; none when the cosmetic table is empty.
+    static std::optional<CosmeticData> RandomCosmeticByRarity(CosmeticRarity rarity);
+    /// The player's items whose table row has the type, in collection order. The pointers go into
+    /// the save tree and stay valid until its collection changes.
+    static std::vector<CosmeticData*> FilterCosmeticSameType(CosmeticType type);
+    /// Recomputes the better-item marker of a slot type. `item` is in/out: on entry the reference
+    /// item (null: the worn item of the type, or none); on return the best item found, which is
+    /// one of the player's items whenever it was replaced. True when it was replaced; the marker
+    /// (BestHat, BestCloth, BestUtensil) then names it, else it is cleared.
+    static bool GetBestCosmetic(CosmeticData*& item, CosmeticType type);
+
+    // --- misc ---
+    /// "{0}h{1}m{2}s" with two-digit fields (hours may grow wider); negatives read as 0.
+    static std::string LeftTimeToString(int seconds);
+    static AudioType GetBackgroundMusic(int stageId);
+    /// Looks up the player's two-letter country code; the callback gets the empty text when it
+    /// is not known. Answers at a later frame (inside the call only when no scene runs).
+    static void GetCountry(std::function<void(std::string)> callback);
+
+private:
+    /// A merchandise value from its manager, or the base value while there is none.
+    static float MerchandiseValue(MerchandiseType type);
+    static float ProductCostFactor(ProductType type);
+    static float ProductionTimeFactor(ProductType type);
+};
+
+}  // namespace paw::game

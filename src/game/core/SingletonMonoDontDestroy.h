@@ -1,0 +1,78 @@
+// SingletonMonoDontDestroy<T>: base of the application-wide managers. The instance is found in
+// the scene, or made from the template "Managers/<T>"; once an instance is destroyed (the app is
+// quitting) the type answers none for good.
+#pragma once
+
+#include <mutex>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "game/core/ManagerTemplates.h"
+
+namespace paw::game {
+
+template <typename T>
+class SingletonMonoDontDestroy : public Behaviour {
+public:
+    /// The manager, or null when the app is quitting or no instance can be found or made.
+    static T* Instance() {
+        std::lock_guard lock(Mutex());
+        State& s = GetState();
+        if (s.applicationIsQuitting) return nullptr;
+        if (T* known = s.instance.Get(); known && !known->IsDestroying()) return known;
+        Scene* scene = Scene::Current();
+        if (!scene) return nullptr;
+        if (T* found = scene->FindObjectOfType<T>()) {
+            s.instance = found;
+            return found;
+        }
+        SceneObject* made = ManagerTemplates::Instantiate(*scene, "Managers/" + ClassName());
+        if (!made) return nullptr;
+        T* component = made->GetComponent<T>();
+        if (!component) {
+            scene->Destroy(made);
+            return nullptr;
+        }
+        made->SetName("(singleton) " + ClassName());
+        s.instance = component;
+        return component;
+    }
+
+    /// The type's simple name ("GameManager").
+    static std::string GetClassName() { return ClassName(); }
+    static bool IsQuitting() {
+        std::lock_guard lock(Mutex());
+        return GetState().applicationIsQuitting;
+    }
+    /// Forgets the instance and the quitting flag; for tests that build several games in a row.
+    static void ResetSingleton() {
+        std::lock_guard lock(Mutex());
+        GetState() = State{};
+    }
+
+protected:
+    SingletonMonoDontDestroy() = default;
+    ~SingletonMonoDontDestroy() override {
+        std::lock_guard lock(Mutex());
+        GetState().applicationIsQuitting = true;
+    }
+
+private:
+    struct State {
+        Ref<T> instance;
+        bool applicationIsQuitting = false;
+    };
+    static State& GetState() {
+        static State state;
+        return state;
+    }
+    static std::recursive_mutex& Mutex() {
+        static std::recursive_mutex m;
+        return m;
+    }
+    static std::string ClassName() { return ShortTypeName(typeid(T)); }
+};
+
+}  // namespace paw::game

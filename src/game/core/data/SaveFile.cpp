@@ -1,0 +1,324 @@
+// SaveFile: load with corrupt-file handling, atomic write with a backup, debounced flushing.
+#include "game/core/data/SaveFile.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/time/Clock.h"
+#include "game/core/data/SaveJson.h"
+
+namespace paw::game {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ErrnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+enum class ReadState { Missing, Read, Unreadable };
+
+struct FileText {
+    ReadState state = ReadState::Missing;
+    std::string text;
+    std::string error;  // why it could not be read
+};
+
+FileText ReadWhole(const std::string& path) {
+    FileText out;
+    std::error_code ec;
+    auto status = fs::status(path, ec);
+    if (status.type() == fs::file_type::not_found) return out;
+    if (ec) {
+        out.state = ReadState::Unreadable;
+        out.error = "cannot look at it: " + ec.message();
+        return out;
+    }
+    if (status.type() != fs::file_type::regular) {
+        out.state = ReadState::Unreadable;
+        out.error = "not a regular file";
+        return out;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        out.state = ReadState::Unreadable;
+        out.error = "cannot open it: " + ErrnoText(errno);
+        return out;
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad()) {
+        out.state = ReadState::Unreadable;
+        out.error = "cannot read it: " + ErrnoText(errno);
+        return out;
+    }
+    out.state = ReadState::Read;
+    out.text = std::move(buffer).str();
+    return out;
+}
+
+struct Attempt {
+    bool exists = false;
+    std::optional<GameData> data;
+    std::string error;  // why it does not read, when it exists
+};
+
+Attempt TryRead(const std::string& path) {
+    Attempt a;
+    FileText file = ReadWhole(path);
+    if (file.state == ReadState::Missing) return a;
+    a.exists = true;
+    if (file.state == ReadState::Unreadable) {
+        a.error = file.error;
+        return a;
+    }
+    if (file.text.empty()) {
+        a.error = "the file is empty";
+        return a;
+    }
+    SaveReadResult parsed = FromJson(file.text);
+    if (!parsed) {
+        a.error = parsed.error;
+        return a;
+    }
+    a.data = std::move(parsed.data);
+    return a;
+}
+
+// Writes the whole text to a new file and waits until it is on disk, so that the rename that
+// follows can never publish a file whose bytes are not there yet.
+bool WriteSynced(const std::string& path, const std::string& name, const std::string& text, std::string& error) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = fmt::format("cannot create {}: {}", name, ErrnoText(errno));
+        return false;
+    }
+    const char* data = text.data();
+    size_t left = text.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, data, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = fmt::format("cannot write {}: {}", name, ErrnoText(errno));
+            ::close(fd);
+            return false;
+        }
+        data += n;
+        left -= static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        error = fmt::format("cannot sync {} to disk: {}", name, ErrnoText(errno));
+        ::close(fd);
+        return false;
+    }
+    if (::close(fd) != 0) {
+        error = fmt::format("cannot close {}: {}", name, ErrnoText(errno));
+        return false;
+    }
+    return true;
+}
+
+// Makes the renames themselves durable. Some file systems cannot sync a folder; that only
+// weakens durability after a power cut, so it is not an error.
+void SyncFolder(const std::string& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+SaveFile::SaveFile(std::string folder) : folder_(std::move(folder)) {}
+
+std::string SaveFile::PathOf(const std::string& name) const { return (fs::path(folder_) / name).string(); }
+std::string SaveFile::FilePath() const { return PathOf(kFileName); }
+std::string SaveFile::BackupPath() const { return PathOf(std::string(kFileName) + kBackupSuffix); }
+std::string SaveFile::TempPath() const { return PathOf(std::string(kFileName) + kTempSuffix); }
+
+std::optional<std::string> SaveFile::KeepAside(const std::string& name, std::string& error) {
+    std::string base = name + kCorruptInfix + std::to_string(Clock::UnixNow());
+    std::string kept = base;
+    std::error_code ec;
+    for (int n = 1; fs::symlink_status(PathOf(kept), ec).type() != fs::file_type::not_found; ++n) {
+        kept = base + "-" + std::to_string(n);
+    }
+    fs::rename(PathOf(name), PathOf(kept), ec);
+    if (!ec) return kept;
+    std::string renameError = ec.message();
+    // A folder that refuses renames may still allow a copy; the original then stays in place
+    // and is replaced (not made the backup) by the next write.
+    if (fs::copy_file(PathOf(name), PathOf(kept), fs::copy_options::none, ec)) {
+        if (name == kFileName) currentIsBad_ = true;
+        return kept;
+    }
+    error = fmt::format("it could not be renamed ({}) or copied ({})", renameError, ec.message());
+    return std::nullopt;
+}
+
+SaveFile::LoadResult SaveFile::Load() {
+    LoadResult result;
+    const std::string file = kFileName;
+    const std::string backup = file + kBackupSuffix;
+    const std::string temp = file + kTempSuffix;
+
+    auto note = [&](LogLevel level, std::string line) {
+        Log::Write(level, line);
+        result.notes.push_back(std::move(line));
+    };
+    auto use = [&](Source source, const std::string& from, GameData data) {
+        result.source = source;
+        result.from = from;
+        result.data = std::move(data);
+    };
+
+    Attempt current = TryRead(FilePath());
+    result.existed = current.exists;
+    if (current.data) {
+        use(Source::File, file, std::move(*current.data));
+        return result;
+    }
+
+    // What is said about data.json, then what was done instead.
+    std::string line;
+    if (current.exists) {
+        std::string keepError;
+        auto kept = KeepAside(file, keepError);
+        line = fmt::format("Save file {} could not be read ({}); ", file, current.error);
+        if (kept) {
+            line += "kept as " + *kept;
+        } else {
+            writesBlocked_ = true;
+            line += fmt::format("{}, so saving is off for this run to leave it untouched", keepError);
+        }
+    } else {
+        // No data.json: a write cut off between its two renames leaves the finished tmp (the
+        // newest tree) and the backup (the one before).
+        Attempt interrupted = TryRead(TempPath());
+        if (interrupted.data) {
+            use(Source::Backup, temp, std::move(*interrupted.data));
+            note(LogLevel::Warning,
+                 fmt::format("Save file {} is missing; restored from {}, left by an interrupted write", file, temp));
+            return result;
+        }
+        line = fmt::format("Save file {} is missing", file);
+    }
+
+    Attempt previous = TryRead(BackupPath());
+    if (previous.data) {
+        use(Source::Backup, backup, std::move(*previous.data));
+        note(LogLevel::Warning, line + "; restored from " + backup);
+        return result;
+    }
+    if (previous.exists) {
+        std::string keepError;
+        auto kept = KeepAside(backup, keepError);
+        line += fmt::format("; backup {} could not be read{} ({}); ", backup, current.exists ? " either" : "",
+                            previous.error);
+        // A backup that is not kept aside is simply left in place: only a later write would
+        // replace it, and by then data.json holds a good tree.
+        line += kept ? "kept as " + *kept : keepError;
+    }
+    use(Source::Fresh, "", GameData::Fresh());
+    if (!current.exists && !previous.exists) {
+        note(LogLevel::Info, fmt::format("No save file {} yet; starting a fresh game", file));
+    } else {
+        note(LogLevel::Warning, line + "; starting a fresh game");
+    }
+    return result;
+}
+
+bool SaveFile::Write(const std::string& text) {
+    const std::string file = kFileName;
+    const std::string backup = file + kBackupSuffix;
+    const std::string temp = file + kTempSuffix;
+    if (writesBlocked_) {
+        ReportWriteFailure(
+            fmt::format("{} could not be read and could not be kept aside, so it is left untouched", file));
+        return false;
+    }
+    std::error_code ec;
+    fs::create_directories(folder_, ec);  // an error shows at the first open below
+
+    std::string error;
+    if (!WriteSynced(TempPath(), temp, text, error)) {
+        fs::remove(TempPath(), ec);
+        ReportWriteFailure(error);
+        return false;
+    }
+
+    bool movedToBackup = false;
+    if (!currentIsBad_) {
+        fs::rename(FilePath(), BackupPath(), ec);
+        if (!ec) {
+            movedToBackup = true;
+        } else if (ec != std::errc::no_such_file_or_directory) {
+            std::string why = fmt::format("cannot keep {} as {}: {}", file, backup, ec.message());
+            fs::remove(TempPath(), ec);
+            ReportWriteFailure(why);
+            return false;
+        }
+    }
+
+    fs::rename(TempPath(), FilePath(), ec);
+    if (ec) {
+        std::string why = fmt::format("cannot rename {} to {}: {}", temp, file, ec.message());
+        if (movedToBackup) {
+            // Put the previous file back; if even that fails, the next load finds data.json
+            // missing and takes the tmp (this text) or the backup (the previous one).
+            std::error_code undo;
+            fs::rename(BackupPath(), FilePath(), undo);
+            if (undo) why += fmt::format(" (and {} could not be moved back: {})", backup, undo.message());
+        }
+        ReportWriteFailure(why);
+        return false;
+    }
+    SyncFolder(folder_);
+    currentIsBad_ = false;
+    if (failedWrites_ > 0) {
+        Log::Info(fmt::format("Save file {} written again after {} failed attempt{}", file, failedWrites_,
+                              failedWrites_ == 1 ? "" : "s"));
+        failedWrites_ = 0;
+    }
+    return true;
+}
+
+// The game asks to save every few seconds; a disk that stays full would repeat the same line
+// forever, so only the first failure of a run of failures is logged.
+void SaveFile::ReportWriteFailure(const std::string& why) {
+    if (failedWrites_++ == 0) {
+        Log::Error(
+            fmt::format("Save file {} not written in {}: {}; the previous file is unchanged", kFileName, folder_, why));
+    }
+}
+
+void SaveFile::Request(std::string text) { pending_ = std::move(text); }
+
+bool SaveFile::FlushIfDue(double nowSeconds) {
+    lastSeenNow_ = nowSeconds;
+    if (!pending_) return false;
+    if (lastWriteAt_ && nowSeconds >= *lastWriteAt_ && nowSeconds - *lastWriteAt_ < kMinInterval) return false;
+    return WritePending(nowSeconds);
+}
+
+bool SaveFile::Flush() {
+    if (!pending_) return false;
+    return WritePending(lastSeenNow_);
+}
+
+bool SaveFile::WritePending(std::optional<double> at) {
+    // Failures count too, so that a failing disk is tried again only every kMinInterval.
+    lastWriteAt_ = at;
+    if (!Write(*pending_)) return false;
+    pending_.reset();
+    return true;
+}
+
+}  // namespace paw::game
