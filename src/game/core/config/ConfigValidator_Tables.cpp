@@ -96,7 +96,8 @@ void ConfigValidator::CheckTutorial(const TutorialConfigDataList& table, ConfigR
         if (auto [it, fresh] = firstOfId.emplace(step.id, i); !fresh)
             report.Error(P::Child(at, "id"),
                          fmt::format("duplicate id {} (first at /dataList/{})", step.id, it->second));
-        // The saved step only moves forward; a step leading back or to itself would replay for ever.
+        // The saved step only moves forward: a step leading to itself replays for ever, and one leading
+        // back (an end marked 0, say) is taken for an early step on restart and replays the tutorial.
         if (step.nextId <= step.id)
             report.Error(P::Child(at, "nextId"), fmt::format("{} does not come after step {}", step.nextId, step.id));
         if (step.stageId < FIRST_STAGE_ID || step.stageId > LAST_STAGE_ID)
