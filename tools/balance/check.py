@@ -43,6 +43,10 @@ ABILITIES = ["IncreaseMainProductionSpeed", "IncreaseCasherProductionSpeed",
              "IncreaseChefProductionSpeed", "IncreaseEmployeePerfectDishRate",
              "IncreaseMainInstaCompleteDishRate", "IncreaseExtremelyGenerousTipRate",
              "IncreaseCasherMoveSpeed", "IncreaseCasherCharge"]
+# abilities whose attributes only the statistics panel shows
+UNREAD_ABILITIES = {"IncreaseRevenue", "IncreaseMainPerfectDishRate",
+                    "IncreaseEmployeePerfectDishRate", "IncreaseExtremelyGenerousTipRate",
+                    "IncreaseCasherCharge"}
 TUTORIAL_TYPES = ["CameraFocus", "ObjectInteraction", "UIInteraction"]
 STAR_LEVELS = (10, 25, 50, 75, 100, 150, 250)
 # quality rows the merge ladder reaches, per rarity
@@ -334,6 +338,8 @@ def check_meta(longest):
         abilities = [r[t]["ability"] for t in tiers if isinstance(r.get(t), dict)]
         if len(set(abilities)) != len(abilities):
             fail(w, "an ability repeats within the row")
+        if sum(1 for a in abilities if a not in UNREAD_ABILITIES) < 3:
+            fail(w, "fewer than three abilities that the shop reads")
     incomes = {inc.get("rarity"): inc for inc in c["incomes"]}
     for rarity in RARITIES:
         inc = incomes.get(rarity)

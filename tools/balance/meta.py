@@ -68,17 +68,18 @@ ABILITIES = {
 }
 
 # (name, type, rare, epic, legendary, mystic abilities); ids are the position + 1.
-# Every row has four different abilities and at most one discount ability of each kind, so three
-# equipped Mystic items can never discount a price by more than 45 %.
+# Every row has four different abilities, at most one discount ability of each kind (so three
+# equipped Mystic items can never discount a price by more than 45 %), and at least three
+# abilities the shop reads (speeds, instant completion, discounts).
 COSMETICS = [
     # hats
     ("Straw Hat", "Hat", "IncreaseMainMoveSpeed", "IncreaseMainProductionSpeed", "ReduceItemUpgrade", "IncreaseRevenue"),
     ("Chef Toque", "Hat", "IncreaseChefProductionSpeed", "IncreaseChefMoveSpeed", "IncreaseEmployeeProductionSpeed", "ReduceShopUpgrade"),
     ("Wizard Hat", "Hat", "IncreaseMainInstaCompleteDishRate", "IncreaseMainProductionSpeed", "IncreaseEmployeeMoveSpeed", "ReduceItemUpgrade"),
     ("Beret", "Hat", "IncreaseMainPerfectDishRate", "IncreaseMainMoveSpeed", "IncreaseCasherProductionSpeed", "IncreaseMainInstaCompleteDishRate"),
-    ("Top Hat", "Hat", "IncreaseRevenue", "ReduceShopUpgrade", "IncreaseMainProductionSpeed", "IncreaseExtremelyGenerousTipRate"),
+    ("Top Hat", "Hat", "IncreaseRevenue", "ReduceShopUpgrade", "IncreaseMainProductionSpeed", "IncreaseMainInstaCompleteDishRate"),
     ("Baseball Cap", "Hat", "IncreaseEmployeeMoveSpeed", "IncreaseCasherMoveSpeed", "IncreaseMainMoveSpeed", "IncreaseEmployeeProductionSpeed"),
-    ("Flower Crown", "Hat", "IncreaseExtremelyGenerousTipRate", "IncreaseMainPerfectDishRate", "ReduceItemUpgrade", "IncreaseMainProductionSpeed"),
+    ("Flower Crown", "Hat", "IncreaseMainMoveSpeed", "IncreaseMainPerfectDishRate", "ReduceItemUpgrade", "IncreaseMainProductionSpeed"),
     ("Pirate Hat", "Hat", "IncreaseCasherCharge", "IncreaseEmployeeMoveSpeed", "IncreaseMainInstaCompleteDishRate", "IncreaseChefProductionSpeed"),
     ("Knit Beanie", "Hat", "IncreaseChefMoveSpeed", "IncreaseChefProductionSpeed", "IncreaseCasherMoveSpeed", "ReduceItemUpgrade"),
     ("Crown", "Hat", "ReduceShopUpgrade", "IncreaseRevenue", "IncreaseEmployeeProductionSpeed", "IncreaseMainInstaCompleteDishRate"),
@@ -90,12 +91,12 @@ COSMETICS = [
     ("Wizard Robe", "Clothes", "IncreaseMainInstaCompleteDishRate", "IncreaseEmployeeProductionSpeed", "IncreaseMainProductionSpeed", "ReduceItemUpgrade"),
     ("Hoodie", "Clothes", "IncreaseEmployeeMoveSpeed", "IncreaseMainMoveSpeed", "IncreaseCasherMoveSpeed", "IncreaseRevenue"),
     ("Kimono", "Clothes", "IncreaseChefMoveSpeed", "IncreaseMainPerfectDishRate", "IncreaseChefProductionSpeed", "ReduceShopUpgrade"),
-    ("Waistcoat", "Clothes", "IncreaseCasherCharge", "IncreaseCasherProductionSpeed", "IncreaseRevenue", "ReduceItemUpgrade"),
+    ("Waistcoat", "Clothes", "IncreaseCasherCharge", "IncreaseCasherProductionSpeed", "IncreaseCasherMoveSpeed", "ReduceItemUpgrade"),
     ("Overalls", "Clothes", "IncreaseEmployeeProductionSpeed", "IncreaseMainProductionSpeed", "IncreaseEmployeeMoveSpeed", "IncreaseMainInstaCompleteDishRate"),
     ("Raincoat", "Clothes", "IncreaseMainMoveSpeed", "IncreaseEmployeeMoveSpeed", "ReduceShopUpgrade", "IncreaseChefProductionSpeed"),
     ("Knight Armor", "Clothes", "ReduceShopUpgrade", "IncreaseEmployeeMoveSpeed", "IncreaseMainProductionSpeed", "IncreaseExtremelyGenerousTipRate"),
     ("Sailor Suit", "Clothes", "IncreaseCasherMoveSpeed", "IncreaseCasherProductionSpeed", "IncreaseEmployeeProductionSpeed", "ReduceItemUpgrade"),
-    ("Tuxedo", "Clothes", "IncreaseRevenue", "IncreaseExtremelyGenerousTipRate", "ReduceItemUpgrade", "IncreaseMainInstaCompleteDishRate"),
+    ("Tuxedo", "Clothes", "IncreaseRevenue", "IncreaseEmployeeMoveSpeed", "ReduceItemUpgrade", "IncreaseMainInstaCompleteDishRate"),
     ("Cozy Sweater", "Clothes", "IncreaseEmployeePerfectDishRate", "IncreaseChefProductionSpeed", "IncreaseCasherMoveSpeed", "ReduceShopUpgrade"),
     # utensils
     ("Wooden Spoon", "Utensil", "IncreaseMainProductionSpeed", "IncreaseMainInstaCompleteDishRate", "ReduceItemUpgrade", "IncreaseEmployeeProductionSpeed"),
@@ -106,7 +107,7 @@ COSMETICS = [
     ("Quill", "Utensil", "ReduceItemUpgrade", "IncreaseMainMoveSpeed", "IncreaseMainInstaCompleteDishRate", "IncreaseCasherProductionSpeed"),
     ("Hammer", "Utensil", "IncreaseEmployeeProductionSpeed", "ReduceShopUpgrade", "IncreaseMainProductionSpeed", "IncreaseEmployeeMoveSpeed"),
     ("Serving Tray", "Utensil", "IncreaseCasherMoveSpeed", "IncreaseCasherProductionSpeed", "IncreaseEmployeeMoveSpeed", "IncreaseCasherCharge"),
-    ("Cash Register", "Utensil", "IncreaseCasherCharge", "ReduceShopUpgrade", "IncreaseCasherMoveSpeed", "IncreaseRevenue"),
+    ("Cash Register", "Utensil", "IncreaseCasherCharge", "ReduceShopUpgrade", "IncreaseCasherMoveSpeed", "IncreaseCasherProductionSpeed"),
     ("Teapot", "Utensil", "IncreaseEmployeePerfectDishRate", "IncreaseChefMoveSpeed", "IncreaseChefProductionSpeed", "ReduceItemUpgrade"),
     ("Spatula", "Utensil", "IncreaseChefProductionSpeed", "IncreaseMainMoveSpeed", "ReduceShopUpgrade", "IncreaseMainProductionSpeed"),
     ("Golden Ladle", "Utensil", "IncreaseRevenue", "IncreaseMainInstaCompleteDishRate", "IncreaseEmployeeProductionSpeed", "ReduceItemUpgrade"),
