@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/JsonPointer.h"
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -37,18 +38,7 @@ struct Template::Node {
 
 namespace {
 
-std::string PointerToken(const std::string& key) {
-    std::string out;
-    for (char c : key) {
-        if (c == '~')
-            out += "~0";
-        else if (c == '/')
-            out += "~1";
-        else
-            out += c;
-    }
-    return out;
-}
+std::string PointerToken(const std::string& key) { return JsonPointerToken(key); }
 
 std::string Shorten(const json& v) {
     std::string text = v.dump();

@@ -1,6 +1,8 @@
 // Fault lines of a table file and JSON pointers to its fields.
 #include "game/core/config/ConfigReport.h"
 
+#include "engine/core/JsonPointer.h"
+
 namespace paw::game {
 
 void ConfigReport::Error(std::string_view pointer, std::string_view message) {
@@ -17,14 +19,7 @@ void ConfigReport::Error(std::string_view pointer, std::string_view message) {
 std::string ConfigReport::Child(std::string_view pointer, std::string_view key) {
     std::string out(pointer);
     out += '/';
-    for (char c : key) {
-        if (c == '~')
-            out += "~0";
-        else if (c == '/')
-            out += "~1";
-        else
-            out += c;
-    }
+    out += JsonPointerToken(key);
     return out;
 }
 
