@@ -181,7 +181,9 @@ void GameManager::OnDestroy() {
 void GameManager::UpdateCustomerClock() {
     if (!services_->StageCanSpawn()) return;
     TimeToSpawnNextCustomer += Time::delta;
-    if (TimeToSpawnNextCustomer >= Constants::TIME_SPAWN_CUSTOMER && services_->StageLimitCustomer() > 0) {
+    // The engine's slack for summed frame times: 70 frames of 1/70 s make the full second.
+    if (TimeToSpawnNextCustomer + Time::kEpsilon >= Constants::TIME_SPAWN_CUSTOMER &&
+        services_->StageLimitCustomer() > 0) {
         services_->SpawnCustomer();
         TimeToSpawnNextCustomer = 0.0f;
     }

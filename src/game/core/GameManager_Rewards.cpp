@@ -1,5 +1,6 @@
 // The game manager's grants: currencies, rewards, revenue buffs and cosmetic items.
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -15,25 +16,27 @@
 namespace paw::game {
 
 void GameManager::AddPlayerCurrency(CurrencyType type, double amount) {
+    // Balances move by whole units; the log reports the change that was made.
+    const int32_t units = static_cast<int32_t>(amount);
     auto logResource = [&](const char* name) {
-        if (amount == 0.0) return;
-        services_->ResourceLog(gameData_.StageId, amount > 0 ? ResourceFlow::Source : ResourceFlow::Sink, name, name,
-                               name, std::fabs(amount));
+        if (units == 0) return;
+        services_->ResourceLog(gameData_.StageId, units > 0 ? ResourceFlow::Source : ResourceFlow::Sink, name, name,
+                               name, std::abs(units));
     };
     switch (type) {
         case CurrencyType::Gold:
             gameData_.CurrentStage.Gold += amount;
             break;
         case CurrencyType::Diamond:
-            gameData_.Diamond += static_cast<int32_t>(amount);
+            gameData_.Diamond += units;
             logResource("gem");
             break;
         case CurrencyType::IronKey:
-            gameData_.IronKey += static_cast<int32_t>(amount);
+            gameData_.IronKey += units;
             logResource("ironKey");
             break;
         case CurrencyType::DiamondKey:
-            gameData_.DiamondKey += static_cast<int32_t>(amount);
+            gameData_.DiamondKey += units;
             logResource("diamondKey");
             break;
         default:

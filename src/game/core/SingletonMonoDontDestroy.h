@@ -21,7 +21,10 @@ public:
         std::lock_guard lock(Mutex());
         State& s = GetState();
         if (s.applicationIsQuitting) return nullptr;
-        if (T* known = s.instance.Get(); known && !known->IsDestroying()) return known;
+        // One whose destroy is pending is still the manager until the destroy takes effect;
+        // looking again then would make a second one from the template (during a scene's
+        // teardown, a whole second boot).
+        if (T* known = s.instance.Get()) return known;
         Scene* scene = Scene::Current();
         if (!scene) return nullptr;
         if (T* found = scene->FindObjectOfType<T>()) {

@@ -50,8 +50,11 @@ TEST_F(ShippedTables, HoldWhatTheGameAsksFor) {
                             [](const auto& p) { return p.product == ProductType::Pizza; }));
 
     std::set<ShopUpgradeType> kinds;
-    for (int stage = 1; stage <= 7; ++stage)
-        for (const auto& u : data_->LoadStageConfig(stage)->upgrades) kinds.insert(u.upgradeType);
+    for (int stage = 1; stage <= 7; ++stage) {
+        auto table = data_->LoadStageConfig(stage);
+        ASSERT_TRUE(table);
+        for (const auto& u : table->upgrades) kinds.insert(u.upgradeType);
+    }
     EXPECT_EQ(kinds.size(), 10u) << "every kind of shop upgrade is offered somewhere";
 
     ASSERT_NE(data_->CosmeticConfig(), nullptr);

@@ -66,9 +66,9 @@ int TimeHelper::Start(std::function<void()> callback, float seconds, bool ignore
 void TimeHelper::OnTimerEnd(int id) {
     auto it = timerFuncDic().find(id);
     if (it == timerFuncDic().end()) return;
-    std::function<void()> fn = std::move(it->second);
-    KillTimer(id);
+    std::function<void()> fn = it->second;  // a copy: the callback may set or kill timers
     fn();
+    KillTimer(id);
 }
 
 void TimeHelper::OnRepeat(int id) {
