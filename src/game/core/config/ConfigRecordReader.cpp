@@ -2,6 +2,8 @@
 // of a row, kinds whose first member is a real choice) are required; the rest default to 0/empty.
 #include "game/core/config/ConfigRecordReader.h"
 
+#include "engine/core/JsonErrors.h"
+
 namespace paw::game {
 
 namespace {
@@ -178,11 +180,7 @@ std::optional<nlohmann::json> ConfigRecordReader::ParseFile(const std::string& p
     try {
         return nlohmann::json::parse(*text);
     } catch (const nlohmann::json::exception& e) {
-        // The library's text already says "parse error at line L, column C: ..."; drop its id.
-        std::string what = e.what();
-        if (auto close = what.find("] "); what.rfind("[json.exception", 0) == 0 && close != std::string::npos)
-            what = what.substr(close + 2);
-        report.Error("", "does not parse: " + what);
+        report.Error("", "does not parse: " + JsonErrorText(e.what()));
         return std::nullopt;
     }
 }

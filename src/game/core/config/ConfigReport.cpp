@@ -1,7 +1,7 @@
 // Fault lines of a table file and JSON pointers to its fields.
 #include "game/core/config/ConfigReport.h"
 
-#include "engine/core/JsonPointer.h"
+#include "engine/core/JsonErrors.h"
 
 namespace paw::game {
 

@@ -13,6 +13,8 @@
 #include <type_traits>
 #include <version>
 
+#include "engine/core/JsonErrors.h"
+
 namespace paw::game {
 
 namespace {
@@ -390,15 +392,6 @@ private:
     std::string error_;
 };
 
-// "[json.exception.parse_error.101] parse error at line 1, …" → "parse error at line 1, …".
-std::string WithoutExceptionTag(const char* what) {
-    std::string text = what;
-    if (!text.empty() && text.front() == '[') {
-        auto end = text.find("] ");
-        if (end != std::string::npos) text.erase(0, end + 2);
-    }
-    return text;
-}
 
 }  // namespace
 
@@ -426,7 +419,7 @@ SaveReadResult FromJson(std::string_view text) {
     try {
         root = Json::parse(text.begin(), text.end());
     } catch (const Json::exception& e) {
-        result.error = "not valid JSON: " + WithoutExceptionTag(e.what());
+        result.error = "not valid JSON: " + JsonErrorText(e.what());
         return result;
     }
     GameData data = GameData::Fresh();
