@@ -17,6 +17,7 @@
 #include "game/core/pools/ObjectPoolManager.h"
 #include "game/core/timers/GameTimerManager.h"
 #include "game/core/timers/TimeHelper.h"
+#include "game/shop/ShopServices.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
@@ -65,6 +66,7 @@ void App::BootGame() {
     game::ObjectPoolManager::ResetSingleton();
     game::TimeHelper::Reset();
     game::RegisterGameComponents();
+    game::GameManager::SetDefaultServices(std::make_shared<game::ShopServices>());
     game::GameManager::Instance();
     game::GameTimerManager::Instance();
 }

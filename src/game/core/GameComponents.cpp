@@ -5,10 +5,13 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Templates.h"
+#include "game/characters/CharacterComponents.h"
 #include "game/core/GameManager.h"
 #include "game/core/LocalDataManager.h"
 #include "game/core/pools/ObjectPoolManager.h"
 #include "game/core/timers/GameTimerManager.h"
+#include "game/navigation/NavigationComponents.h"
+#include "game/shop/PropComponents.h"
 
 namespace paw::game {
 
@@ -27,7 +30,8 @@ std::string ParsePools(const nlohmann::json& v, std::vector<ObjectPool>& out) {
         ObjectPool pool;
         pool.poolName = entry["poolName"].get<std::string>();
         for (const ObjectPool& earlier : out)
-            if (earlier.poolName == pool.poolName) return fmt::format("pool {}: \"{}\" is listed twice", i, pool.poolName);
+            if (earlier.poolName == pool.poolName)
+                return fmt::format("pool {}: \"{}\" is listed twice", i, pool.poolName);
         TemplateLoadResult loaded = Templates::Load(entry["poolTemplate"].get<std::string>());
         if (!loaded) return fmt::format("pool {} ({}): {}", i, pool.poolName, loaded.error);
         pool.poolTemplate = loaded.ptr;
@@ -42,15 +46,16 @@ void RegisterGameComponents() {
     if (registered) return;
     registered = true;
     RegisterEngineComponents();
+    RegisterNavigationComponents();
+    RegisterCharacterComponents();
+    RegisterPropComponents();
 
     ComponentRegistry::Register<GameManager>("GameManager");
     ComponentRegistry::Register<LocalDataManager>("LocalDataManager");
     ComponentRegistry::Register<GameTimerManager>("GameTimerManager");
     ComponentRegistry::Register<ObjectPoolManager>("ObjectPoolManager")
-        .Custom<std::vector<ObjectPool>>("pools", ParsePools,
-                                         [](ObjectPoolManager& m, const std::vector<ObjectPool>& pools) {
-                                             m.pools() = pools;
-                                         });
+        .Custom<std::vector<ObjectPool>>(
+            "pools", ParsePools, [](ObjectPoolManager& m, const std::vector<ObjectPool>& pools) { m.pools() = pools; });
 }
 
 }  // namespace paw::game

@@ -1,0 +1,37 @@
+// PointRoadController: the payload of a walkway point — what the point is for and who occupies it.
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "game/core/Enums.h"
+
+namespace paw::game {
+
+/// Sits on the same object as the point's PathNode. The route search ignores it; path following
+/// and the staff read the point's role from it.
+///
+/// The occupants are held as plain behaviours until the staff (Employee) and the cargo vehicles
+/// (CargoCustomer) exist; those types take the slots over then, and the station at an `Obj`
+/// point arrives with the stations as `_MainTool` / `CookTool()` with `ActivatedTool()` and
+/// `DeactivatedTool()`, together with `SetCargoCustomer`, which needs the vehicle's queue.
+class PointRoadController : public Behaviour {
+public:
+    NaviatorPointType PointType() const { return _PointType; }
+    void SetPointType(NaviatorPointType type) { _PointType = type; }
+
+    /// The member of staff resting here, or null.
+    Behaviour* RestingStaff() const { return _RestingStaff.Get(); }
+    /// Null clears the claim.
+    void SetEmployeeRestPoint(Behaviour* staff) { _RestingStaff = staff; }
+
+    /// The cargo vehicle waiting here, or null.
+    Behaviour* CurrentCargo() const { return _CurrentCargo.Get(); }
+    void EmptySlot() { _CurrentCargo.Reset(); }
+
+private:
+    NaviatorPointType _PointType = NaviatorPointType::None;
+    Ref<Behaviour> _RestingStaff;
+    Ref<Behaviour> _CurrentCargo;
+};
+
+}  // namespace paw::game
