@@ -12,6 +12,7 @@
 #include "game/core/timers/GameTimerManager.h"
 #include "game/navigation/NavigationComponents.h"
 #include "game/shop/PropComponents.h"
+#include "game/stations/StationComponents.h"
 
 namespace paw::game {
 
@@ -46,6 +47,7 @@ void RegisterGameComponents() {
     if (registered) return;
     registered = true;
     RegisterEngineComponents();
+    RegisterStationComponents();  // before the points, which refer to stations
     RegisterNavigationComponents();
     RegisterCharacterComponents();
     RegisterPropComponents();

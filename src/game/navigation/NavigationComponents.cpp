@@ -48,7 +48,8 @@ void RegisterNavigationComponents() {
     for (const auto& entry : EnumTraits<NaviatorPointType>::Entries()) names.emplace_back(entry.name, entry.value);
 
     ComponentRegistry::Register<PointRoadController>("PointRoadController")
-        .Setter("_PointType", [](PointRoadController& p, NaviatorPointType type) { p.SetPointType(type); });
+        .Setter("_PointType", [](PointRoadController& p, NaviatorPointType type) { p.SetPointType(type); })
+        .Field("_MainTool", &PointRoadController::_MainTool);
 
     auto addPathNodeFields = [](auto& reg) {
         reg.Field("_NeighborNode", &PathNode::_NeighborNode)

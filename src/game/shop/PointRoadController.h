@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "game/core/Enums.h"
+#include "game/stations/CookToolController.h"
 
 namespace paw::game {
 
@@ -11,13 +12,24 @@ namespace paw::game {
 /// and the staff read the point's role from it.
 ///
 /// The occupants are held as plain behaviours until the staff (Employee) and the cargo vehicles
-/// (CargoCustomer) exist; those types take the slots over then, and the station at an `Obj`
-/// point arrives with the stations as `_MainTool` / `CookTool()` with `ActivatedTool()` and
-/// `DeactivatedTool()`, together with `SetCargoCustomer`, which needs the vehicle's queue.
+/// (CargoCustomer) exist; those types take the slots over then, together with `SetCargoCustomer`,
+/// which needs the vehicle's queue.
 class PointRoadController : public Behaviour {
 public:
     NaviatorPointType PointType() const { return _PointType; }
     void SetPointType(NaviatorPointType type) { _PointType = type; }
+
+    /// The station of this point, or null.
+    CookToolController* CookTool() const { return _MainTool.Get(); }
+    /// Making begins / ends at this point's station (only at a working spot, `Obj`).
+    void ActivatedTool() {
+        if (_PointType == NaviatorPointType::Obj && _MainTool) _MainTool->Activated();
+    }
+    void DeactivatedTool() {
+        if (_PointType == NaviatorPointType::Obj && _MainTool) _MainTool->Deactivated();
+    }
+
+    Ref<CookToolController> _MainTool;
 
     /// The member of staff resting here, or null.
     Behaviour* RestingStaff() const { return _RestingStaff.Get(); }
