@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/time/Clock.h"
 #include "game/core/Constants.h"
-#include "game/core/EconomySources.h"
 #include "game/core/EnumNames.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameUtilities.h"
@@ -135,10 +134,7 @@ void GameManager::AddPlayerReward(const std::vector<RewardData>& rewards, int mu
 void GameManager::AddRevenueBuff(RewardType type, int value) {
     int64_t duration = value;
     if (type == RewardType::AdsRewardRevenue) {
-        const MerchandiseType boost = MerchandiseType::IncreaseBuffTime;
-        float value = EconomySources::merchandiseValue ? EconomySources::merchandiseValue(boost)
-                                                       : GameUtilities::BaseMerchandiseValue(boost);
-        float scaled = value *
+        float scaled = GameUtilities::MerchandiseValue(MerchandiseType::IncreaseBuffTime) *
                        static_cast<float>(Constants::BUFF_TIME_BASE);
         duration = static_cast<int64_t>(scaled);
     }

@@ -122,9 +122,10 @@ public:
     /// is not known. Answers at a later frame (inside the call only when no scene runs).
     static void GetCountry(std::function<void(std::string)> callback);
 
-private:
     /// A merchandise value from its manager, or the base value while there is none.
     static float MerchandiseValue(MerchandiseType type);
+
+private:
     static float ProductCostFactor(ProductType type);
     static float ProductionTimeFactor(ProductType type);
 };
