@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/AppServices.h"
 #include "app/Backends.h"
 #include "app/console/Console.h"
 #include "app/title/TitleScene.h"
@@ -17,7 +18,11 @@
 #include "game/core/pools/ObjectPoolManager.h"
 #include "game/core/timers/GameTimerManager.h"
 #include "game/core/timers/TimeHelper.h"
-#include "game/shop/ShopServices.h"
+#include "game/shop/StageHooks.h"
+#include "game/shop/StageController.h"
+#include "game/shop/StageManager.h"
+#include "game/ui/CameraManager.h"
+#include "engine/render/Camera.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
@@ -54,8 +59,19 @@ App::App(const Options& options) : options_(options) {
     scene_ = std::make_unique<Scene>();
     scene_->MakeCurrent();
     loop_ = std::make_unique<FrameLoop>(*scene_);
-    BuildTitleScene(*scene_);
+    BuildCamera();
     BootGame();
+}
+
+void App::BuildCamera() {
+    SceneObject* cameraObject = scene_->CreateObject("Main Camera");
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->background = Color::Hex(0x3B2A3F);
+    cameraObject->AddComponent<game::CameraManager>();
+    // The title is the loading screen: it rides on the camera and shows while a stage loads.
+    SceneObject* title = BuildTitleScene(*scene_);
+    title->SetParent(cameraObject);
+    title_ = title;
 }
 
 void App::BootGame() {
@@ -66,9 +82,20 @@ void App::BootGame() {
     game::ObjectPoolManager::ResetSingleton();
     game::TimeHelper::Reset();
     game::RegisterGameComponents();
-    game::GameManager::SetDefaultServices(std::make_shared<game::ShopServices>());
-    game::GameManager::Instance();
+    game::StageManager::ResetSingleton();
+    game::StageHooks::Reset();
+    game::StageHooks::hideLoading = [title = title_] {
+        if (title) title->SetActive(false);
+    };
+    game::GameManager::SetDefaultServices(std::make_shared<AppServices>(title_));
+    game::GameManager* gm = game::GameManager::Instance();
     game::GameTimerManager::Instance();
+    if (options_.stage && gm) {
+        if (gm->bootState() == game::BootState::Running)
+            gm->ChangeStage(*options_.stage);
+        else
+            Log::Warning("--stage waits for the game to finish starting; it starts on its saved stage");
+    }
 }
 
 App::~App() {

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/time/FrameLoop.h"
 
 namespace paw {
@@ -53,6 +55,7 @@ private:
     int RunScreenshot();
     int RunConsole();
     void Quit();
+    void BuildCamera();
     void BootGame();
 
     Options options_;
@@ -63,6 +66,8 @@ private:
     uint64_t frames_ = 0;
     bool paused_ = false;
     bool quit_ = false;
+    /// The title, shown as the loading screen.
+    Ref<SceneObject> title_;
 };
 
 }  // namespace paw::app

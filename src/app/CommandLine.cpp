@@ -33,6 +33,9 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
     cli.add_flag("--window", o.consoleWindow, "With --console: show a window too");
     cli.add_option("--size", size, "Window or screenshot size, WxH (default 540x960)");
     cli.add_option("--seed", o.seed, "Seed of the game's random source");
+    int stage = 0;
+    auto* stageOpt = cli.add_option("--stage", stage, "Start on this stage (1 to 7) with a fresh stage record")
+                         ->check(CLI::Range(1, 7));
     auto* clockOpt = cli.add_option("--clock", clock, "Start the simulated wall clock at this Unix time");
     cli.add_option("--data-dir", o.dataDir, "Folder for the save file and logs");
     cli.add_option("--content", o.contentDir, "Content folder")->check(CLI::ExistingDirectory);
@@ -54,6 +57,7 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
         return std::nullopt;
     }
     if (clockOpt->count() > 0) o.clockStart = clock;
+    if (stageOpt->count() > 0) o.stage = stage;
     for (auto& ch : o.region) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
 
     int modes = (headless ? 1 : 0) + (console ? 1 : 0) + (o.screenshotPath.empty() ? 0 : 1);

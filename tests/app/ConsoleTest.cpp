@@ -1,5 +1,7 @@
 // The automation console, in process: every command's answer, and errors that leave it running.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -68,16 +70,16 @@ TEST_F(ConsoleTest, PauseRefusesFramesUntilResume) {
 TEST_F(ConsoleTest, FindAndTreeDescribeTheScene) {
     json roots = Ask(R"({"cmd":"tree"})");
     ASSERT_EQ(roots["ok"], true);
-    EXPECT_EQ(roots["children"][0], "Title");
+    EXPECT_EQ(roots["children"][0], "Main Camera");
     const json& names = roots["children"];
     EXPECT_NE(std::find(names.begin(), names.end(), "(singleton) GameManager"), names.end());
-    json title = Ask(R"({"cmd":"tree","path":"Title"})");
+    json title = Ask(R"({"cmd":"tree","path":"Main Camera/Title"})");
     EXPECT_NE(std::find(title["children"].begin(), title["children"].end(), "PawHolder"), title["children"].end());
 
     json paw = Ask(R"({"cmd":"find","name":"Paw"})");
     ASSERT_EQ(paw["ok"], true);
     EXPECT_EQ(paw["active"], true);
-    EXPECT_EQ(paw["path"], "Title/PawHolder/Paw");
+    EXPECT_EQ(paw["path"], "Main Camera/Title/PawHolder/Paw");
     EXPECT_EQ(paw["position"].size(), 2u);
     EXPECT_NE(std::find(paw["components"].begin(), paw["components"].end(), "PawPress"), paw["components"].end());
 }
@@ -90,9 +92,9 @@ TEST_F(ConsoleTest, TapWorldReachesTheObjectInTheNextFrame) {
     ASSERT_EQ(tap["ok"], true);
     EXPECT_TRUE(Ask(R"({"cmd":"log"})")["lines"].empty()) << "a tap waits for the next frame";
     Ask(R"({"cmd":"frames","count":1})");
-    json log = Ask(R"({"cmd":"log"})");
-    ASSERT_EQ(log["lines"].size(), 1u);
-    EXPECT_EQ(log["lines"][0], "Paw tapped (1)");
+    // The stage loading behind the title logs too; the tap's line is among this frame's lines.
+    json lines = Ask(R"({"cmd":"log"})")["lines"];
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Paw tapped (1)"), lines.end()) << lines.dump();
 }
 
 TEST_F(ConsoleTest, BadRequestsAnswerAnErrorAndTheConsoleGoesOn) {

@@ -102,9 +102,6 @@ void BuildCoins(SceneObject& root) {
 
 SceneObject* BuildTitleScene(Scene& scene) {
     SceneObject* root = scene.CreateObject("Title");
-    SceneObject* cameraObject = root->CreateChild("Main Camera");
-    auto* camera = cameraObject->AddComponent<Camera>();
-    camera->background = Color::Hex(0x3B2A3F);
 
     BuildBackdrop(*root);
     const Color ink = Color::Hex(0x5B3A29);

@@ -1,6 +1,9 @@
 // Registration of the walking characters' components: the figure base and its walker.
 #include "game/characters/CharacterComponents.h"
 
+#include "game/characters/Customer.h"
+#include "game/characters/Employee.h"
+#include "game/characters/MainCharacter.h"
 #include "game/core/EnumNames.h"
 #include "game/navigation/MovementOnPath.h"
 #include "game/navigation/NavigationComponents.h"
@@ -35,6 +38,12 @@ void RegisterCharacterComponents() {
 
     auto character = ComponentRegistry::Register<Character>("Character");
     AddCharacterFields(character);
+    auto customer = ComponentRegistry::Register<Customer>("Customer");
+    AddCharacterFields(customer);
+    auto employee = ComponentRegistry::Register<Employee>("Employee");
+    AddCharacterFields(employee).Field("_CoinPosition", &Employee::_CoinPosition);
+    auto mainCharacter = ComponentRegistry::Register<MainCharacter>("MainCharacter");
+    AddCharacterFields(mainCharacter).Field("_CoinPosition", &Employee::_CoinPosition);
 
     ComponentRegistry::Register<MovementOnPath>("MovementOnPath")
         .Field("_PathFindingSystem", &MovementOnPath::_PathFindingSystem)

@@ -17,6 +17,8 @@ struct EconomySources {
     static inline std::function<GameData*()> gameData;
     /// The value of a merchandise boost; empty: the value of a boost not bought.
     static inline std::function<float(MerchandiseType)> merchandiseValue;
+    /// A cosmetic attribute of the worn items; empty: the base value of the attribute.
+    static inline std::function<float(CosmeticAttribute)> cosmeticAttribute;
     /// The cosmetics' total income bonus (0 = none).
     static inline std::function<float()> cosmeticTotalIncome;
     /// The running stage's price factor and production time factor of a product (1 = none).
@@ -26,6 +28,7 @@ struct EconomySources {
     static void Reset() {
         gameData = nullptr;
         merchandiseValue = nullptr;
+        cosmeticAttribute = nullptr;
         cosmeticTotalIncome = nullptr;
         productCostFactor = nullptr;
         productionTimeFactor = nullptr;

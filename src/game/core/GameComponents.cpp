@@ -12,6 +12,7 @@
 #include "game/core/timers/GameTimerManager.h"
 #include "game/navigation/NavigationComponents.h"
 #include "game/shop/PropComponents.h"
+#include "game/shop/StageComponents.h"
 #include "game/stations/StationComponents.h"
 
 namespace paw::game {
@@ -51,6 +52,7 @@ void RegisterGameComponents() {
     RegisterNavigationComponents();
     RegisterCharacterComponents();
     RegisterPropComponents();
+    RegisterStageComponents();
 
     ComponentRegistry::Register<GameManager>("GameManager");
     ComponentRegistry::Register<LocalDataManager>("LocalDataManager");

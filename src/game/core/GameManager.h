@@ -27,6 +27,8 @@ public:
 
     /// Seconds accumulated towards the next customer spawn attempt; each stage resets it.
     float TimeToSpawnNextCustomer = 0.0f;
+    /// The player's own cat in the running stage (a MainCharacter), or none.
+    Ref<Behaviour> MainCharacter;
 
     GameData& gameData() { return gameData_; }
     const GameData& GameDataTree() const { return gameData_; }

@@ -76,6 +76,11 @@ float GameUtilities::MerchandiseValue(MerchandiseType type) {
     return EconomySources::merchandiseValue ? EconomySources::merchandiseValue(type) : BaseMerchandiseValue(type);
 }
 
+float GameUtilities::CosmeticAttributeValue(CosmeticAttribute attribute) {
+    return EconomySources::cosmeticAttribute ? EconomySources::cosmeticAttribute(attribute)
+                                             : BaseCosmeticValue(attribute);
+}
+
 float GameUtilities::ProductCostFactor(ProductType type) {
     return EconomySources::productCostFactor ? EconomySources::productCostFactor(type) : 1.0f;
 }

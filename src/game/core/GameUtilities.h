@@ -124,6 +124,8 @@ public:
 
     /// A merchandise value from its manager, or the base value while there is none.
     static float MerchandiseValue(MerchandiseType type);
+    /// A cosmetic attribute from its manager, or the base value while there is none.
+    static float CosmeticAttributeValue(CosmeticAttribute attribute);
 
 private:
     static float ProductCostFactor(ProductType type);

@@ -2,8 +2,32 @@
 #include "game/shop/ShopServices.h"
 
 #include "game/shop/PropServices.h"
+#include "game/shop/StageController.h"
+#include "game/shop/StageManager.h"
 
 namespace paw::game {
+
+void ShopServices::LoadStage() {
+    if (StageManager* manager = StageManager::Instance()) manager->LoadStage();
+}
+
+bool ShopServices::StageCanSpawn() {
+    StageController* stage = StageManager::Current();
+    return stage && stage->canSpawn;
+}
+
+int ShopServices::StageLimitCustomer() {
+    StageController* stage = StageManager::Current();
+    return stage ? stage->LimitCustomer() : 0;
+}
+
+void ShopServices::SpawnCustomer() {
+    if (StageController* stage = StageManager::Current()) stage->SpawnCharacter(CharacterType::Customer);
+}
+
+void ShopServices::RefreshStageUpdate() {
+    if (StageController* stage = StageManager::Current()) stage->RefreshStageUpdate();
+}
 
 double ShopServices::CollectCoin(SceneObject& coin) { return CollectCoinAt(coin); }
 

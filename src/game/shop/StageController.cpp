@@ -1,0 +1,169 @@
+// The stage's start-up, its fixed-step offer check and its end.
+#include "game/shop/StageController.h"
+
+#include "engine/core/Log.h"
+#include "engine/sched/Tween.h"
+#include "engine/time/Clock.h"
+#include "game/characters/Character.h"
+#include "game/characters/Employee.h"
+#include "game/core/Constants.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameUtilities.h"
+#include "game/core/LocalDataManager.h"
+#include "game/core/pools/ObjectPoolManager.h"
+#include "game/shop/StageHooks.h"
+#include "game/ui/CameraManager.h"
+#include "game/ui/FitScreenBackGround.h"
+#include "game/ui/ProductCanvas.h"
+
+namespace paw::game {
+
+void StageController::OnCreate() {
+    _ListOrderTask.clear();
+    _ListObjTask.clear();
+    _ListDeliveryTask.clear();
+}
+
+void StageController::OnStart() {
+    if (started_) return;
+    started_ = true;
+    StartStage();
+}
+
+void StageController::StartStage() {
+    GameManager* gm = GameManager::Instance();
+    GameData* data = gm ? &gm->gameData() : nullptr;
+    stageId_ = data ? data->StageId : 1;
+
+    // 1. Lists and the customer clock.
+    currentCustomers.clear();
+    currentEmployees.clear();
+    currentChefs.clear();
+    currentCashers.clear();
+    orderList.clear();
+    totalProductLevel = 0;
+    if (gm) gm->TimeToSpawnNextCustomer = 0.0f;
+
+    // 2. Limits (limitCustomer keeps the template's value).
+    limitEmployee = 1;
+    limitChef = stageId_ > 4 ? 1 : 0;
+    limitCasher = stageId_ > 4 ? 1 : 0;
+
+    // 3. Speeds.
+    customerSpeed = GameUtilities::MerchandiseValue(MerchandiseType::IncreaseCustomerSpeed) * Constants::CUSTOMER_FACTOR;
+    auto cosmetic = [](CosmeticAttribute a) { return GameUtilities::CosmeticAttributeValue(a) * Constants::SPEED_FACTOR; };
+    mainCharacterSpeed = cosmetic(CosmeticAttribute::MainCharacterMoveSpeed);
+    employeeSpeed = cosmetic(CosmeticAttribute::EmployeeMoveSpeed);
+    chefSpeed = cosmetic(CosmeticAttribute::ChefMoveSpeed);
+    casherSpeed = cosmetic(CosmeticAttribute::CasherMoveSpeed);
+
+    // 4. The stage table.
+    if (LocalDataManager* tables = LocalDataManager::Instance()) {
+        if (auto config = tables->LoadStageConfig(stageId_))
+            stageConfig = std::move(*config);
+        else
+            Log::Error("Stage " + std::to_string(stageId_) + " has no readable stage table");
+    }
+
+    // 5–7. Music, products, shop upgrades.
+    StageHooks::Call(StageHooks::playBackgroundMusic, GameUtilities::GetBackgroundMusic(stageId_));
+    LoadStageData(false);
+    LoadStageUpgradeAttributes();
+
+    // 8. The interface, the background and the camera's limits.
+    StageHooks::Call(StageHooks::fadeInstantGold);
+    StageHooks::Call(StageHooks::updateProgress, totalProductLevel, stageConfig.completeLevel);
+    if (gm) gm->services().RefreshCurrency();
+    StageHooks::Call(StageHooks::hideProductUI);
+    RefreshStageUpdate();
+    if (FitScreenBackGround* bg = _FittingBG.Get()) bg->DoFitScreen();
+    if (topEdge && bottomEdge)
+        if (CameraManager* cam = CameraManager::Instance())
+            cam->SetEdgePoint(topEdge->transform().position(), bottomEdge->transform().position());
+
+    // 9. The walkways, then the staff two seconds later.
+    StartRoutine(CheckMapping([this] {
+        mappingDone_ = true;
+        Tween::Delay(*this, kStaffStartDelay, [this] { StartStaff(); });
+    }));
+}
+
+void StageController::StartStaff() {
+    canSpawn = true;
+    SpawnCharacter(CharacterType::MainCharacter);
+    for (int i = 0; i < limitEmployee - 1; ++i) SpawnCharacter(CharacterType::Employee);
+    for (int i = 0; i < limitChef - 1; ++i) SpawnCharacter(CharacterType::Chef);
+    for (int i = 0; i < limitCasher; ++i) SpawnCharacter(CharacterType::Casher);
+
+    StageHooks::Call(StageHooks::activeUIs, stageId_);
+    StageHooks::Call(StageHooks::hideLoading);
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    const GameData& data = gm->gameData();
+    StageHooks::Call(StageHooks::levelStart, stageId_, data.Diamond);
+
+    bool trigger = false;
+    switch (data.TutorialStep) {
+        case 1005:
+            trigger = !productLabels.empty() && productLabels.front().productCanvas &&
+                      productLabels.front().productCanvas->CanUpgrade;
+            break;
+        case 1007: trigger = data.CurrentStage.Gold >= 5.0; break;
+        case 1010: trigger = totalProductLevel == stageConfig.completeLevel; break;
+        case 1012: trigger = totalProductLevel == 5; break;
+        case 1014:
+        case 1018: trigger = true; break;
+        default: break;
+    }
+    if (trigger) StageHooks::Call(StageHooks::triggerTutorial);
+}
+
+void StageController::OnFixedStep() {
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    const GameData& data = gm->gameData();
+    if (data.TutorialStep < 1014) return;
+    if (Clock::UnixNow() - Constants::INSTANT_COOLDOWN < data.InstantGoldShowTime) return;
+    if (StageHooks::Ask(StageHooks::instantGoldShowing)) return;
+    StageHooks::Call(StageHooks::showInstantGoldReward);
+}
+
+void StageController::OnDestroy() {
+    if (!ObjectPoolManager::IsQuitting())
+        if (ObjectPoolManager* pools = ObjectPoolManager::Instance()) pools->ReturnAllObjects();
+    customerEnterPoint.clear();
+    customerExitPoint.clear();
+    employeePoints.clear();
+    chefPoints.clear();
+    casherPoints.clear();
+    _RestPoint.clear();
+    _RestPointCasher.clear();
+    customerSlots.clear();
+    additionSlots.clear();
+    productSlots.clear();
+    deliverySlots.clear();
+    productLabels.clear();
+    currentCustomers.clear();
+    currentEmployees.clear();
+    currentChefs.clear();
+    currentCashers.clear();
+    orderList.clear();
+    deliveryList.clear();
+    _ListOrderTask.clear();
+    _ListObjTask.clear();
+    _ListDeliveryTask.clear();
+}
+
+void StageController::ResetPromote() {
+    outstandingProduct = ProductType::None;
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    GameData& data = gm->gameData();
+    int64_t now = Clock::UnixNow();
+    data.PromoteProduct = ProductType::None;
+    data.PromoteTime = now;
+    data.PromoteTimeCooldown = now;
+    gm->SaveGameData();
+}
+
+}  // namespace paw::game

@@ -1,0 +1,142 @@
+// The stage's products and open production places, the replay of bought shop upgrades, and the
+// refresh of what depends on gold.
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameUtilities.h"
+#include "game/core/config/StageUpgradeConfigData.h"
+#include "game/shop/StageController.h"
+#include "game/shop/StageHooks.h"
+#include "game/ui/ProductCanvas.h"
+
+namespace paw::game {
+
+namespace {
+
+const StageProductConfigData* FindProductRow(const StageConfigData& config, ProductType type) {
+    for (const auto& row : config.products)
+        if (row.product == type) return &row;
+    return nullptr;
+}
+
+}  // namespace
+
+int StageController::OpenPlaceCount(int stars, const std::vector<int32_t>& starUnlockSlot) {
+    int last = -1;
+    for (size_t i = 0; i < starUnlockSlot.size(); ++i)
+        if (starUnlockSlot[i] <= stars) last = static_cast<int>(i);
+    return last + 2;
+}
+
+bool StageController::HasTable(const ProductSlot& slot) { return static_cast<bool>(slot.table); }
+
+void StageController::LoadStageData(bool addFirst) {
+    for (auto& slot : productSlots)
+        if (slot && HasTable(*slot)) slot->table->SetActive(false);
+
+    GameManager* gm = GameManager::Instance();
+    std::vector<ProductData> owned;
+    if (gm) owned = gm->gameData().CurrentStage.CurrentProducts;
+    if (addFirst && owned.empty() && !stageConfig.products.empty()) {
+        const auto& first = stageConfig.products.front();
+        owned.emplace_back(first.product, first.productName);
+    }
+    if (!addFirst && owned.empty()) {
+        // A new stage: no tables yet, every label shows its product locked.
+        for (auto& label : productLabels)
+            if (const StageProductConfigData* row = FindProductRow(stageConfig, label.productType))
+                if (label.productCanvas) label.productCanvas->SetProductData(nullptr, row, false);
+        return;
+    }
+
+    for (auto& label : productLabels) {
+        auto mine = std::find_if(owned.begin(), owned.end(),
+                                 [&](const ProductData& p) { return p.ProductType == label.productType; });
+        const StageProductConfigData* row = FindProductRow(stageConfig, label.productType);
+        if (mine != owned.end()) {
+            totalProductLevel += mine->ProductLevel;
+            std::vector<ProductSlot*> places;
+            for (auto& slot : productSlots)
+                if (slot && slot->productType == label.productType) places.push_back(slot.get());
+            std::stable_sort(places.begin(), places.end(),
+                             [](const ProductSlot* a, const ProductSlot* b) { return a->index < b->index; });
+            int open = OpenPlaceCount(GameUtilities::GetProductStar(mine->ProductLevel),
+                                      row ? row->starUnlockSlot : std::vector<int32_t>{});
+            for (size_t p = 0; p < places.size(); ++p) {
+                places[p]->isOpen = static_cast<int>(p) < open;
+                if (HasTable(*places[p])) places[p]->table->SetActive(places[p]->isOpen);
+            }
+            if (label.productCanvas) label.productCanvas->SetProductData(&*mine, row, true);
+        } else if (row) {
+            if (label.productCanvas) label.productCanvas->SetProductData(nullptr, row, false);
+        }
+    }
+}
+
+void StageController::OpenAdditionSlots() {
+    if (additionSlots.empty()) return;
+    std::shared_ptr<AdditionCustomerSlot> group = additionSlots.front();
+    additionSlots.erase(additionSlots.begin());
+    if (!group) return;
+    if (group->parent) group->parent->SetActive(true);
+    for (auto& slot : group->slots)
+        if (slot) customerSlots.push_back(slot);
+}
+
+void StageController::ApplyUpgrade(const StageUpgradeConfigData& upgrade) {
+    switch (upgrade.upgradeType) {
+        case ShopUpgradeType::AddCustomer:
+            limitCustomer += static_cast<int>(upgrade.upgradeValue);
+            if (static_cast<int>(customerSlots.size()) < limitCustomer) OpenAdditionSlots();
+            break;
+        case ShopUpgradeType::AddEmployee: ++limitEmployee; break;
+        case ShopUpgradeType::AddChef: ++limitChef; break;
+        case ShopUpgradeType::AddCasher: ++limitCasher; break;
+        case ShopUpgradeType::ReduceProductTime:
+            ProductionTimeFactor[upgrade.productTarget] *= upgrade.upgradeValue;
+            ProductionUpgradeCDTimes[upgrade.productTarget] += 1;
+            break;
+        case ShopUpgradeType::IncreaseProductCost:
+            ProductCostFactor[upgrade.productTarget] =
+                static_cast<int64_t>(static_cast<double>(ProductCostFactor[upgrade.productTarget]) * upgrade.upgradeValue);
+            break;
+        case ShopUpgradeType::IncreaseAllProductCost:
+            for (auto& [type, factor] : ProductCostFactor)
+                factor = static_cast<int64_t>(static_cast<double>(factor) * upgrade.upgradeValue);
+            break;
+        case ShopUpgradeType::IncreaseEmployeeSpeed: employeeSpeed *= upgrade.upgradeValue; break;
+        case ShopUpgradeType::IncreaseChefSpeed: chefSpeed *= upgrade.upgradeValue; break;
+        case ShopUpgradeType::IncreaseCasherSpeed: casherSpeed *= upgrade.upgradeValue; break;
+    }
+}
+
+void StageController::LoadStageUpgradeAttributes() {
+    ProductionTimeFactor.clear();
+    ProductCostFactor.clear();
+    ProductionUpgradeCDTimes.clear();
+    for (const auto& row : stageConfig.products) {
+        ProductionTimeFactor[row.product] = 1.0f;
+        ProductCostFactor[row.product] = 1;
+        ProductionUpgradeCDTimes[row.product] = 0;
+    }
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    for (int32_t id : gm->gameData().CurrentStage.CurrentUpgradeIds) {
+        auto& upgrades = stageConfig.upgrades;
+        auto row = std::find_if(upgrades.begin(), upgrades.end(), [id](const auto& u) { return u.id == id; });
+        if (row == upgrades.end()) continue;
+        ApplyUpgrade(*row);
+        upgrades.erase(std::remove_if(upgrades.begin(), upgrades.end(), [id](const auto& u) { return u.id == id; }),
+                       upgrades.end());
+    }
+}
+
+void StageController::RefreshStageUpdate() {
+    StageHooks::Call(StageHooks::updateProductButtons);
+    StageHooks::Call(StageHooks::refreshUpgradeState);
+    for (auto& label : productLabels)
+        if (label.productCanvas) label.productCanvas->RefreshArrowState();
+}
+
+}  // namespace paw::game

@@ -1,0 +1,38 @@
+// The walkway routine: the staff's graph, the customers' graph and the cashiers' graph, one after
+// the other.
+#include "engine/core/Log.h"
+#include "game/navigation/PathFindingSystem.h"
+#include "game/shop/StageController.h"
+#include "game/shop/StageHooks.h"
+
+namespace paw::game {
+
+Routine StageController::CheckMapping(std::function<void()> callback) {
+    return CheckMappingRoutine(Ref<StageController>(this), std::move(callback));
+}
+
+Routine StageController::BuildGraph(Ref<PathFindingSystem> graph) {
+    if (!graph) co_return;
+    co_await graph->AddChildNode();
+}
+
+Routine StageController::CheckMappingRoutine(Ref<StageController> self, std::function<void()> callback) {
+    if (StageHooks::Ask(StageHooks::consentShowing))
+        co_await WaitUntil{[] { return !StageHooks::Ask(StageHooks::consentShowing); }};
+    if (!self) co_return;
+    co_await BuildGraph(self->_EmployeePath);
+    Log::Info("Employes map Complete");
+    co_await NextFrame{};
+    if (!self) co_return;
+    co_await BuildGraph(self->_CustomerPath);
+    Log::Info("Customer map Complete");
+    co_await NextFrame{};
+    if (!self) co_return;
+    if (self->_CasherPath) {
+        co_await BuildGraph(self->_CasherPath);
+        Log::Info("Casher map Complete");
+    }
+    if (self && callback) callback();
+}
+
+}  // namespace paw::game

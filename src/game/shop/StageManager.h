@@ -1,0 +1,46 @@
+// StageManager: creates, replaces and completes the running stage.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/sched/Routine.h"
+#include "game/core/SingletonMonoDontDestroy.h"
+
+namespace paw::game {
+
+class StageController;
+
+class StageManager final : public SingletonMonoDontDestroy<StageManager> {
+public:
+    /// The template of stage `stageId` ("Stages/Stage3").
+    static std::string StageTemplate(int stageId);
+
+    /// The running stage, or null.
+    StageController* CurrentStage() const { return currentStage_.Get(); }
+    /// The running stage of the manager, when both exist (no manager is made for the asking).
+    static StageController* Current();
+
+    /// Replaces the running stage with the save's current stage, started at once. False (logged)
+    /// when its template does not load.
+    bool LoadStage();
+    /// Completes the current stage: its level events and reward, the next stage number and a fresh
+    /// stage record, then the stage change routine.
+    void NextStage();
+
+protected:
+    /// A shop draws with its own sorting layers.
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    /// Makes the stage's object under the manager (inactive when `inactive`); null when the
+    /// template does not load.
+    StageController* MakeStage(int stageId, bool inactive);
+    void DestroyCurrent();
+    static Routine ChangeStageRoutine(Ref<StageManager> self, int stageId);
+
+    Ref<StageController> currentStage_;
+};
+
+}  // namespace paw::game

@@ -1,0 +1,60 @@
+// Panning and clamping of the shop camera.
+#include "game/ui/CameraManager.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "game/shop/StageHooks.h"
+
+namespace paw::game {
+
+void CameraManager::OnSingletonCreate() {
+    if (Camera* cam = MainCam()) camHalfHeight = cam->halfHeight;
+}
+
+Camera* CameraManager::MainCam() {
+    if (!_MainCam) {
+        Camera* cam = object().GetComponent<Camera>();
+        _MainCam = cam ? cam : Camera::Main();
+    }
+    return _MainCam.Get();
+}
+
+bool CameraManager::IsPointerOverUIElement() { return Input::PointerOverUi(); }
+
+void CameraManager::SetEdgePoint(Vec2 topPoint, Vec2 bottomPoint) {
+    TopPoint = topPoint;
+    BottomPoint = bottomPoint;
+    SetCameraPos(CameraPos());
+}
+
+Vec2 CameraManager::CameraPos() const {
+    Camera* cam = _MainCam.Get();
+    return cam ? cam->object().transform().position() : Vec2{};
+}
+
+void CameraManager::SetCameraPos(Vec2 pos) {
+    if (pos.y <= BottomPoint.y + camHalfHeight)
+        pos.y = BottomPoint.y + camHalfHeight;
+    else if (pos.y >= TopPoint.y - camHalfHeight)
+        pos.y = TopPoint.y - camHalfHeight;
+    if (Camera* cam = MainCam()) cam->object().transform().SetPosition(pos);
+}
+
+void CameraManager::OnLateFrame() {
+    Camera* cam = MainCam();
+    if (!cam) return;
+    if (IsPointerOverUIElement() || StageHooks::Ask(StageHooks::tutorialHighlight)) return;
+    if (Input::GetPointerHeld()) {
+        Vec2 world = cam->ScreenToWorld(Input::PointerPosition());
+        difference = world - CameraPos();
+        if (!drag) {
+            drag = true;
+            origin = world;
+        }
+        SetCameraPos({0.0f, origin.y - difference.y});
+    } else {
+        drag = false;
+    }
+}
+
+}  // namespace paw::game

@@ -1,0 +1,41 @@
+// CameraManager: the shop scrolls vertically under the finger, between the stage's edge markers.
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
+#include "game/core/SingletonMono.h"
+
+namespace paw::game {
+
+class CameraManager final : public SingletonMono<CameraManager> {
+public:
+    static constexpr float _DefaultSize = 4.75f;
+    static constexpr float _DefaultWidth = 1080.0f;
+
+    Vec2 origin{};
+    Vec2 difference{};
+    bool drag = false;
+    Vec2 BottomPoint{0.0f, -1.0e6f};
+    Vec2 TopPoint{0.0f, 1.0e6f};
+    float camHalfHeight = _DefaultSize;
+
+    /// The stage's top and bottom markers; the camera is clamped between them at once.
+    void SetEdgePoint(Vec2 topPoint, Vec2 bottomPoint);
+    /// Moves the camera (x is the caller's; the view never passes an edge; the bottom wins on a
+    /// stage shorter than the view).
+    void SetCameraPos(Vec2 pos);
+    Vec2 CameraPos() const;
+    /// Whether the pointer is over an interface element.
+    static bool IsPointerOverUIElement();
+
+protected:
+    void OnSingletonCreate() override;
+    void OnLateFrame() override;
+
+private:
+    Camera* MainCam();
+    Ref<Camera> _MainCam;
+};
+
+}  // namespace paw::game

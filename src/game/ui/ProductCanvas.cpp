@@ -1,0 +1,55 @@
+// What a product label shows.
+#include "game/ui/ProductCanvas.h"
+
+#include "engine/core/SceneObject.h"
+#include "game/core/EnumNames.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameUtilities.h"
+#include "game/shop/StageController.h"
+#include "game/shop/StageManager.h"
+
+namespace paw::game {
+
+void ProductCanvas::OnCreate() {
+    // Hidden until the stage says what it shows.
+    object().SetActive(false);
+}
+
+void ProductCanvas::SetProductData(const ProductData* product, const StageProductConfigData* config, bool isUnlocked) {
+    object().SetActive(true);
+    data = product ? std::optional<ProductData>(*product) : std::nullopt;
+    configData = config ? std::optional<StageProductConfigData>(*config) : std::nullopt;
+    unlocked = isUnlocked;
+    if (productIcon) {
+        productIcon->enabled = unlocked;
+        productIcon->sprite = "Products/" + EnumName(product ? product->ProductType : ProductType::None);
+    }
+    if (box) box->color = unlocked ? boxColor : emptyBoxColor;
+    if (nameText) {
+        if (unlocked && data)
+            nameText->text = (data->ProductName.empty() ? EnumName(data->ProductType) : data->ProductName) + " Lv" +
+                             std::to_string(data->ProductLevel);
+        else if (configData)
+            nameText->text = configData->productName + " " + GameUtilities::ConvertGold(configData->unlockCost, "Free");
+        else
+            nameText->text = "";
+    }
+    RefreshArrowState();
+}
+
+void ProductCanvas::RefreshArrowState() {
+    GameManager* gm = GameManager::Instance();
+    double gold = gm ? gm->gameData().CurrentStage.Gold : 0.0;
+    if (unlocked && data) {
+        const StageController* stage = object().GetComponentInParent<StageController>();
+        if (!stage) stage = StageManager::Current();
+        int maxLevel = stage ? stage->StageConfig().maxProductLevel : 0;
+        double discount = GameUtilities::CosmeticAttributeValue(CosmeticAttribute::UpgradeItemDiscount);
+        CanUpgrade = gold >= data->ProductUpgradeCost * (1.0 - discount) && data->ProductLevel < maxLevel;
+        if (arrowIcon) arrowIcon->SetActive(CanUpgrade);
+    } else if (configData) {
+        if (arrowIcon) arrowIcon->SetActive(gold >= configData->unlockCost);
+    }
+}
+
+}  // namespace paw::game

@@ -1,0 +1,41 @@
+// ProductCanvas: the label of a product on the shop floor — its picture (an empty box while
+// locked), its name and level, and an arrow when the next step is affordable.
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+#include "game/core/config/StageProductConfigData.h"
+#include "game/core/data/ProductData.h"
+
+namespace paw::game {
+
+class ProductCanvas final : public Behaviour {
+public:
+    Ref<SceneObject> arrowIcon;
+    Ref<SpriteRenderer> productIcon;
+    /// The label's box, coloured as locked or unlocked.
+    Ref<ShapeRenderer> box;
+    Ref<TextRenderer> nameText;
+    Color emptyBoxColor = Color::Hex(0x8A7A6AFF);
+    Color boxColor = Color::Hex(0xF4E3C1FF);
+
+    std::optional<ProductData> data;
+    std::optional<StageProductConfigData> configData;
+    bool unlocked = false;
+    bool CanUpgrade = false;
+
+    /// Shows the label for an unlocked product (`product` set) or a locked one.
+    void SetProductData(const ProductData* product, const StageProductConfigData* config, bool isUnlocked);
+    /// Whether the next step is affordable; the arrow shows it.
+    void RefreshArrowState();
+
+protected:
+    void OnCreate() override;
+};
+
+}  // namespace paw::game
