@@ -20,6 +20,7 @@ using nlohmann::ordered_json;
 Console::Console(App& app) : app_(app) {
     AddEngineCommands(commands_);
     AddGameCommands(commands_);
+    AddStageCommands(commands_);
     commands_.Add("log", "log lines written since the last log command", [this](ConsoleContext&, const json&) {
         return ordered_json{{"lines", log_.TakeNew()}};
     });

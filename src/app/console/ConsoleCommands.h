@@ -9,6 +9,11 @@
 #include <stdexcept>
 #include <string>
 
+namespace paw {
+class Scene;
+class SceneObject;
+}  // namespace paw
+
 namespace paw::app {
 
 class App;
@@ -46,10 +51,15 @@ double NumberArg(const nlohmann::json& request, const char* field, double min, d
 std::string StringArg(const nlohmann::json& request, const char* field);
 bool HasArg(const nlohmann::json& request, const char* field);
 
+/// The first object of that name, depth first over the roots, inactive ones included.
+SceneObject* FindAnywhere(Scene& scene, const std::string& name);
+
 /// The commands every build has: time, clock, lifecycle, scene inspection, taps, screenshots,
 /// log and quit. Later subsystems add theirs to the same table.
 void AddEngineCommands(ConsoleCommands& commands);
 /// The game core's commands: state, save, eval, call.
 void AddGameCommands(ConsoleCommands& commands);
+/// The running stage's commands: stage, route, tapObject.
+void AddStageCommands(ConsoleCommands& commands);
 
 }  // namespace paw::app

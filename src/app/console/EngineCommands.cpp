@@ -17,6 +17,15 @@ namespace paw::app {
 using nlohmann::json;
 using nlohmann::ordered_json;
 
+SceneObject* FindAnywhere(Scene& scene, const std::string& name) {
+    for (auto& root : scene.roots()) {
+        if (root->IsDestroying()) continue;
+        if (root->name() == name) return root.get();
+        if (auto* found = root->FindInChildren(name, true)) return found;
+    }
+    return nullptr;
+}
+
 namespace {
 constexpr double kMaxAdvanceSeconds = 86400.0;
 constexpr double kMaxFrames = 10'000'000.0;
@@ -32,15 +41,6 @@ ordered_json TimeFields(App& app) {
 
 void RequireRunning(App& app) {
     if (app.paused()) throw ConsoleError("the app is paused; send resume first (clock moves time without frames)");
-}
-
-SceneObject* FindAnywhere(Scene& scene, const std::string& name) {
-    for (auto& root : scene.roots()) {
-        if (root->IsDestroying()) continue;
-        if (root->name() == name) return root.get();
-        if (auto* found = root->FindInChildren(name, true)) return found;
-    }
-    return nullptr;
 }
 
 ordered_json Describe(SceneObject& o) {

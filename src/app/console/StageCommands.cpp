@@ -1,0 +1,138 @@
+// Console commands of the running stage: its state, a route of one of its walkway graphs, and a
+// tap on a named object.
+#include <fmt/format.h>
+
+#include "app/App.h"
+#include "app/console/ConsoleCommands.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "game/characters/Customer.h"
+#include "game/characters/Employee.h"
+#include "game/core/EnumNames.h"
+#include "game/navigation/MovementOnPath.h"
+#include "game/navigation/PathFindingSystem.h"
+#include "game/navigation/PathNode.h"
+#include "game/navigation/PathNodeProcess.h"
+#include "game/shop/StageController.h"
+#include "game/shop/StageManager.h"
+
+namespace paw::app {
+
+using nlohmann::json;
+using nlohmann::ordered_json;
+using namespace paw::game;
+
+namespace {
+
+StageController& Stage() {
+    StageController* stage = StageManager::Current();
+    if (!stage) throw ConsoleError("no stage is running");
+    return *stage;
+}
+
+json NodeName(const Character& c) {
+    const MovementOnPath* walker = c.object().GetComponent<MovementOnPath>();
+    if (!walker || !walker->_CurrentNode) return nullptr;
+    return walker->_CurrentNode->object().name();
+}
+
+ordered_json DescribeCharacter(const Character& c) {
+    Vec2 p = c.transform().position();
+    return ordered_json{{"name", c.object().name()},
+                        {"type", EnumName(c.CharacterType)},
+                        {"state", EnumName(c.CharacterState)},
+                        {"position", {p.x, p.y}},
+                        {"node", NodeName(c)}};
+}
+
+PathFindingSystem& Graph(StageController& stage, const std::string& name) {
+    PathFindingSystem* graph = nullptr;
+    if (name == "customer")
+        graph = stage._CustomerPath.Get();
+    else if (name == "employee")
+        graph = stage._EmployeePath.Get();
+    else if (name == "casher")
+        graph = stage._CasherPath.Get();
+    else
+        throw ConsoleError(fmt::format("\"graph\": '{}' is not one of customer, employee, casher", name));
+    if (!graph) throw ConsoleError(fmt::format("this stage has no {} graph", name));
+    return *graph;
+}
+
+PathNode& Point(PathFindingSystem& graph, const std::string& name, const char* field) {
+    for (const auto& node : graph.ListNode())
+        if (node && node->object().name() == name) return *node;
+    throw ConsoleError(fmt::format("\"{}\": the {} graph has no point '{}'", field, graph.object().name(), name));
+}
+
+}  // namespace
+
+void AddStageCommands(ConsoleCommands& commands) {
+    commands.Add("stage", "the running stage: limits, slots, production places and characters",
+                 [](ConsoleContext&, const json&) {
+                     StageController& stage = Stage();
+                     ordered_json slots = json::array();
+                     for (const auto& slot : stage.customerSlots) {
+                         json customer = nullptr;
+                         if (slot->customer) customer = slot->customer->CustomerId();
+                         slots.push_back(ordered_json{{"row", slot->row}, {"customer", customer}});
+                     }
+                     ordered_json places = json::array();
+                     for (const auto& slot : stage.productSlots)
+                         places.push_back(ordered_json{{"productType", EnumName(slot->productType)},
+                                                       {"index", slot->index},
+                                                       {"isOpen", slot->isOpen}});
+                     ordered_json characters = json::array();
+                     for (const auto& c : stage.currentEmployees)
+                         if (c) characters.push_back(DescribeCharacter(*c));
+                     for (const auto& c : stage.currentChefs)
+                         if (c) characters.push_back(DescribeCharacter(*c));
+                     for (const auto& c : stage.currentCashers)
+                         if (c) characters.push_back(DescribeCharacter(*c));
+                     for (const auto& c : stage.currentCustomers)
+                         if (c) characters.push_back(DescribeCharacter(*c));
+                     return ordered_json{{"stageId", stage.StageId()},
+                                         {"canSpawn", stage.canSpawn},
+                                         {"limitCustomer", stage.limitCustomer},
+                                         {"limitEmployee", stage.limitEmployee},
+                                         {"limitChef", stage.limitChef},
+                                         {"limitCasher", stage.limitCasher},
+                                         {"customerSlots", slots},
+                                         {"productSlots", places},
+                                         {"characters", characters}};
+                 });
+    commands.Add("route",
+                 "the route the game's search gives on {\"graph\": customer|employee|casher} from {\"from\": point} "
+                 "to {\"to\": point}",
+                 [](ConsoleContext&, const json& req) {
+                     StageController& stage = Stage();
+                     PathFindingSystem& graph = Graph(stage, StringArg(req, "graph"));
+                     PathNode& from = Point(graph, StringArg(req, "from"), "from");
+                     PathNode& to = Point(graph, StringArg(req, "to"), "to");
+                     auto route = graph.FindPathNow(&from, &to);
+                     if (!route || route->_ListPath.empty())
+                         throw ConsoleError(fmt::format("no route from '{}' to '{}' on the {} graph",
+                                                        from.object().name(), to.object().name(),
+                                                        StringArg(req, "graph")));
+                     json points = json::array();
+                     for (const auto& step : route->_ListPath)
+                         if (step && step->_MainNode) points.push_back(step->_MainNode->object().name());
+                     return ordered_json{{"points", points}};
+                 });
+    commands.Add("tapObject", "a pointer down and up at the position of the object {\"name\": N} in the next frame",
+                 [](ConsoleContext& ctx, const json& req) {
+                     std::string name = StringArg(req, "name");
+                     SceneObject* o = FindAnywhere(ctx.app.scene(), name);
+                     if (!o) throw ConsoleError(fmt::format("no object named '{}'", name));
+                     if (!o->activeInHierarchy()) throw ConsoleError(fmt::format("'{}' is not active", name));
+                     Camera* camera = Camera::Main(&ctx.app.scene());
+                     if (!camera) throw ConsoleError("the scene has no camera");
+                     Vec2 world = o->transform().position();
+                     Vec2 screen = camera->WorldToScreen(world);
+                     Input::QueueTap(screen);
+                     return ordered_json{{"world", {world.x, world.y}}, {"screen", {screen.x, screen.y}}};
+                 });
+}
+
+}  // namespace paw::app
