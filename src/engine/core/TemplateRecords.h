@@ -7,8 +7,9 @@
 //                                                       RecordField("point", &Slot::point)); }
 //     };
 //
-// Then `Slot`, `std::shared_ptr<Slot>` (null for JSON null) and lists of either can be template
-// fields. Absent keys keep the record's defaults; an unknown key is a load error naming it.
+// Then `Slot`, `std::shared_ptr<Slot>` and lists of either can be template fields. Absent keys
+// keep the record's defaults; an unknown key is a load error naming it. A record is never null
+// (a list of them holds no holes for code to trip over); leave a single one out instead.
 #pragma once
 
 #include <functional>
@@ -42,16 +43,11 @@ struct IsRecord<R, std::void_t<decltype(RecordDescription<R>::Fields())>> : std:
 template <typename R>
 struct RecordCodecBase {
     struct Parsed {
-        bool null = false;
         std::vector<std::function<void(R&, const BuildContext&)>> set;
     };
 
-    static Parsed Parse(const nlohmann::json& v, const FieldScope& s, bool allowNull) {
+    static Parsed Parse(const nlohmann::json& v, const FieldScope& s) {
         Parsed out;
-        if (v.is_null() && allowNull) {
-            out.null = true;
-            return out;
-        }
         if (!v.is_object()) s.Expected("a record object", v);
         auto fields = RecordDescription<R>::Fields();
         for (auto& [key, value] : v.items()) {
@@ -88,7 +84,7 @@ private:
 template <typename R>
 struct FieldCodec<R, std::enable_if_t<IsRecord<R>::value>> {
     using Parsed = typename RecordCodecBase<R>::Parsed;
-    static Parsed Parse(const nlohmann::json& v, const FieldScope& s) { return RecordCodecBase<R>::Parse(v, s, false); }
+    static Parsed Parse(const nlohmann::json& v, const FieldScope& s) { return RecordCodecBase<R>::Parse(v, s); }
     static R Make(const Parsed& p, const BuildContext& ctx) {
         R record{};
         RecordCodecBase<R>::Fill(record, p, ctx);
@@ -100,9 +96,8 @@ struct FieldCodec<R, std::enable_if_t<IsRecord<R>::value>> {
 template <typename R>
 struct FieldCodec<std::shared_ptr<R>, std::enable_if_t<IsRecord<R>::value>> {
     using Parsed = typename RecordCodecBase<R>::Parsed;
-    static Parsed Parse(const nlohmann::json& v, const FieldScope& s) { return RecordCodecBase<R>::Parse(v, s, true); }
+    static Parsed Parse(const nlohmann::json& v, const FieldScope& s) { return RecordCodecBase<R>::Parse(v, s); }
     static std::shared_ptr<R> Make(const Parsed& p, const BuildContext& ctx) {
-        if (p.null) return nullptr;
         auto record = std::make_shared<R>();
         RecordCodecBase<R>::Fill(*record, p, ctx);
         return record;
