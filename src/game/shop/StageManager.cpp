@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
+#include "game/characters/Character.h"
 #include "game/core/GameManager.h"
 #include "game/shop/StageController.h"
 #include "game/shop/StageComponents.h"
@@ -100,8 +101,17 @@ Routine StageManager::ChangeStageRoutine(Ref<StageManager> self, int stageId) {
     if (holder) self->scene()->Destroy(holder.Get());
 }
 
-void StageManager::OnCreate() { SetShopSortingLayers(); }
+void StageManager::OnCreate() {
+    SetShopSortingLayers();
+    // A figure that turns idle tells the running stage, which decides what it does next.
+    Character::StageCharacterAction = [](Character& figure) {
+        if (StageController* stage = Current()) stage->CharacterAction(&figure);
+    };
+}
 
-void StageManager::OnDestroy() { currentStage_.Reset(); }
+void StageManager::OnDestroy() {
+    currentStage_.Reset();
+    Character::StageCharacterAction = nullptr;
+}
 
 }  // namespace paw::game
