@@ -87,15 +87,9 @@ void App::BootGame() {
     game::StageHooks::hideLoading = [title = title_] {
         if (title) title->SetActive(false);
     };
-    game::GameManager::SetDefaultServices(std::make_shared<AppServices>(title_));
-    game::GameManager* gm = game::GameManager::Instance();
+    game::GameManager::SetDefaultServices(std::make_shared<AppServices>(title_, options_.stage));
+    game::GameManager::Instance();
     game::GameTimerManager::Instance();
-    if (options_.stage && gm) {
-        if (gm->bootState() == game::BootState::Running)
-            gm->ChangeStage(*options_.stage);
-        else
-            Log::Warning("--stage waits for the game to finish starting; it starts on its saved stage");
-    }
 }
 
 App::~App() {

@@ -2,6 +2,7 @@
 // the loading screen.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -12,13 +13,16 @@ namespace paw::app {
 
 class AppServices final : public game::ShopServices {
 public:
-    explicit AppServices(Ref<SceneObject> title) : title_(std::move(title)) {}
+    /// `stage`: the boot's stage becomes this one, with a fresh stage record (`--stage`).
+    AppServices(Ref<SceneObject> title, std::optional<int> stage) : title_(std::move(title)), stage_(stage) {}
     void ShowLoading() override {
         if (title_) title_->SetActive(true);
     }
+    void LoadStage() override;
 
 private:
     Ref<SceneObject> title_;
+    std::optional<int> stage_;
 };
 
 }  // namespace paw::app

@@ -1,0 +1,1 @@
+"""The stage generator's parts: layouts in, templates out."""
