@@ -88,7 +88,7 @@ void BM_StageBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_StageBuild)->DenseRange(1, 7)->Unit(benchmark::kMillisecond);
 
-/// The largest graph of the shipped stages, with the start and end of its longest route.
+/// The largest graph of the shipped stages, with the start and end of its costliest live search.
 struct LargestGraph {
     std::unique_ptr<Scene> scene = std::make_unique<Scene>();
     std::unique_ptr<FrameLoop> loop = std::make_unique<FrameLoop>(*scene);
@@ -121,15 +121,21 @@ struct LargestGraph {
         stage = StageGraphs::Open(bestStage, *loop);
         graph = stage.Find(bestName);
         if (!graph) return;
-        PathNode* first = graph->ListNode().front().Get();
-        for (auto& node : graph->ListNode()) {
-            auto route = graph->FindPathNow(first, node.Get());
-            if (route && route->Count() > routeLength) {
-                routeLength = route->Count();
-                end = node.Get();
+        // The pair whose live search costs the literal search the most events.
+        int64_t worst = -1;
+        for (auto& a : graph->ListNode())
+            for (auto& b : graph->ListNode()) {
+                if (a == b) continue;
+                LiteralRouteSearch probe(a.Get(), b.Get(), false);
+                probe.RunToEnd();
+                auto route = probe.TakeResult();
+                if (route && probe.Events() > worst) {
+                    worst = probe.Events();
+                    start = a.Get();
+                    end = b.Get();
+                    routeLength = route->Count();
+                }
             }
-        }
-        start = first;
     }
     static LargestGraph& Get() {
         static LargestGraph g;

@@ -5,6 +5,7 @@
 #include "game/core/EnumNames.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameUtilities.h"
+#include "game/shop/PropServices.h"
 #include "game/shop/StageController.h"
 #include "game/shop/StageManager.h"
 
@@ -22,7 +23,10 @@ void ProductCanvas::SetProductData(const ProductData* product, const StageProduc
     unlocked = isUnlocked;
     if (productIcon) {
         productIcon->enabled = unlocked;
-        productIcon->sprite = "Products/" + EnumName(product ? product->ProductType : ProductType::None);
+        // The sprite catalogue names the product's picture; without one the template's stays.
+        if (product)
+            if (std::string sprite = PropHooks::ProductSprite(product->ProductType); !sprite.empty())
+                productIcon->sprite = sprite;
     }
     if (box) box->color = unlocked ? boxColor : emptyBoxColor;
     if (nameText) {

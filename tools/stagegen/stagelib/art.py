@@ -1,7 +1,7 @@
 """The stage's flat placeholder art: backdrop, floors, walls, counter, tables, beds, labels, tip
 points, delivery tables and the decoration kinds a layout may place."""
 
-from .tree import (LayoutError, comp, customer_order, obj, ref, shape, shape_obj, staff_order, vec, r)
+from .tree import LayoutError, comp, customer_order, obj, ref, shape, shape_obj, staff_order, vec
 
 SCREEN_WIDTH = 9.5 * 9 / 16  # the camera's view width on a 9:16 portrait screen
 FLOOR_HALF_WIDTH = 3.6       # floors and walls reach past the view for wider screens
@@ -103,7 +103,8 @@ def street(geo, pal, door_x):
                   pal("wallTrim"), BG, 15, pivot=(0.5, 0)),
         shape_obj("DoorPostW", (door_x - half, top), "Rect", (0.12, 0.42), pal("door"), BG, 16, pivot=(0.5, 0)),
         shape_obj("DoorPostE", (door_x + half, top), "Rect", (0.12, 0.42), pal("door"), BG, 16, pivot=(0.5, 0)),
-        shape_obj("Doormat", (door_x, top + 0.45), "RoundedRect", (0.9, 0.36), pal("rug"), BG, 5, corner=0.08),
+        shape_obj("Doormat", (door_x, top + 0.4), "RoundedRect", (0.8, 0.26), alpha(pal("rug"), 0.8), BG, 5,
+                  corner=0.06),
     ]
     return obj("Street", None, None, kids)
 
@@ -236,6 +237,7 @@ def stool(name, at, pal, layer=CUSTOMER):
 # --- labels, tips, deliveries ---------------------------------------------------------------
 
 LABEL_SIZE = (1.0, 0.36)
+LABEL_TEXT_WIDTH = 1.5  # a long name with its level, at the label's font size
 
 
 def label(product, display_name, at, pal):
@@ -256,9 +258,10 @@ def label(product, display_name, at, pal):
         canvas,
     ], [
         shape_obj("Shadow", (0.02, -0.03), "RoundedRect", LABEL_SIZE, "#00000030", EFFECT, 9, corner=0.1),
-        obj("Icon", (-0.33, 0), [comp("SpriteRenderer", sprite=f"Products/{product}", size=[0.3, 0.3],
+        # The picture is named by the sprite catalogue once the product art exists; none until then.
+        obj("Icon", (-0.33, 0), [comp("SpriteRenderer", sprite="", size=[0.3, 0.3],
                                       sortingLayer=EFFECT, sortingOrder=12)]),
-        obj("Name", (0.13, -0.005), [comp("TextRenderer", text=display_name, fontSize=0.12, bold=True,
+        obj("Name", (0.13, -0.005), [comp("TextRenderer", text=display_name, fontSize=0.105, bold=True,
                                          color=pal("text"), sortingLayer=EFFECT, sortingOrder=13)]),
         arrow,
     ])
@@ -304,19 +307,19 @@ def _layer_for(side, y, lift=0):
     raise LayoutError(f"decoration side {side!r} is not wall, floor, staff, customer or counter")
 
 
-def decor(index, spec, pal, stage):
+def decor(index, entry, pal, stage):
     """One decoration from the layout: {"kind", "at", "side", ...}; see the generator's README."""
-    kind = spec.get("kind")
-    at = spec.get("at")
+    kind = entry.get("kind")
+    at = entry.get("at")
     if not isinstance(at, list) or len(at) != 2:
         raise LayoutError(f"stage {stage}: decor #{index} ({kind}) needs \"at\": [x, y]")
     x, y = at
-    side = spec.get("side", "wall")
-    base = spec.get("base", y)
+    side = entry.get("side", "wall")
+    base = entry.get("base", y)
     layer, order = _layer_for(side, base)
-    col = pal(spec["color"]) if "color" in spec else None
-    name = f"{spec.get('name', kind.capitalize() if kind else 'Decor')}{index}"
-    size = spec.get("size")
+    col = pal(entry["color"]) if "color" in entry else None
+    name = f"{entry.get('name', kind.capitalize() if kind else 'Decor')}{index}"
+    size = entry.get("size")
 
     def part(n, pos, k, sz, c, lift=0, pivot=None, corner=None):
         return shape_obj(n, pos, k, sz, c, layer, order + lift, pivot=pivot, corner=corner)
@@ -325,16 +328,16 @@ def decor(index, spec, pal, stage):
         k = {"rect": "Rect", "ellipse": "Ellipse", "rounded": "RoundedRect"}[kind]
         if not size:
             raise LayoutError(f"stage {stage}: decor #{index} ({kind}) needs \"size\"")
-        return obj(name, (x, y), [shape(k, size, col or pal("accent"), layer, order + spec.get("lift", 0),
-                                        pivot=spec.get("pivot"))])
+        return obj(name, (x, y), [shape(k, size, col or pal("accent"), layer, order + entry.get("lift", 0),
+                                        pivot=entry.get("pivot"))])
     if kind == "text":
-        return obj(name, (x, y), [comp("TextRenderer", text=spec.get("text", ""), fontSize=spec.get("fontSize", 0.2),
+        return obj(name, (x, y), [comp("TextRenderer", text=entry.get("text", ""), fontSize=entry.get("fontSize", 0.2),
                                        bold=True, color=col or pal("text"), sortingLayer=layer,
                                        sortingOrder=order + 2)])
     if kind == "shelf":
-        w = spec.get("width", 1.6)
-        items = spec.get("items", ["accent", "accent2"])
-        item = spec.get("item", "bottle")
+        w = entry.get("width", 1.6)
+        items = entry.get("items", ["accent", "accent2"])
+        item = entry.get("item", "bottle")
         kids = [part("Board", (0, 0), "Rect", (w, 0.08), pal("shelf"), 1),
                 part("Bracket0", (-w / 2 + 0.15, -0.09), "Rect", (0.06, 0.12), shade(pal("shelf"), 0.7), 1),
                 part("Bracket1", (w / 2 - 0.15, -0.09), "Rect", (0.06, 0.12), shade(pal("shelf"), 0.7), 1)]
@@ -363,7 +366,7 @@ def decor(index, spec, pal, stage):
         return obj(name, (x, y), None, kids)
     if kind == "window":
         w, h = size or (1.2, 0.9)
-        glass = pal(spec.get("glass", "#BFE3F2"))
+        glass = pal(entry.get("glass", "#BFE3F2"))
         return obj(name, (x, y), None, [
             part("Frame", (0, 0), "RoundedRect", (w + 0.14, h + 0.14), pal("wallTrim"), 0, corner=0.06),
             part("Glass", (0, 0), "Rect", (w, h), glass, 1),
@@ -372,7 +375,7 @@ def decor(index, spec, pal, stage):
             part("Sill", (0, -h / 2 - 0.07), "Rect", (w + 0.3, 0.08), shade(pal("wallTrim"), 0.8), 2),
         ])
     if kind == "plant":
-        leaf = pal(spec.get("leaf", "#5FAE5A"))
+        leaf = pal(entry.get("leaf", "#5FAE5A"))
         pot = col or pal("accent2")
         return obj(name, (x, y), None, [
             part("Pot", (0, 0), "RoundedRect", (0.34, 0.3), pot, 0, pivot=(0.5, 0), corner=0.05),
@@ -417,7 +420,7 @@ def decor(index, spec, pal, stage):
             part("Hill", (0, -h / 4), "Ellipse", (w - 0.2, h / 3), shade(col or pal("accent2"), 0.75), 2),
         ])
     if kind == "bench":
-        w = spec.get("width", 1.2)
+        w = entry.get("width", 1.2)
         c = col or pal("table")
         return obj(name, (x, y), None, [
             part("Leg0", (-w / 2 + 0.1, 0), "Rect", (0.07, 0.22), shade(c, 0.6), 0, pivot=(0.5, 0)),
@@ -433,9 +436,9 @@ def decor(index, spec, pal, stage):
         ])
     if kind == "lines":
         # Painted bay lines on a road: "count" bays of "width" starting at x, going right.
-        w = spec.get("width", 1.05)
-        count = spec.get("count", 1)
-        h = spec.get("height", 0.9)
+        w = entry.get("width", 1.05)
+        count = entry.get("count", 1)
+        h = entry.get("height", 0.9)
         kids = []
         for i in range(count + 1):
             kids.append(part(f"Line{i}", (i * w - w / 2, 0), "Rect", (0.05, h), alpha("#FFFFFF", 0.7), 0))

@@ -230,17 +230,17 @@ class StageBuilder:
     def products(self):
         """The stage table's products, in table order, each with its kit and colour from the layout."""
         rows = self.config.get("products", [])
-        spec = self.layout.get("products", {})
+        given = self.layout.get("products", {})
         names = [row["product"] for row in rows]
-        extra = sorted(set(spec) - set(names))
+        extra = sorted(set(given) - set(names))
         if extra:
             self.fail(f"products {extra} are not in the stage table")
         out = {}
         for row in rows:
             p = row["product"]
-            if p not in spec:
+            if p not in given:
                 self.fail(f"product {p} has no entry in \"products\" (kit, colour)")
-            entry = dict(spec[p])
+            entry = dict(given[p])
             entry["places"] = 1 + len(row.get("starUnlockSlot", []))
             entry["name"] = row.get("productName", p)
             out[p] = entry
@@ -294,14 +294,16 @@ class StageBuilder:
         return tables, labels, slots
 
     def check_labels(self, labels):
+        # Names with their level run wider than the box, so labels side by side keep a wider berth.
         w, h = art.LABEL_SIZE
+        room = art.LABEL_TEXT_WIDTH
         boxes = [(lab["name"], lab["position"][0], lab["position"][1]) for lab in labels]
         for i, (a, ax, ay) in enumerate(boxes):
             if abs(ax) + w / 2 > 2.67 + 1e-6:
                 self.fail(f"label {a} at x {ax} sticks out of the portrait view")
             for b, bx, by in boxes[i + 1:]:
-                if abs(ax - bx) < w - 1e-6 and abs(ay - by) < h - 1e-6:
-                    self.fail(f"labels {a} and {b} overlap")
+                if abs(ax - bx) < room - 1e-6 and abs(ay - by) < h + 0.1:
+                    self.fail(f"labels {a} and {b} are too close (their names would run into each other)")
 
     def slot_records(self, entries, what, group):
         """Checked slot entries and their tip points; a group's tips live under the group's object."""
@@ -329,9 +331,10 @@ class StageBuilder:
                 tip_name = f"Tip{self.counter_tips}"
                 self.counter_tips += 1
             else:
-                if not surface:
-                    self.fail(f"{where}: a slot of an addition group names its \"surface\" (a table of the group)")
-                surface_path = f"Additions/{group}/{surface}/Top"
+                # A group's tip lies on one of its own tables, or on the counter when it names none.
+                surface_path = f"Additions/{group}/{surface}/Top" if surface else art.counter_piece_at(self.geo, tip[0])
+                if surface_path is None:
+                    self.fail(f"{where}: the tip at x {tip[0]} is over no counter piece; name the group's table")
                 tip_name = f"Tip{i}"
             tip_path = f"Tips/{tip_name}" if group is None else f"Additions/{group}/{tip_name}"
             tips.append(art.tip_point(tip_name, tip, surface_path))
@@ -389,20 +392,20 @@ class StageBuilder:
 
     def cargo(self):
         """The cargo stage's extra points: the vehicles' order point and queue, the cashier's order point."""
-        spec = self.layout.get("cargo")
+        given = self.layout.get("cargo")
         if self.n != CARGO_STAGE:
-            if spec:
+            if given:
                 self.fail("\"cargo\" belongs to the cargo stage")
             return {}
-        if not spec:
+        if not given:
             self.fail("the cargo stage needs \"cargo\": {orderPoint, casherOrderPoint, queue}")
         cust, cash = self.graphs["customer"], self.graphs["casher"]
-        order = spec.get("orderPoint")
+        order = given.get("orderPoint")
         cust.point(order, "cargo.orderPoint")
-        casher_order = spec.get("casherOrderPoint")
+        casher_order = given.get("casherOrderPoint")
         if cash.point(casher_order, "cargo.casherOrderPoint").kind != "Order":
             self.fail("cargo.casherOrderPoint must be of type Order")
-        queue = spec.get("queue", [])
+        queue = given.get("queue", [])
         for q in queue:
             cust.point(q, "cargo.queue")
         if not any(p.kind == "Turn" for p in cust.points.values()):
@@ -414,7 +417,8 @@ class StageBuilder:
                                "queue": [f"CustomerPath/{q}" for q in queue]}
         # Vehicles go from the order point to any queue place and from each place to the next.
         cust.require_routes([order], queue, "order point to queue")
-        cust.require_routes(queue[1:], [q for q in queue[:-1]], "queue moving up")
+        for behind, ahead in zip(queue[1:], queue):
+            cust.require_routes([behind], [ahead], "queue moving up")
         return {"customer": [order] + queue, "casher": [casher_order]}
 
     def most_customers(self):

@@ -53,7 +53,7 @@ def cat_layers(fur, belly, outfit, extras_back=(), extras_front=()):
 def staff(name, character, fur, belly, outfit, back=(), front=()):
     skeleton = {"layers": cat_layers(fur, belly, outfit, back, front), "animations": animations(),
                 "animation": "Idle"}
-    behaviour = comp("MainCharacter") if character == "MainCharacter" else comp("Employee", CharacterType=character)
+    behaviour = comp("MainCharacter" if character == "MainCharacter" else "Employee", CharacterType=character)
     behaviour.update(ProductPoint=ref("ProductPoint"), skeleton=ref("."), renderer=ref("."))
     return obj(name, None, [comp("SkeletonAnimation", skeleton=skeleton),
                             comp("SkeletonRenderer", sortingLayer="EmployeeRender"),

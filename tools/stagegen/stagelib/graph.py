@@ -3,7 +3,7 @@
 import re
 from collections import deque
 
-from .tree import LayoutError, comp, obj, ref, vec
+from .tree import LayoutError, comp, obj, ref
 
 POINT_TYPES = ("None", "Start", "End", "Order", "Obj", "Turn", "Out", "In")
 NAME = re.compile(r"^[A-Za-z][A-Za-z0-9_]*$")
@@ -174,17 +174,13 @@ def parse_graph(stage, key, data):
     unknown = set(data) - {"points", "links", "oneWay"}
     if unknown:
         g.fail(f"unknown keys {sorted(unknown)}")
-    for name, spec in data.get("points", {}).items():
-        if not isinstance(spec, list) or len(spec) not in (2, 3) or not all(
-                isinstance(v, (int, float)) for v in spec[:2]):
-            g.fail(f"point {name!r}: expected [x, y] or [x, y, \"Type\"], got {spec!r}")
-        g.add(name, spec[0], spec[1], spec[2] if len(spec) == 3 else "None")
+    for name, given in data.get("points", {}).items():
+        if not isinstance(given, list) or len(given) not in (2, 3) or not all(
+                isinstance(v, (int, float)) for v in given[:2]):
+            g.fail(f"point {name!r}: expected [x, y] or [x, y, \"Type\"], got {given!r}")
+        g.add(name, given[0], given[1], given[2] if len(given) == 3 else "None")
     for chain in data.get("links", []):
         g.link(chain)
     for name in data.get("oneWay", []):
         g.point(name, "oneWay").one_way = True
     return g
-
-
-def position(point):
-    return vec(point.x, point.y)

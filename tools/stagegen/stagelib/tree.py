@@ -70,18 +70,6 @@ def shape_obj(name, at, kind, size, color, layer, order, pivot=None, corner=None
     return obj(name, at, [shape(kind, size, color, layer, order, pivot, corner)], active=active)
 
 
-class Names:
-    """Hands out sibling names that are unique, since references are paths of names."""
-
-    def __init__(self):
-        self.used = {}
-
-    def __call__(self, base):
-        n = self.used.get(base, 0)
-        self.used[base] = n + 1
-        return base if n == 0 else f"{base}{n}"
-
-
 def check_unique_children(node, path="."):
     """Every object's children carry distinct names, or a path could name the wrong one."""
     seen = set()
@@ -105,10 +93,13 @@ def find_path(root, path):
     return node
 
 
-def check_refs(root, value=None, where=""):
+_ROOT = object()
+
+
+def check_refs(root, value=_ROOT, where=""):
     """Every {"ref": ...} in the tree names an existing object (and, when asked, a component on it).
     Faults name the JSON pointer of the reference, as the engine's loader does."""
-    if value is None:
+    if value is _ROOT:
         value = root
     if isinstance(value, dict):
         if "ref" in value and set(value) <= {"ref", "component"}:
