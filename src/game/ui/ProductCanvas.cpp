@@ -31,10 +31,10 @@ void ProductCanvas::SetProductData(const ProductData* product, const StageProduc
     if (box) box->color = unlocked ? boxColor : emptyBoxColor;
     if (nameText) {
         if (unlocked && data)
-            nameText->text = (data->ProductName.empty() ? EnumName(data->ProductType) : data->ProductName) + " Lv" +
+            nameText->text = (data->ProductName.empty() ? EnumName(data->ProductType) : data->ProductName) + "\nLv " +
                              std::to_string(data->ProductLevel);
         else if (configData)
-            nameText->text = configData->productName + " " + GameUtilities::ConvertGold(configData->unlockCost, "Free");
+            nameText->text = configData->productName + "\n" + GameUtilities::ConvertGold(configData->unlockCost, "Free");
         else
             nameText->text = "";
     }

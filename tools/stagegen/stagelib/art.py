@@ -261,7 +261,7 @@ def label(product, display_name, at, pal):
         # The picture is named by the sprite catalogue once the product art exists; none until then.
         obj("Icon", (-0.33, 0), [comp("SpriteRenderer", sprite="", size=[0.3, 0.3],
                                       sortingLayer=EFFECT, sortingOrder=12)]),
-        obj("Name", (0.13, -0.005), [comp("TextRenderer", text=display_name, fontSize=0.105, bold=True,
+        obj("Name", (0.13, -0.005), [comp("TextRenderer", text=display_name, fontSize=0.095, bold=True,
                                          color=pal("text"), sortingLayer=EFFECT, sortingOrder=13)]),
         arrow,
     ])
