@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Math.h"
+
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -51,6 +53,8 @@ double NumberArg(const nlohmann::json& request, const char* field, double min, d
 std::string StringArg(const nlohmann::json& request, const char* field);
 bool HasArg(const nlohmann::json& request, const char* field);
 
+/// Queues a pointer down and up at `world` for the next frame; answers the screen point.
+Vec2 QueueTapAt(Scene& scene, Vec2 world);
 /// The first object of that name, depth first over the roots, inactive ones included.
 SceneObject* FindAnywhere(Scene& scene, const std::string& name);
 

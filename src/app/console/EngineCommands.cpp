@@ -26,6 +26,14 @@ SceneObject* FindAnywhere(Scene& scene, const std::string& name) {
     return nullptr;
 }
 
+Vec2 QueueTapAt(Scene& scene, Vec2 world) {
+    Camera* camera = Camera::Main(&scene);
+    if (!camera) throw ConsoleError("the scene has no camera");
+    Vec2 screen = camera->WorldToScreen(world);
+    Input::QueueTap(screen);
+    return screen;
+}
+
 namespace {
 constexpr double kMaxAdvanceSeconds = 86400.0;
 constexpr double kMaxFrames = 10'000'000.0;
@@ -131,10 +139,7 @@ void AddEngineCommands(ConsoleCommands& commands) {
     commands.Add("tapWorld", "a pointer down and up at world point {\"x\": X, \"y\": Y} in the next frame",
                  [](ConsoleContext& ctx, const json& req) {
                      double x = NumberArg(req, "x", -1e6, 1e6), y = NumberArg(req, "y", -1e6, 1e6);
-                     Camera* camera = Camera::Main(&ctx.app.scene());
-                     if (!camera) throw ConsoleError("the scene has no camera");
-                     Vec2 screen = camera->WorldToScreen({static_cast<float>(x), static_cast<float>(y)});
-                     Input::QueueTap(screen);
+                     Vec2 screen = QueueTapAt(ctx.app.scene(), {static_cast<float>(x), static_cast<float>(y)});
                      return ordered_json{{"screen", {screen.x, screen.y}}};
                  });
     commands.Add("screenshot", "render the current state to the PNG {\"path\": FILE} (no frame runs)",

@@ -5,8 +5,6 @@
 #include "app/App.h"
 #include "app/console/ConsoleCommands.h"
 #include "engine/core/SceneObject.h"
-#include "engine/input/Input.h"
-#include "engine/render/Camera.h"
 #include "game/characters/Customer.h"
 #include "game/characters/Employee.h"
 #include "game/core/EnumNames.h"
@@ -126,11 +124,8 @@ void AddStageCommands(ConsoleCommands& commands) {
                      SceneObject* o = FindAnywhere(ctx.app.scene(), name);
                      if (!o) throw ConsoleError(fmt::format("no object named '{}'", name));
                      if (!o->activeInHierarchy()) throw ConsoleError(fmt::format("'{}' is not active", name));
-                     Camera* camera = Camera::Main(&ctx.app.scene());
-                     if (!camera) throw ConsoleError("the scene has no camera");
                      Vec2 world = o->transform().position();
-                     Vec2 screen = camera->WorldToScreen(world);
-                     Input::QueueTap(screen);
+                     Vec2 screen = QueueTapAt(ctx.app.scene(), world);
                      return ordered_json{{"world", {world.x, world.y}}, {"screen", {screen.x, screen.y}}};
                  });
 }
