@@ -47,7 +47,9 @@ TEST_F(StageConsoleTest, StageRouteAndTapObjectAnswerFromTheRunningStage) {
     EXPECT_EQ(s["limitChef"], 1);
     EXPECT_EQ(s["limitCasher"], 1);
     EXPECT_FALSE(s["productSlots"].empty());
-    for (const json& p : s["productSlots"]) EXPECT_EQ(p["isOpen"], false) << "a new stage has nothing open";
+    // A new stage opens only what its first customer asks for: the first product's first place.
+    for (const json& p : s["productSlots"])
+        if (p["isOpen"] == true) EXPECT_EQ(p["index"], 0) << p;
 
     std::vector<std::string> seats;
     int main = 0, cashers = 0;
@@ -55,7 +57,7 @@ TEST_F(StageConsoleTest, StageRouteAndTapObjectAnswerFromTheRunningStage) {
         if (c["type"] == "MainCharacter") ++main;
         if (c["type"] == "Casher") ++cashers;
         if (c["type"] == "Customer") {
-            EXPECT_EQ(c["state"], "Idle") << c;
+            EXPECT_TRUE(c["state"] == "Idle" || c["state"] == "Order") << c;
             ASSERT_TRUE(c["node"].is_string()) << c;
             seats.push_back(c["node"]);
         }

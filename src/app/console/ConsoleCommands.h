@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -65,5 +66,8 @@ void AddEngineCommands(ConsoleCommands& commands);
 void AddGameCommands(ConsoleCommands& commands);
 /// The running stage's commands: stage, route, tapObject.
 void AddStageCommands(ConsoleCommands& commands);
+/// The stage's operations of `call` (UnlockProduct, UpgradeProduct, UpgradeStage, PromoteProduct,
+/// ResetPromote, NextStage); none for another operation.
+std::optional<nlohmann::ordered_json> StageCall(const std::string& op, const nlohmann::json& request);
 
 }  // namespace paw::app

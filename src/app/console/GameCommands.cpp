@@ -216,6 +216,8 @@ ordered_json Call(const json& req) {
         const json& agreed = Field(req, "agreed");
         if (!agreed.is_boolean()) throw ConsoleError("\"agreed\" must be true or false");
         gm.AnswerConsent(agreed.get<bool>());
+    } else if (auto answer = StageCall(op, req)) {
+        return *answer;
     } else {
         throw ConsoleError(fmt::format("call has no operation '{}'", op));
     }

@@ -2,6 +2,9 @@
 // tap on a named object.
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/App.h"
 #include "app/console/ConsoleCommands.h"
 #include "engine/core/SceneObject.h"
@@ -12,6 +15,7 @@
 #include "game/navigation/PathFindingSystem.h"
 #include "game/navigation/PathNode.h"
 #include "game/navigation/PathNodeProcess.h"
+#include "game/shop/CoinTipController.h"
 #include "game/shop/StageController.h"
 #include "game/shop/StageManager.h"
 
@@ -64,7 +68,51 @@ PathNode& Point(PathFindingSystem& graph, const std::string& name, const char* f
     throw ConsoleError(fmt::format("\"{}\": the {} graph has no point '{}'", field, graph.object().name(), name));
 }
 
+ProductType ProductArg(const json& req) {
+    std::string name = StringArg(req, "product");
+    auto type = ParseEnum<ProductType>(name, true);
+    if (!type || *type == ProductType::None) throw ConsoleError(fmt::format("\"product\": '{}' is not a product", name));
+    return *type;
+}
+
+ordered_json DescribeTask(const std::shared_ptr<TaskInfo>& task) {
+    if (!task) return nullptr;
+    return EnumName(task->_TaskType);
+}
+
 }  // namespace
+
+std::optional<ordered_json> StageCall(const std::string& op, const json& req) {
+    static const char* const kOps[] = {"UnlockProduct", "UpgradeProduct", "UpgradeStage",
+                                       "PromoteProduct", "ResetPromote",   "NextStage"};
+    if (std::find(std::begin(kOps), std::end(kOps), op) == std::end(kOps)) return std::nullopt;
+    StageController& stage = Stage();
+    if (op == "UnlockProduct") {
+        ProductType type = ProductArg(req);
+        auto row = std::find_if(stage.StageConfig().products.begin(), stage.StageConfig().products.end(),
+                                [type](const auto& r) { return r.product == type; });
+        if (row == stage.StageConfig().products.end())
+            throw ConsoleError(fmt::format("this stage does not sell {}", EnumName(type)));
+        stage.UnlockProduct(*row);
+    } else if (op == "UpgradeProduct") {
+        stage.UpgradeProduct(ProductArg(req));
+    } else if (op == "UpgradeStage") {
+        double id = NumberArg(req, "id", 0, 1e9);
+        const auto& upgrades = stage.StageConfig().upgrades;
+        auto row = std::find_if(upgrades.begin(), upgrades.end(), [id](const auto& u) { return u.id == id; });
+        if (row == upgrades.end()) throw ConsoleError(fmt::format("no shop upgrade {} is on offer", id));
+        stage.UpgradeStage(*row);
+    } else if (op == "PromoteProduct") {
+        stage.PromoteProduct(ProductArg(req));
+    } else if (op == "ResetPromote") {
+        stage.ResetPromote();
+    } else if (op == "NextStage") {
+        StageManager* manager = StageManager::Instance();
+        if (!manager) throw ConsoleError("no stage manager");
+        manager->NextStage();
+    }
+    return ordered_json{};
+}
 
 void AddStageCommands(ConsoleCommands& commands) {
     commands.Add("stage", "the running stage: limits, slots, production places and characters",
@@ -90,6 +138,38 @@ void AddStageCommands(ConsoleCommands& commands) {
                          if (c) characters.push_back(DescribeCharacter(*c));
                      for (const auto& c : stage.currentCustomers)
                          if (c) characters.push_back(DescribeCharacter(*c));
+                     ordered_json customers = json::array();
+                     for (const auto& c : stage.currentCustomers) {
+                         if (!c) continue;
+                         ordered_json orders = ordered_json::object();
+                         for (const auto& [type, count] : c->ProductOrders()) orders[EnumName(type)] = count;
+                         json slotIndex = nullptr;
+                         for (size_t i = 0; i < stage.customerSlots.size(); ++i)
+                             if (stage.customerSlots[i].get() == c->CurrentSlot()) slotIndex = i;
+                         customers.push_back(ordered_json{{"id", c->CustomerId()},
+                                                          {"state", EnumName(c->CharacterState)},
+                                                          {"slot", slotIndex},
+                                                          {"orders", orders}});
+                     }
+                     ordered_json staff = json::array();
+                     auto addStaff = [&](const std::vector<Ref<Employee>>& list) {
+                         for (const auto& e : list)
+                             if (e)
+                                 staff.push_back(ordered_json{{"name", e->object().name()},
+                                                              {"type", EnumName(e->CharacterType)},
+                                                              {"state", EnumName(e->CharacterState)},
+                                                              {"task", DescribeTask(e->MainTask())}});
+                     };
+                     addStaff(stage.currentEmployees);
+                     addStaff(stage.currentChefs);
+                     addStaff(stage.currentCashers);
+                     ordered_json coins = json::array();
+                     for (size_t i = 0; i < stage.customerSlots.size(); ++i) {
+                         SceneObject* tip = stage.customerSlots[i]->tipPoint.Get();
+                         if (!tip || tip->childCount() < 2) continue;
+                         if (auto* coin = tip->children()[1]->GetComponent<CoinTipController>())
+                             coins.push_back(ordered_json{{"slot", i}, {"total", coin->TipTotal()}});
+                     }
                      return ordered_json{{"stageId", stage.StageId()},
                                          {"canSpawn", stage.canSpawn},
                                          {"limitCustomer", stage.limitCustomer},
@@ -98,7 +178,15 @@ void AddStageCommands(ConsoleCommands& commands) {
                                          {"limitCasher", stage.limitCasher},
                                          {"customerSlots", slots},
                                          {"productSlots", places},
-                                         {"characters", characters}};
+                                         {"characters", characters},
+                                         {"customers", customers},
+                                         {"staff", staff},
+                                         {"orders", stage.orderList.size()},
+                                         {"tasks", ordered_json{{"order", stage._ListOrderTask.size()},
+                                                                {"obj", stage._ListObjTask.size()},
+                                                                {"delivery", stage._ListDeliveryTask.size()}}},
+                                         {"guestCountToTip", stage._GuestCountToTip},
+                                         {"coins", coins}};
                  });
     commands.Add("route",
                  "the route the game's search gives on {\"graph\": customer|employee|casher} from {\"from\": point} "

@@ -16,6 +16,11 @@
 
 namespace paw::game {
 
+void Customer::OnCreate() {
+    Character::OnCreate();
+    if (!customerOrder) customerOrder = CustomerOrder::Make(object(), kBubbleEntries, Renderer());
+}
+
 void Customer::OnEnable() {
     if (GameManager* gm = GameManager::Instance()) customerId = ++gm->gameData().CurrentStage.CustomerCount;
     object().SetName("Customer" + std::to_string(customerId));
@@ -28,6 +33,7 @@ void Customer::OnEnable() {
 }
 
 void Customer::OnDisable() {
+    if (customerOrder) customerOrder->Hide();
     productOrders.clear();
     currentSlot.reset();
     CharacterState = game::CharacterState::None;
@@ -50,6 +56,27 @@ void Customer::SelectDestiation() {
 void Customer::ReachToEmptySlot() {
     SetCharacterState(game::CharacterState::Idle, nullptr);
     if (StageController* stage = StageManager::Current()) stage->AddOrderTask(this);
+}
+
+void Customer::OrderProduct() {
+    StageController* stage = StageManager::Current();
+    if (!stage) return;
+    productOrders = stage->GetOrderProduct();
+    for (const auto& [type, count] : productOrders)
+        for (int i = 0; i < count; ++i) stage->AddOrder(customerId, type, this);
+    _WaitingForProduce = true;
+    if (customerOrder) customerOrder->SetCustomerProduct(productOrders);
+    SetCharacterState(game::CharacterState::Order, nullptr);
+}
+
+void Customer::RemoveOrder(ProductType type) {
+    auto it = productOrders.find(type);
+    if (it != productOrders.end() && --it->second <= 0) productOrders.erase(it);
+    if (!customerOrder) return;
+    if (productOrders.empty())
+        customerOrder->Hide();
+    else
+        customerOrder->SetCustomerProduct(productOrders);
 }
 
 SceneObject* Customer::GetEmployeePoint() const { return currentSlot ? currentSlot->employeePoint.Get() : nullptr; }

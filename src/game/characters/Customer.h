@@ -7,6 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/characters/Character.h"
+#include "game/characters/CustomerOrder.h"
 #include "game/core/Enums.h"
 #include "game/shop/CustomerSlot.h"
 
@@ -33,19 +34,27 @@ public:
     // --- overridable operations added by customers, in slot order ---
     /// Claims a slot from the stage and walks there.
     virtual void SelectDestiation();
-    /// Places the order (taken by a member of staff).
-    virtual void OrderProduct() {}
+    /// Places the order (taken by a member of staff): the stage draws it, one order record per
+    /// unit, and the bubble shows it.
+    virtual void OrderProduct();
     /// Where a member of staff stands to serve this customer: the slot's staff point.
     virtual SceneObject* GetEmployeePoint() const;
 
     void SetCharacterState(game::CharacterState state, SceneObject* target) override;
     void ReachToEmptySlot();
+    /// One unit of `type` was handed over.
+    void RemoveOrder(ProductType type);
+
+    /// Entries of a bubble made for a template without one.
+    static constexpr int kBubbleEntries = 4;
+    Ref<CustomerOrder> customerOrder;
 
     bool _WaitingForProduce = false;
     bool _GoToEnd = false;
     bool _WaitingOnOrder = false;
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     /// Customers stand on the customers' side of the counter.

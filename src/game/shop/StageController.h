@@ -19,6 +19,7 @@
 #include "engine/sched/Routine.h"
 #include "game/core/Enums.h"
 #include "game/core/config/StageConfigData.h"
+#include "game/core/data/ProductData.h"
 #include "game/shop/AdditionCustomerSlot.h"
 #include "game/shop/CustomerSlot.h"
 #include "game/shop/DeliveryOrderData.h"
@@ -109,6 +110,8 @@ public:
     /// Set once the walkway graphs are built and the staff start is scheduled.
     bool MappingDone() const { return mappingDone_; }
 
+    using SlotCallback = std::function<void(std::shared_ptr<ProductSlot>, std::shared_ptr<TaskObjInfo>)>;
+
     // --- overridable operations, in slot order ---
     virtual void LoadStageUpgradeAttributes();
     /// The first waiting order whose product has a free open place; `slot` gets that place (and is
@@ -116,19 +119,55 @@ public:
     virtual std::shared_ptr<OrderData> GetNextOrder(std::shared_ptr<ProductSlot>& slot);
     virtual void AddOrderTask(Customer* customer);
     virtual void SpawnCustomer();
-    virtual void UnlockProduct(ProductType type);
+    /// Buys the product of `row` when the gold allows; its first place opens from an add-box.
+    virtual void UnlockProduct(const StageProductConfigData& row);
+    /// Buys a shop upgrade (the screen offers only affordable ones).
     virtual void UpgradeStage(const StageUpgradeConfigData& upgrade);
+    /// Draws a new customer's order: product → units.
     virtual std::map<ProductType, int> GetOrderProduct();
-    /// Offers an order-taking task to staff; without dispatch yet, it waits in `_ListOrderTask`.
+    /// Offers an order-taking task to the nearest free staff, or queues it.
     virtual void CallStaff(std::shared_ptr<TaskInfo> task);
     virtual void RequestChef();
-    virtual void CallChefForProduct(ProductType type);
-    /// A member of staff is free; what it does next.
-    virtual void CharacterAction(Character* character);
-    virtual std::shared_ptr<ProductSlot> GetProductSlot(ProductType type);
-    virtual void RequestTask(Employee* employee);
-    virtual void DeliveryProduct(std::shared_ptr<OrderData> order, Employee* employee, SceneObject* product);
+    /// Offers waiting production tasks to the free producers.
+    virtual Routine CallChefForProduct();
+    /// `source` has become idle: work, or rest.
+    virtual void CharacterAction(Character* source);
+    /// Finds a production task whose product has a free station: (slot, task), or (none, none).
+    virtual Routine GetProductSlot(SlotCallback CallBack);
+    /// Offers production work to one free producer (after a hand-over).
+    virtual void RequestTask(Employee* staff);
+    /// Routes a finished unit: to its customer, or to a delivery table for a cashier.
+    virtual void DeliveryProduct(std::shared_ptr<OrderData> orderData, Employee* employee, SceneObject* product);
     virtual void AddOrder(int customerId, ProductType product, Customer* mainCustomer);
+
+    // --- dispatch ---
+    /// Offers `task` to the members of `list` in order (a frame's wait before every fifth);
+    /// `callBack` hears whether one accepted.
+    Routine CheckFreeEmployee(std::vector<Ref<Employee>> list, std::shared_ptr<TaskInfo> task,
+                              std::function<void(bool)> callBack);
+    void CheckEmptySlot(SlotCallback CallBack);
+
+    // --- delivery ---
+    /// A cashier has reached the delivery table of `task`; it carries the unit to the customer.
+    void DoCasherDeliveryAction(Employee* employee, std::shared_ptr<TaskDeliveryInfo> task);
+    /// The gold one unit of `type` pays.
+    double UnitPrice(ProductType type) const;
+    /// The item price and production time of `type`: the player's record, or for a product shown
+    /// before it is bought (a new stage's first customer) the table's start values.
+    double ProductCost(ProductType type) const;
+    float ProductTime(ProductType type) const;
+    Customer* FindCustomer(int customerId) const;
+
+    // --- products ---
+    void UpgradeProduct(ProductType type);
+    /// Whether the product's level is a star level whose star count opens a place; `star` gets it.
+    bool CheckAddProductSlot(const ProductData& product, int& star) const;
+    void PromoteProduct(ProductType type);
+    /// Open production places of the product.
+    int ProductWorktop(ProductType type) const;
+
+    // --- shop upgrades and speeds ---
+    void RefreshCharacterSpeed(bool forCustomer, bool forMainCharacter, bool forEmployee, bool forCasher, bool forChef);
 
     // --- set-up ---
     /// Shows the products and their open production places; `addFirst`: the first product of the
@@ -178,6 +217,21 @@ protected:
     void ApplyUpgrade(const StageUpgradeConfigData& upgrade);
 
     Character* SpawnStaff(CharacterType type, bool fixPosition, Vec2 position);
+    /// The hand-over of a unit to its customer: payment, tip, and the customer's leaving.
+    void HandOver(Customer* customer, Employee* deliverer, ProductType type, SceneObject* product,
+                  std::shared_ptr<OrderData> removeOrder, bool makerDelivers);
+    void RemoveOrderById(int orderId);
+    /// An add-box at `position`; `onOpen` gets where it was when tapped.
+    void PlaceAddBox(Vec2 position, bool withCharacter, std::function<void(Vec2)> onOpen);
+    /// The smoke of an opening box, back in its pool two seconds later.
+    void PlayBoxSmoke(Vec2 position);
+    /// Opens a production place and shows its table.
+    void OpenPlace(ProductSlot& slot);
+    /// The first idle worker without a task gets work (employees below stage 5, chefs from 5).
+    void WakeIdleWorker();
+    /// The stage's speed multiplier of bought upgrades of `kind`.
+    float BoughtSpeedFactor(ShopUpgradeType kind) const;
+    static ProductData* PlayerProduct(ProductType type);
     Vec2 RandomPoint(const std::vector<Ref<SceneObject>>& points) const;
     static void PlaceAt(SceneObject& figure, Vec2 position);
     static bool HasTable(const ProductSlot& slot);

@@ -38,6 +38,7 @@ void StageController::LoadStageData(bool addFirst) {
     GameManager* gm = GameManager::Instance();
     std::vector<ProductData> owned;
     if (gm) owned = gm->gameData().CurrentStage.CurrentProducts;
+    const size_t ownedCount = owned.size();
     if (addFirst && owned.empty() && !stageConfig.products.empty()) {
         const auto& first = stageConfig.products.front();
         owned.emplace_back(first.product, first.productName);
@@ -55,7 +56,9 @@ void StageController::LoadStageData(bool addFirst) {
                                  [&](const ProductData& p) { return p.ProductType == label.productType; });
         const StageProductConfigData* row = FindProductRow(stageConfig, label.productType);
         if (mine != owned.end()) {
-            totalProductLevel += mine->ProductLevel;
+            // Only what the player owns counts: the first customer's product is shown before it
+            // is bought, and its purchase adds its level then.
+            if (mine - owned.begin() < static_cast<std::ptrdiff_t>(ownedCount)) totalProductLevel += mine->ProductLevel;
             std::vector<ProductSlot*> places;
             for (auto& slot : productSlots)
                 if (slot && slot->productType == label.productType) places.push_back(slot.get());

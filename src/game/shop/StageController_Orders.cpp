@@ -2,11 +2,14 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/time/Clock.h"
 #include "engine/time/Random.h"
 #include "game/characters/Customer.h"
 #include "game/characters/Employee.h"
 #include "game/core/GameManager.h"
 #include "game/shop/StageController.h"
+#include "game/shop/StageHooks.h"
+#include "game/ui/ProductCanvas.h"
 
 namespace paw::game {
 
@@ -62,27 +65,72 @@ void StageController::AddOrder(int customerId, ProductType product, Customer* ma
     _ListObjTask.push_back(std::move(task));
 }
 
-// --- the operations that staff dispatch, delivery, products and shop upgrades fill in ---
+namespace {
 
-void StageController::CallStaff(std::shared_ptr<TaskInfo> task) { _ListOrderTask.push_back(std::move(task)); }
+// 1 + the thresholds of `table` below a roll of 0..99.
+int CountFromRoll(const std::vector<int32_t>& table) {
+    int roll = Random::Range(0, 100);
+    return 1 + static_cast<int>(std::count_if(table.begin(), table.end(), [roll](int32_t t) { return t < roll; }));
+}
 
-std::map<ProductType, int> StageController::GetOrderProduct() { return {}; }
+}  // namespace
 
-void StageController::RequestChef() {}
+std::map<ProductType, int> StageController::GetOrderProduct() {
+    std::map<ProductType, int> order;
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return order;
+    GameData& data = gm->gameData();
+    const std::vector<ProductData>& products = data.CurrentStage.CurrentProducts;
 
-void StageController::CallChefForProduct(ProductType /*type*/) {}
+    if (products.empty()) {
+        // The first customer of a new stage asks for the first product, which shows its place.
+        for (auto& label : productLabels)
+            for (const auto& row : stageConfig.products)
+                if (row.product == label.productType && label.productCanvas)
+                    label.productCanvas->SetProductData(nullptr, &row, false);
+        LoadStageData(true);
+        if (data.TutorialStep == 1001) StageHooks::Call(StageHooks::triggerTutorial);
+        if (!stageConfig.products.empty()) order[stageConfig.products.front().product] = 1;
+        return order;
+    }
 
-void StageController::CharacterAction(Character* /*character*/) {}
+    if (data.PromoteProduct != ProductType::None) {
+        if (Clock::UnixNow() < data.PromoteTime) {
+            outstandingProduct = data.PromoteProduct;
+        } else {
+            outstandingProduct = ProductType::None;
+            data.PromoteProduct = ProductType::None;
+            gm->SaveGameData();
+        }
+    }
 
-std::shared_ptr<ProductSlot> StageController::GetProductSlot(ProductType type) { return GetEmptyProductSlot(type); }
-
-void StageController::RequestTask(Employee* /*employee*/) {}
-
-void StageController::DeliveryProduct(std::shared_ptr<OrderData> /*order*/, Employee* /*employee*/,
-                                      SceneObject* /*product*/) {}
-
-void StageController::UnlockProduct(ProductType /*type*/) {}
-
-void StageController::UpgradeStage(const StageUpgradeConfigData& /*upgrade*/) {}
+    const size_t n = products.size();
+    const std::vector<int32_t>& typeTable = n == 1   ? stageConfig.orderTypeCountRate1
+                                            : n == 2 ? stageConfig.orderTypeCountRate2
+                                            : n == 3 ? stageConfig.orderTypeCountRate3
+                                                     : stageConfig.orderTypeCountRate4;
+    // A table with as many entries as there are products could ask for more kinds than exist:
+    // an order never holds more kinds than the stage sells.
+    const int kinds = std::min(CountFromRoll(typeTable), static_cast<int>(n));
+    auto draw = [&] { return products[static_cast<size_t>(Random::Range(0, static_cast<int>(n)))].ProductType; };
+    for (int k = 0; k < kinds; ++k) {
+        const int units = CountFromRoll(stageConfig.orderCountRate);
+        ProductType type;
+        if (outstandingProduct != ProductType::None) {
+            // With the promoted product alone on sale there is nothing else to draw: it is taken.
+            if (Random::Range(0, 100) < 60 || n == 1) {
+                type = outstandingProduct;
+            } else {
+                do type = draw();
+                while (type == outstandingProduct);
+            }
+        } else {
+            type = draw();
+            while (order.count(type) && order.size() < typeTable.size() && order.size() < n) type = draw();
+        }
+        order[type] = units;
+    }
+    return order;
+}
 
 }  // namespace paw::game

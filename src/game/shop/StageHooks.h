@@ -4,9 +4,14 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "game/core/Enums.h"
+
+namespace paw {
+class SceneObject;
+}
 
 namespace paw::game {
 
@@ -40,6 +45,22 @@ struct StageHooks {
     /// The tutorial shows its highlight (the camera then ignores drags).
     static inline std::function<bool()> tutorialHighlight;
 
+    /// GameAudioManager.DoNya: the cat's call.
+    static inline std::function<void()> doNya;
+    /// Analytics: gold or diamonds spent (currency, amount, source).
+    static inline std::function<void(const std::string&, double, const std::string&)> logSpend;
+    /// The product pop-up is redrawn; the star effect of a level-up; the piggy bank display;
+    /// the shop upgrade screen opens again.
+    static inline std::function<void()> refreshProductUI;
+    static inline std::function<void()> upgradeStar;
+    static inline std::function<void()> refreshPiggyBank;
+    static inline std::function<void()> openStageUpgrade;
+    // What happened in the shop, for whoever keeps count (the bot, tests).
+    static inline std::function<void(ProductType, double price)> unitSold;
+    static inline std::function<void(double tip)> tipLaid;
+    static inline std::function<void(int customerId)> customerServed;
+    static inline std::function<void(SceneObject* box)> addBoxPlaced;
+
     template <typename F, typename... A>
     static void Call(const F& hook, A&&... args) {
         if (hook) hook(std::forward<A>(args)...);
@@ -63,6 +84,16 @@ struct StageHooks {
         showInstantGoldReward = nullptr;
         triggerTutorial = nullptr;
         tutorialHighlight = nullptr;
+        doNya = nullptr;
+        logSpend = nullptr;
+        refreshProductUI = nullptr;
+        upgradeStar = nullptr;
+        refreshPiggyBank = nullptr;
+        openStageUpgrade = nullptr;
+        unitSold = nullptr;
+        tipLaid = nullptr;
+        customerServed = nullptr;
+        addBoxPlaced = nullptr;
     }
 };
 

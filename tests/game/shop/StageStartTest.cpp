@@ -170,10 +170,10 @@ TEST_F(StageStartTest, CustomersFillTheLowestRowFirstAndWalkToTheirSlot) {
         Vec2 slot = customer->CurrentSlot()->customerPoint->transform().position();
         EXPECT_NEAR(at.x, slot.x, 1e-3);
         EXPECT_NEAR(at.y, slot.y, 1e-3);
-        EXPECT_EQ(customer->CharacterState, CharacterState::Idle);
+        EXPECT_TRUE(customer->CharacterState == CharacterState::Idle || customer->CharacterState == CharacterState::Order)
+            << "seated, waiting to be served or being served";
     }
     EXPECT_EQ(rows, (std::set<int>{0}));
-    EXPECT_EQ(stage->_ListOrderTask.size(), 2u) << "each seated customer asks for staff";
     // Ids count on in the stage record.
     EXPECT_EQ(GameManager::Instance()->gameData().CurrentStage.CustomerCount, 2);
     // A third claims row 1 once row 0 is full.

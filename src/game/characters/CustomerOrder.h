@@ -1,0 +1,43 @@
+// CustomerOrder: the bubble above a customer that shows what it still wants — a picture and a
+// count per product.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Renderer2D.h"
+#include "game/core/Enums.h"
+
+namespace paw::game {
+
+class CustomerOrder final : public Behaviour {
+public:
+    static constexpr const char* kMakeUpdateSorting = "MakeUpdateSorting";
+
+    /// Each entry has a child "Icon" (a sprite) and a child "CountText" (a text).
+    std::vector<Ref<SceneObject>> orderObjs;
+    /// What is shown and hidden (the bubble's root; this object when unset).
+    Ref<SceneObject> canvas;
+    Ref<Renderer2D> followRenderer;
+    bool _UpdateSorting = true;
+
+    /// Shows the bubble with one entry per product, in the map's order; further entries hide.
+    void SetCustomerProduct(const std::map<ProductType, int>& orders);
+    void Hide();
+    bool Showing() const;
+
+    /// A bubble with `entries` entries under `parent`, for figures whose template has none.
+    static CustomerOrder* Make(SceneObject& parent, int entries, Renderer2D* follow);
+
+protected:
+    /// The bubble follows the figure's depth at most once per fixed step.
+    void OnLateFrame() override;
+
+private:
+    SceneObject& Root();
+};
+
+}  // namespace paw::game

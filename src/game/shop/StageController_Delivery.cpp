@@ -1,0 +1,288 @@
+// Delivery and payment: a made unit goes to its customer (below stage 5) or onto a delivery table
+// for a cashier (from stage 5); the hand-over pays, may leave a tip, and sends a served customer
+// home.
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/time/Random.h"
+#include "game/characters/Customer.h"
+#include "game/characters/Employee.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameUtilities.h"
+#include "game/core/pools/ObjectPoolManager.h"
+#include "game/shop/CoinTipController.h"
+#include "game/shop/ProductController.h"
+#include "game/shop/ProductDeliveryPointRenderConfig.h"
+#include "game/shop/PropServices.h"
+#include "game/shop/StageController.h"
+#include "game/shop/StageHooks.h"
+#include "game/shop/TipPointRenderConfig.h"
+
+namespace paw::game {
+
+namespace {
+
+constexpr int kTableOrder = 481;
+
+Employee* FirstFree(const std::vector<Ref<Employee>>& list) {
+    for (auto& e : list)
+        if (e && e->IsFree()) return e.Get();
+    return nullptr;
+}
+
+}  // namespace
+
+ProductData* StageController::PlayerProduct(ProductType type) {
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return nullptr;
+    for (auto& p : gm->gameData().CurrentStage.CurrentProducts)
+        if (p.ProductType == type) return &p;
+    return nullptr;
+}
+
+double StageController::ProductCost(ProductType type) const {
+    if (const ProductData* product = PlayerProduct(type)) return product->ProductCost;
+    for (const auto& row : stageConfig.products)
+        if (row.product == type) return row.startCost;
+    return 0.0;
+}
+
+float StageController::ProductTime(ProductType type) const {
+    if (const ProductData* product = PlayerProduct(type)) return product->ProductTime;
+    for (const auto& row : stageConfig.products)
+        if (row.product == type) return row.startProductionTime;
+    return 0.0f;
+}
+
+double StageController::UnitPrice(ProductType type) const {
+    double cost = ProductCost(type);
+    auto it = ProductCostFactor.find(type);
+    double factor = it != ProductCostFactor.end() ? static_cast<double>(it->second) : 1.0;
+    return GameUtilities::CalcRevenue(cost * factor);
+}
+
+Customer* StageController::FindCustomer(int customerId) const {
+    for (auto& c : currentCustomers)
+        if (c && c->CustomerId() == customerId) return c.Get();
+    return nullptr;
+}
+
+void StageController::RemoveOrderById(int orderId) {
+    orderList.erase(std::remove_if(orderList.begin(), orderList.end(),
+                                   [orderId](const std::shared_ptr<OrderData>& o) { return o->orderId == orderId; }),
+                    orderList.end());
+}
+
+void StageController::DeliveryProduct(std::shared_ptr<OrderData> orderData, Employee* employee, SceneObject* product) {
+    if (!orderData || !employee) return;
+    Ref<Employee> who(employee);
+    Ref<SceneObject> unit(product);
+    const CharacterType type = employee->CharacterType;
+    if (stageId_ < 5) {
+        if (Customer* customer = FindCustomer(orderData->customerId)) {
+            Ref<Customer> to(customer);
+            employee->SetTarget(customer->GetEmployeePoint(), CharacterWalkType::CarryFoodWalk,
+                                [this, to, who, unit, orderData] {
+                                    if (to && who) HandOver(to.Get(), who.Get(), orderData->type, unit.Get(), orderData, true);
+                                });
+        }
+        if (Employee* next = FirstFree(currentEmployees)) {
+            next->SetCharacterState(CharacterState::Idle, false, 0.0f);
+            RequestTask(next);
+        }
+        return;
+    }
+    if (type == CharacterType::MainCharacter || type == CharacterType::Chef) {
+        if (deliverySlots.empty()) return;
+        std::vector<std::shared_ptr<DeliverySlot>> tables = deliverySlots;
+        Vec2 at = employee->transform().position();
+        auto distance = [at](const std::shared_ptr<DeliverySlot>& d) {
+            return d->takePoint ? (d->takePoint->transform().position() - at).Length() : 1e9f;
+        };
+        std::stable_sort(tables.begin(), tables.end(),
+                         [&](const auto& a, const auto& b) { return distance(a) < distance(b); });
+        std::shared_ptr<DeliverySlot> table = tables.front();
+        for (auto& t : tables)
+            if (t->_BeEmpty) {
+                table = t;
+                break;
+            }
+        table->_BeEmpty = false;
+        employee->SetTarget(table->takePoint.Get(), CharacterWalkType::CarryFoodWalk, [this, who, unit, orderData, table] {
+            Employee* maker = who.Get();
+            if (!maker) return;
+            auto* controller = unit ? unit->GetComponent<ProductController>() : nullptr;
+            if (controller) {
+                controller->SetParent(table->productPoint.Get(), table->productPoint.Get());
+                controller->ShowCost();
+                auto* config = table->productPoint ? table->productPoint->GetComponent<ProductDeliveryPointRenderConfig>()
+                                                   : nullptr;
+                if (config && config->_Surface)
+                    controller->SetOverLap(config->_Surface.Get());
+                else if (controller->Renderer())
+                    controller->Renderer()->sortingOrder = kTableOrder;
+            }
+            auto delivery = std::make_shared<DeliveryOrderData>();
+            delivery->orderData = orderData;
+            delivery->product = unit;
+            delivery->deliverySlot = table;
+            auto task = std::make_shared<TaskDeliveryInfo>();
+            task->_DeliveryOrderData = delivery;
+            task->_MainCustomer = FindCustomer(orderData->customerId);
+            RemoveOrderById(orderData->orderId);
+            maker->orderMaking.reset();
+            PropHooks::PlaySound(AudioType::GiveItem);
+            StageHooks::Call(StageHooks::doNya);
+            maker->EmptyTask();
+            maker->SetProduct(nullptr);
+            maker->SetCharacterState(CharacterState::Idle, true, 0.0f);
+            maker->HidePriceTxt();
+
+            std::vector<Ref<Employee>> cashiers;
+            for (auto& c : currentCashers)
+                if (c && c->IsFree() && c->CharacterState == CharacterState::Idle) cashiers.push_back(c);
+            Vec2 get = table->getPoint ? table->getPoint->transform().position() : Vec2{};
+            std::stable_sort(cashiers.begin(), cashiers.end(), [get](const Ref<Employee>& a, const Ref<Employee>& b) {
+                return (a->transform().position() - get).SqrLength() < (b->transform().position() - get).SqrLength();
+            });
+            if (cashiers.empty()) {
+                _ListDeliveryTask.push_back(task);
+                return;
+            }
+            StartRoutine(CheckFreeEmployee(std::move(cashiers), task, [this, task](bool accepted) {
+                if (!accepted) _ListDeliveryTask.push_back(task);
+            }));
+        });
+        if (Employee* next = FirstFree(currentChefs)) {
+            next->SetCharacterState(CharacterState::Idle, false, 0.0f);
+            RequestTask(next);
+        }
+        return;
+    }
+    if (type == CharacterType::Casher) {
+        Customer* customer = FindCustomer(orderData->customerId);
+        if (!customer) return;
+        employee->ShowPriceText(UnitPrice(orderData->type));
+        employee->SetProduct(product);
+        if (auto* controller = product ? product->GetComponent<ProductController>() : nullptr) {
+            controller->SetParent(&employee->object(), employee->GetProductPoint());
+            controller->HideCost();
+        }
+        Ref<Customer> to(customer);
+        employee->SetTarget(customer->GetEmployeePoint(), CharacterWalkType::CarryFoodWalk, [this, to, who, unit, orderData] {
+            if (to && who) HandOver(to.Get(), who.Get(), orderData->type, unit.Get(), nullptr, false);
+        });
+    }
+}
+
+void StageController::DoCasherDeliveryAction(Employee* employee, std::shared_ptr<TaskDeliveryInfo> task) {
+    if (!employee || !task || !task->_DeliveryOrderData || !task->_DeliveryOrderData->orderData) return;
+    std::shared_ptr<OrderData> order = task->_DeliveryOrderData->orderData;
+    Customer* customer = FindCustomer(order->customerId);
+    if (!customer) return;
+    SceneObject* unit = task->_DeliveryOrderData->product.Get();
+    employee->ShowPriceText(UnitPrice(order->type));
+    employee->SetProduct(unit);
+    Ref<Employee> who(employee);
+    Ref<Customer> to(customer);
+    Ref<SceneObject> product(unit);
+    employee->SetTarget(customer->GetEmployeePoint(), CharacterWalkType::CarryFoodWalk, [this, to, who, product, order] {
+        if (!to || !who) return;
+        HandOver(to.Get(), who.Get(), order->type, product.Get(), order, false);
+    });
+}
+
+void StageController::HandOver(Customer* customer, Employee* deliverer, ProductType type, SceneObject* product,
+                               std::shared_ptr<OrderData> removeOrder, bool makerDelivers) {
+    GameManager* gm = GameManager::Instance();
+    ObjectPoolManager* pools = ObjectPoolManager::Instance();
+    // 1. The unit goes back.
+    if (product && pools) pools->ReturnObject(product, "Product");
+    // 2. Payment.
+    double price = UnitPrice(type);
+    const ProductData* data = PlayerProduct(type);
+    std::string name = data ? data->ProductName : std::string();
+    if (!data)
+        for (const auto& row : stageConfig.products)
+            if (row.product == type) name = row.productName;
+    if (gm) {
+        gm->AddPlayerCurrency(CurrencyType::Gold, price);
+        gm->services().LogEarn("Gold", price, name);
+        gm->SaveGameData();
+    }
+    StageHooks::Call(StageHooks::unitSold, type, price);
+    // 3. The coin effect at the slot.
+    std::shared_ptr<CustomerSlot> slot = customer->CurrentSlotRecord();
+    SceneObject* tipPoint = slot ? slot->tipPoint.Get() : nullptr;
+    ParticleEffect* fx = nullptr;
+    if (tipPoint && tipPoint->childCount() > 0) {
+        SceneObject* fxObject = tipPoint->children()[0].get();
+        fxObject->SetActive(true);
+        fx = fxObject->GetComponent<ParticleEffect>();
+        if (fx) fx->Play();
+    }
+    // 4. The tip.
+    ++_GuestCountToTip;
+    if (GameUtilities::CheckShowTip(_GuestCountToTip) && tipPoint) {
+        _GuestCountToTip = 0;
+        ProductData forTip = data ? *data : ProductData(type, name);
+        if (!data) {
+            forTip.ProductCost = ProductCost(type);
+            forTip.ProductTime = ProductTime(type);
+        }
+        double tip = GameUtilities::CalcTips(forTip);
+        CoinTipController* coin = nullptr;
+        if (tipPoint->childCount() > 1) {
+            coin = tipPoint->children()[1]->GetComponent<CoinTipController>();
+            if (coin) coin->SetTipTotal(coin->TipTotal() + tip);
+        } else if (pools) {
+            if (SceneObject* made = pools->GetObjectFromPool("Coin", tipPoint)) {
+                made->transform().SetLocalPosition({});
+                coin = made->GetComponent<CoinTipController>();
+                if (coin) {
+                    coin->SetTipTotal(tip);
+                    coin->SetCoinFx(fx);
+                }
+            }
+        }
+        if (coin)
+            if (auto* surface = tipPoint->GetComponent<TipPointRenderConfig>(); surface && surface->_Surface)
+                coin->SetShadowOverLap(surface->_Surface.Get());
+        StageHooks::Call(StageHooks::tipLaid, tip);
+    }
+    // 5–7.
+    PropHooks::PlaySound(AudioType::GiveItem);
+    StageHooks::Call(StageHooks::doNya);
+    deliverer->EmptyTask();
+    if (removeOrder) RemoveOrderById(removeOrder->orderId);
+    customer->RemoveOrder(type);
+    // 8. A served customer leaves, and another comes.
+    if (!customer->CheckOrder()) {
+        if (slot) slot->customer.Reset();
+        currentCustomers.erase(std::remove_if(currentCustomers.begin(), currentCustomers.end(),
+                                              [customer](const Ref<Customer>& c) { return c.Get() == customer; }),
+                               currentCustomers.end());
+        SceneObject* exit = nullptr;
+        if (!customerExitPoint.empty())
+            exit = customerExitPoint[static_cast<size_t>(Random::Range(0, static_cast<int>(customerExitPoint.size())))].Get();
+        Ref<Customer> leaving(customer);
+        customer->_GoToEnd = true;
+        customer->SetTarget(exit, CharacterWalkType::NormalWalk, [leaving] {
+            Customer* c = leaving.Get();
+            if (!c) return;
+            c->SetCharacterState(CharacterState::Idle, nullptr);
+            if (ObjectPoolManager* p = ObjectPoolManager::Instance()) p->ReturnObject(&c->object(), "Customer");
+        });
+        customer->SetCurrentSlot(nullptr);
+        StageHooks::Call(StageHooks::customerServed, customer->CustomerId());
+        SpawnCustomer();
+    }
+    // 9. The deliverer is free again.
+    if (makerDelivers) deliverer->orderMaking.reset();
+    else deliverer->SetProduct(nullptr);
+    deliverer->SetCharacterState(CharacterState::Idle, true, 0.0f);
+    deliverer->HidePriceTxt();
+}
+
+}  // namespace paw::game

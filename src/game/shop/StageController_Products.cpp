@@ -1,0 +1,197 @@
+// Products: unlocking, levelling up, the extra production places that stars open through
+// add-boxes, and promotions.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/SceneObject.h"
+#include "engine/sched/Tween.h"
+#include "engine/time/Clock.h"
+#include "game/characters/Employee.h"
+#include "game/core/Constants.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameUtilities.h"
+#include "game/core/pools/ObjectPoolManager.h"
+#include "game/shop/AddBoxController.h"
+#include "game/shop/StageController.h"
+#include "game/shop/StageHooks.h"
+#include "game/ui/ProductCanvas.h"
+
+namespace paw::game {
+
+namespace {
+
+constexpr float kEffectSeconds = 2.0f;
+
+const StageProductConfigData* Row(const StageConfigData& config, ProductType type) {
+    for (const auto& row : config.products)
+        if (row.product == type) return &row;
+    return nullptr;
+}
+
+double Gold() {
+    GameManager* gm = GameManager::Instance();
+    return gm ? gm->gameData().CurrentStage.Gold : 0.0;
+}
+
+}  // namespace
+
+void StageController::PlaceAddBox(Vec2 position, bool withCharacter, std::function<void(Vec2)> onOpen) {
+    ObjectPoolManager* pools = ObjectPoolManager::Instance();
+    SceneObject* box = pools ? pools->GetObjectFromPool("AddBox") : nullptr;
+    auto* controller = box ? box->GetComponent<AddBoxController>() : nullptr;
+    if (!controller) return;
+    box->transform().SetPosition(position);
+    if (!withCharacter) box->SetName("AddSlotBox");
+    controller->SetData(withCharacter, std::move(onOpen));
+    StageHooks::Call(StageHooks::addBoxPlaced, box);
+}
+
+void StageController::PlayBoxSmoke(Vec2 position) {
+    ObjectPoolManager* pools = ObjectPoolManager::Instance();
+    if (!pools || !pools->FindPool("BoxSmoke")) return;
+    SceneObject* smoke = pools->GetObjectFromPool("BoxSmoke");
+    if (!smoke) return;
+    smoke->transform().SetPosition(position);
+    smoke->SetName("BoxSmoke");
+    Ref<SceneObject> ref(smoke);
+    Tween::Delay(*this, kEffectSeconds, [ref] {
+        if (ref)
+            if (ObjectPoolManager* p = ObjectPoolManager::Instance()) p->ReturnObject(ref.Get(), "BoxSmoke");
+    });
+}
+
+void StageController::OpenPlace(ProductSlot& slot) {
+    slot.isOpen = true;
+    if (slot.table) slot.table->SetActive(true);
+}
+
+void StageController::WakeIdleWorker() {
+    for (auto& e : stageId_ < 5 ? currentEmployees : currentChefs)
+        if (e && e->CharacterState == CharacterState::Idle && e->IsFree()) {
+            CharacterAction(e.Get());
+            return;
+        }
+}
+
+void StageController::UnlockProduct(const StageProductConfigData& wanted) {
+    const StageProductConfigData* row = Row(stageConfig, wanted.product);
+    GameManager* gm = GameManager::Instance();
+    if (!row || !gm || PlayerProduct(row->product)) return;
+    if (Gold() < row->unlockCost) return;
+    gm->AddPlayerCurrency(CurrencyType::Gold, -row->unlockCost);
+    StageHooks::Call(StageHooks::logSpend, std::string("Gold"), row->unlockCost, "Unlock Product " + row->productName);
+
+    ProductData product(row->product, row->productName);
+    product.ProductLevel = 1;
+    product.ProductUpgradeCost = row->startUpgradeCost;
+    product.upgradeCost = row->startUpgradeCost;
+    product.ProductCost = row->startCost;
+    product.ProductTime = row->startProductionTime;
+    gm->gameData().CurrentStage.CurrentProducts.push_back(product);
+    gm->SaveGameData();
+
+    for (auto& label : productLabels)
+        if (label.productType == row->product && label.productCanvas)
+            label.productCanvas->SetProductData(PlayerProduct(row->product), row, true);
+
+    std::vector<std::shared_ptr<ProductSlot>> places;
+    for (auto& slot : productSlots)
+        if (slot->productType == row->product) places.push_back(slot);
+    std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a->index < b->index; });
+    if (!places.empty() && places.front()->table) {
+        std::shared_ptr<ProductSlot> first = places.front();
+        PlaceAddBox(first->table->transform().position(), false, [this, first](Vec2 at) {
+            PlayBoxSmoke(at);
+            OpenPlace(*first);
+            GameManager* g = GameManager::Instance();
+            if (g && stageId_ >= 5 && g->gameData().TutorialStep == 1021 && stageConfig.id == 5 &&
+                g->gameData().CurrentStage.CurrentProducts.size() == 4)
+                StageHooks::Call(StageHooks::triggerTutorial);
+            WakeIdleWorker();
+        });
+    }
+    StageHooks::Call(StageHooks::hideProductUI);
+    ++totalProductLevel;
+    StageHooks::Call(StageHooks::updateProgress, totalProductLevel, stageConfig.completeLevel);
+}
+
+bool StageController::CheckAddProductSlot(const ProductData& product, int& star) const {
+    if (!GameUtilities::IsProductLevelStar(product.ProductLevel)) return false;
+    star = GameUtilities::GetProductStar(product.ProductLevel);
+    const StageProductConfigData* row = Row(stageConfig, product.ProductType);
+    if (!row) return false;
+    return std::find(row->starUnlockSlot.begin(), row->starUnlockSlot.end(), star) != row->starUnlockSlot.end();
+}
+
+void StageController::UpgradeProduct(ProductType type) {
+    ProductData* product = PlayerProduct(type);
+    GameManager* gm = GameManager::Instance();
+    if (!product || !gm || product->ProductLevel >= stageConfig.maxProductLevel) return;
+    double discount = GameUtilities::CosmeticAttributeValue(CosmeticAttribute::UpgradeItemDiscount);
+    double price = product->ProductUpgradeCost * (1.0 - discount);
+    if (Gold() < price) return;
+    StageHooks::Call(StageHooks::upgradeStar);
+    gm->AddPlayerCurrency(CurrencyType::Gold, -price);
+    product = PlayerProduct(type);  // the currency change may have run code that touched the list
+    if (!product) return;
+    StageHooks::Call(StageHooks::logSpend, std::string("Gold"), price, "Upgrade Product " + product->ProductName);
+
+    product->ProductLevel += 1;
+    product->upgradeCost = GameUtilities::CalcProductUpgrade(*product);
+    product->ProductCost = std::nearbyint(GameUtilities::CalcProductCost(*product));
+    product->ProductUpgradeCost = std::nearbyint(product->upgradeCost);
+    const ProductData snapshot = *product;
+
+    const StageProductConfigData* row = Row(stageConfig, type);
+    for (auto& label : productLabels)
+        if (label.productType == type && label.productCanvas) label.productCanvas->SetProductData(product, row, true);
+
+    if (GameUtilities::IsProductLevelStar(snapshot.ProductLevel) && gm->gameData().StageId > 1) {
+        // The flying diamond lands at once until the currency pop-up exists.
+        gm->AddPlayerCurrency(CurrencyType::Diamond, Constants::DIAMOND_REWARD_UPGRADE_PRODUCT);
+        gm->services().LogEarn("Diamond", Constants::DIAMOND_REWARD_UPGRADE_PRODUCT,
+                               "Reward Upgrade Product " + snapshot.ProductName);
+    }
+    int star = 0;
+    if (CheckAddProductSlot(snapshot, star)) {
+        std::vector<std::shared_ptr<ProductSlot>> places;
+        for (auto& slot : productSlots)
+            if (slot->productType == type) places.push_back(slot);
+        std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a->index < b->index; });
+        auto place = std::find_if(places.begin(), places.end(), [star](const auto& p) { return p->index == star; });
+        if (place != places.end() && (*place)->table) {
+            std::shared_ptr<ProductSlot> opened = *place;
+            PlaceAddBox(opened->table->transform().position(), false, [this, opened](Vec2 at) {
+                PlayBoxSmoke(at);
+                OpenPlace(*opened);
+                WakeIdleWorker();
+            });
+        }
+    }
+    gm->SaveGameData();
+    StageHooks::Call(StageHooks::refreshProductUI);
+    ++totalProductLevel;
+    StageHooks::Call(StageHooks::updateProgress, totalProductLevel, stageConfig.completeLevel);
+    int step = gm->gameData().TutorialStep;
+    if ((step == 1010 && totalProductLevel == stageConfig.completeLevel) || (step == 1012 && totalProductLevel == 5))
+        StageHooks::Call(StageHooks::triggerTutorial);
+}
+
+void StageController::PromoteProduct(ProductType type) {
+    GameManager* gm = GameManager::Instance();
+    if (!gm || !PlayerProduct(type)) return;
+    GameData& data = gm->gameData();
+    int64_t now = Clock::UnixNow();
+    outstandingProduct = type;
+    data.PromoteProduct = type;
+    data.PromoteTime = now + Constants::PROMOTION_TIME;
+    data.PromoteTimeCooldown = now + Constants::PROMOTION_COOLDOWN;
+    gm->SaveGameData();
+}
+
+int StageController::ProductWorktop(ProductType type) const {
+    return static_cast<int>(std::count_if(productSlots.begin(), productSlots.end(),
+                                          [type](const auto& s) { return s->productType == type && s->isOpen; }));
+}
+
+}  // namespace paw::game

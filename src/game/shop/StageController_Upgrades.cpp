@@ -1,0 +1,141 @@
+// Shop upgrades and walking speeds.
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/time/Random.h"
+#include "game/characters/Customer.h"
+#include "game/characters/Employee.h"
+#include "game/core/Constants.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameUtilities.h"
+#include "game/core/LocalDataManager.h"
+#include "game/shop/StageController.h"
+#include "game/shop/StageHooks.h"
+
+namespace paw::game {
+
+namespace {
+
+constexpr float kBoxBelowPoint = 0.2f;
+
+template <typename List>
+void GiveSpeed(const List& list, float speed) {
+    for (auto& c : list)
+        if (c) c->SetSpeed(speed);
+}
+
+}  // namespace
+
+void StageController::UpgradeStage(const StageUpgradeConfigData& wanted) {
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    const StageUpgradeConfigData upgrade = wanted;  // the list it may come from is about to change
+    GameData& data = gm->gameData();
+    if (data.TutorialStep == 1009) StageHooks::Call(StageHooks::triggerTutorial);
+
+    data.BankPigDiamond += Constants::DIAMOND_ADD_BANK;
+    if (LocalDataManager* tables = LocalDataManager::Instance())
+        if (const StoreConfigDataList* store = tables->StoreConfig(); store && !store->pig_bank.rewards.empty())
+            data.BankPigDiamond = std::min(data.BankPigDiamond, store->pig_bank.rewards.front().value);
+    StageHooks::Call(StageHooks::refreshPiggyBank);
+
+    auto& upgrades = stageConfig.upgrades;
+    upgrades.erase(std::remove_if(upgrades.begin(), upgrades.end(), [&](const auto& u) { return u.id == upgrade.id; }),
+                   upgrades.end());
+    double discount = GameUtilities::CosmeticAttributeValue(CosmeticAttribute::UpgradeShopDiscount);
+    double price = upgrade.upgradeCost * (1.0 - discount);
+    gm->AddPlayerCurrency(CurrencyType::Gold, -price);
+    StageHooks::Call(StageHooks::logSpend, std::string("Gold"), price, upgrade.name);
+    data.CurrentStage.CurrentUpgradeIds.push_back(upgrade.id);
+    gm->SaveGameData();
+
+    auto staffBox = [this](const std::vector<Ref<SceneObject>>& points, CharacterType kind) {
+        Vec2 at = RandomPoint(points) - Vec2{0.0f, kBoxBelowPoint};
+        PlaceAddBox(at, true, [this, kind](Vec2 where) {
+            PlayBoxSmoke(where);
+            SpawnCharacter(kind, true, where);
+        });
+    };
+    switch (upgrade.upgradeType) {
+        case ShopUpgradeType::AddCustomer:
+            ApplyUpgrade(upgrade);
+            break;
+        case ShopUpgradeType::AddEmployee:
+            ++limitEmployee;
+            staffBox(employeePoints, CharacterType::Employee);
+            break;
+        case ShopUpgradeType::AddChef:
+            ++limitChef;
+            staffBox(chefPoints, CharacterType::Chef);
+            break;
+        case ShopUpgradeType::AddCasher:
+            ++limitCasher;
+            staffBox(casherPoints, CharacterType::Casher);
+            break;
+        case ShopUpgradeType::ReduceProductTime:
+        case ShopUpgradeType::IncreaseProductCost:
+        case ShopUpgradeType::IncreaseAllProductCost:
+            ApplyUpgrade(upgrade);
+            StageHooks::Call(StageHooks::refreshProductUI);
+            break;
+        case ShopUpgradeType::IncreaseEmployeeSpeed:
+            ApplyUpgrade(upgrade);
+            GiveSpeed(currentEmployees, employeeSpeed);
+            break;
+        case ShopUpgradeType::IncreaseChefSpeed:
+            ApplyUpgrade(upgrade);
+            GiveSpeed(currentChefs, chefSpeed);
+            break;
+        case ShopUpgradeType::IncreaseCasherSpeed:
+            ApplyUpgrade(upgrade);
+            GiveSpeed(currentCashers, casherSpeed);
+            break;
+    }
+    StageHooks::Call(StageHooks::openStageUpgrade);
+}
+
+float StageController::BoughtSpeedFactor(ShopUpgradeType kind) const {
+    float factor = 1.0f;
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return factor;
+    LocalDataManager* tables = LocalDataManager::Instance();
+    std::optional<StageConfigData> full = tables ? tables->LoadStageConfig(stageId_) : std::nullopt;
+    if (!full) return factor;
+    for (int32_t id : gm->gameData().CurrentStage.CurrentUpgradeIds)
+        for (const auto& u : full->upgrades)
+            if (u.id == id && u.upgradeType == kind) {
+                factor *= u.upgradeValue;
+                break;
+            }
+    return factor;
+}
+
+void StageController::RefreshCharacterSpeed(bool forCustomer, bool forMainCharacter, bool forEmployee, bool forCasher,
+                                            bool forChef) {
+    auto cosmetic = [](CosmeticAttribute a) { return GameUtilities::CosmeticAttributeValue(a) * Constants::SPEED_FACTOR; };
+    if (forCustomer) {
+        customerSpeed =
+            GameUtilities::MerchandiseValue(MerchandiseType::IncreaseCustomerSpeed) * Constants::CUSTOMER_FACTOR;
+        GiveSpeed(currentCustomers, customerSpeed);
+    }
+    if (forMainCharacter) {
+        mainCharacterSpeed = cosmetic(CosmeticAttribute::MainCharacterMoveSpeed);
+        if (GameManager* gm = GameManager::Instance())
+            if (auto* main = dynamic_cast<Employee*>(gm->MainCharacter.Get())) main->SetSpeed(mainCharacterSpeed);
+    }
+    // The shop's own speed upgrades stay in: a cosmetic change must not take back what was bought.
+    if (forEmployee) {
+        employeeSpeed = cosmetic(CosmeticAttribute::EmployeeMoveSpeed) * BoughtSpeedFactor(ShopUpgradeType::IncreaseEmployeeSpeed);
+        GiveSpeed(currentEmployees, employeeSpeed);
+    }
+    if (forChef) {
+        chefSpeed = cosmetic(CosmeticAttribute::ChefMoveSpeed) * BoughtSpeedFactor(ShopUpgradeType::IncreaseChefSpeed);
+        GiveSpeed(currentChefs, chefSpeed);
+    }
+    if (forCasher) {
+        casherSpeed = cosmetic(CosmeticAttribute::CasherMoveSpeed) * BoughtSpeedFactor(ShopUpgradeType::IncreaseCasherSpeed);
+        GiveSpeed(currentCashers, casherSpeed);
+    }
+}
+
+}  // namespace paw::game
