@@ -49,7 +49,9 @@ TEST_F(StageConsoleTest, StageRouteAndTapObjectAnswerFromTheRunningStage) {
     EXPECT_FALSE(s["productSlots"].empty());
     // A new stage opens only what its first customer asks for: the first product's first place.
     for (const json& p : s["productSlots"]) {
-        if (p["isOpen"] == true) EXPECT_EQ(p["index"], 0) << p;
+        if (p["isOpen"] == true) {
+            EXPECT_EQ(p["index"], 0) << p;
+        }
     }
 
     std::vector<std::string> seats;
