@@ -10,6 +10,8 @@
 
 #include "app/AppServices.h"
 #include "app/Backends.h"
+#include "app/autoplay/Autoplay.h"
+#include "app/autoplay/StageStatsJson.h"
 #include "app/console/Console.h"
 #include "app/title/TitleScene.h"
 #include "game/core/GameComponents.h"
@@ -90,6 +92,7 @@ void App::BootGame() {
     game::GameManager::SetDefaultServices(std::make_shared<AppServices>(title_, options_.stage));
     game::GameManager::Instance();
     game::GameTimerManager::Instance();
+    if (options_.autoplay) autoplay_ = scene_->CreateObject("Autoplay")->AddComponent<Autoplay>();
 }
 
 App::~App() {
@@ -159,6 +162,10 @@ std::string App::Summary(double wallSeconds) const {
     j["seed"] = options_.seed;
     j["unix"] = Clock::UnixNow();
     j["wallSeconds"] = std::round(wallSeconds * 1000.0) / 1000.0;
+    if (Autoplay* bot = autoplay_.Get()) {
+        j["seconds"] = std::round(Time::time * 1000.0) / 1000.0;
+        j["stages"] = StagesJson(bot->stages());
+    }
     return j.dump();
 }
 

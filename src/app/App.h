@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/autoplay/Autoplay.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -48,6 +49,8 @@ public:
 
     /// One JSON line summing up the run so far.
     std::string Summary(double wallSeconds) const;
+    /// The bot, or null without --autoplay.
+    Autoplay* autoplay() const { return autoplay_.Get(); }
 
 private:
     int RunWindow();
@@ -66,6 +69,8 @@ private:
     uint64_t frames_ = 0;
     bool paused_ = false;
     bool quit_ = false;
+    /// The bot, with --autoplay.
+    Ref<Autoplay> autoplay_;
     /// The title, shown as the loading screen.
     Ref<SceneObject> title_;
 };

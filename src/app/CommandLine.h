@@ -22,7 +22,8 @@ struct Options {
     std::string dataDir;
     std::string contentDir;
     std::string region;
-    std::optional<int> stage;           // --stage N: start on stage N with a fresh stage record
+    std::optional<int> stage;
+    bool autoplay = false;              // --autoplay: the bot plays           // --stage N: start on stage N with a fresh stage record
 };
 
 /// Parses argv. Returns the options, or none after printing help or an error (then `exitCode`

@@ -58,6 +58,7 @@ struct StageHooks {
     // What happened in the shop, for whoever keeps count (the bot, tests).
     static inline std::function<void(ProductType, double price)> unitSold;
     static inline std::function<void(double tip)> tipLaid;
+    static inline std::function<void(double gold)> tipCollected;
     static inline std::function<void(int customerId)> customerServed;
     static inline std::function<void(SceneObject* box)> addBoxPlaced;
 
@@ -92,6 +93,7 @@ struct StageHooks {
         openStageUpgrade = nullptr;
         unitSold = nullptr;
         tipLaid = nullptr;
+        tipCollected = nullptr;
         customerServed = nullptr;
         addBoxPlaced = nullptr;
     }

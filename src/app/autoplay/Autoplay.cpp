@@ -1,0 +1,175 @@
+// The bot's decisions.
+#include "app/autoplay/Autoplay.h"
+
+#include <limits>
+#include <optional>
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/time/Time.h"
+#include "game/core/EnumNames.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameUtilities.h"
+#include "game/shop/AddBoxController.h"
+#include "game/shop/CoinTipController.h"
+#include "game/shop/StageController.h"
+#include "game/shop/StageHooks.h"
+#include "game/shop/StageManager.h"
+
+namespace paw::app {
+
+using namespace paw::game;
+
+namespace {
+
+void TapAt(Vec2 world) {
+    if (Camera* camera = Camera::Main()) Input::QueueTap(camera->WorldToScreen(world));
+}
+
+bool Owned(ProductType type) {
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return false;
+    for (const auto& p : gm->gameData().CurrentStage.CurrentProducts)
+        if (p.ProductType == type) return true;
+    return false;
+}
+
+}  // namespace
+
+void Autoplay::OnCreate() {
+    StageHooks::unitSold = [this](ProductType type, double price) {
+        if (StageStats* s = Current()) {
+            s->goldFromSales += price;
+            std::string name = EnumName(type);
+            if (StageController* stage = StageManager::Current())
+                for (const auto& row : stage->StageConfig().products)
+                    if (row.product == type) name = row.productName;
+            s->unitsSold[name] += 1;
+        }
+    };
+    StageHooks::customerServed = [this](int) {
+        if (StageStats* s = Current()) s->customersServed += 1;
+    };
+    StageHooks::tipCollected = [this](double gold) {
+        if (StageStats* s = Current()) s->goldFromTips += gold;
+    };
+}
+
+void Autoplay::OnDestroy() {
+    StageHooks::unitSold = nullptr;
+    StageHooks::customerServed = nullptr;
+    StageHooks::tipCollected = nullptr;
+}
+
+StageStats* Autoplay::Current() {
+    StageController* stage = StageManager::Current();
+    // A stage still being built (between two stages) has no number yet.
+    if (!stage || stage->StageId() == 0) return nullptr;
+    if (!stages_.empty() && stages_.back().stageId == stage->StageId())
+        return stages_.back().completed ? nullptr : &stages_.back();
+    StageStats fresh;
+    fresh.stageId = stage->StageId();
+    stages_.push_back(fresh);
+    if (onStageEvent) onStageEvent(stages_.back());
+    return &stages_.back();
+}
+
+void Autoplay::OnFrame() {
+    if (finished_) return;
+    if (StageStats* s = Current()) s->seconds += Time::delta;
+    untilThink_ -= Time::delta;
+    if (untilThink_ > 0.0f) return;
+    untilThink_ = kThinkInterval;
+    Think();
+}
+
+void Autoplay::Think() {
+    StageController* stage = StageManager::Current();
+    GameManager* gm = GameManager::Instance();
+    if (!stage || !gm || !stage->canSpawn) return;
+    if (TapAddBox() || TapCoin()) return;
+    const StageConfigData& config = stage->StageConfig();
+    if (config.completeLevel > 0 && stage->TotalProductLevel() >= config.completeLevel) {
+        StageStats* s = Current();
+        if (s) {
+            s->completed = true;
+            if (onStageEvent) onStageEvent(*s);
+        }
+        if (stage->StageId() >= 7) {
+            finished_ = true;
+            return;
+        }
+        if (StageManager* manager = StageManager::Instance()) manager->NextStage();
+        return;
+    }
+    Buy();
+}
+
+bool Autoplay::TapAddBox() {
+    for (AddBoxController* box : scene()->FindObjectsOfType<AddBoxController>())
+        if (box->object().activeInHierarchy() && box->canOpen) {
+            TapAt(box->transform().position());
+            return true;
+        }
+    return false;
+}
+
+bool Autoplay::TapCoin() {
+    StageController* stage = StageManager::Current();
+    for (const auto& slot : stage->customerSlots) {
+        SceneObject* tip = slot->tipPoint.Get();
+        if (!tip || tip->childCount() < 2) continue;
+        SceneObject* coin = tip->children()[1].get();
+        if (!coin->activeInHierarchy() || !coin->GetComponent<CoinTipController>()) continue;
+        TapAt(coin->transform().position());
+        return true;
+    }
+    return false;
+}
+
+bool Autoplay::Buy() {
+    StageController* stage = StageManager::Current();
+    GameManager* gm = GameManager::Instance();
+    const double gold = gm->gameData().CurrentStage.Gold;
+    const StageConfigData& config = stage->StageConfig();
+    enum class Kind { Unlock, Upgrade, Shop };
+    struct Choice {
+        Kind kind;
+        double price;
+        const StageProductConfigData* row = nullptr;
+        ProductType product = ProductType::None;
+        const StageUpgradeConfigData* upgrade = nullptr;
+    };
+    std::optional<Choice> best;
+    auto consider = [&](Choice c) {
+        if (c.price > gold) return;
+        // Cheapest first; a new product beats anything of the same price.
+        if (!best || c.price < best->price || (c.price == best->price && c.kind == Kind::Unlock)) best = c;
+    };
+    for (const auto& row : config.products)
+        if (!Owned(row.product)) consider({Kind::Unlock, row.unlockCost, &row});
+    const double itemDiscount = GameUtilities::CosmeticAttributeValue(CosmeticAttribute::UpgradeItemDiscount);
+    for (const auto& p : gm->gameData().CurrentStage.CurrentProducts)
+        if (p.ProductLevel < config.maxProductLevel)
+            consider({Kind::Upgrade, p.ProductUpgradeCost * (1.0 - itemDiscount), nullptr, p.ProductType});
+    const double shopDiscount = GameUtilities::CosmeticAttributeValue(CosmeticAttribute::UpgradeShopDiscount);
+    for (const auto& u : config.upgrades) {
+        // An upgrade for a product not on sale yet does nothing for now.
+        if (u.productTarget != ProductType::None && !Owned(u.productTarget) &&
+            (u.upgradeType == ShopUpgradeType::ReduceProductTime || u.upgradeType == ShopUpgradeType::IncreaseProductCost))
+            continue;
+        consider({Kind::Shop, u.upgradeCost * (1.0 - shopDiscount), nullptr, ProductType::None, &u});
+    }
+    if (!best) return false;
+    switch (best->kind) {
+        case Kind::Unlock: stage->UnlockProduct(*best->row); break;
+        case Kind::Upgrade: stage->UpgradeProduct(best->product); break;
+        case Kind::Shop: stage->UpgradeStage(*best->upgrade); break;
+    }
+    if (StageStats* s = Current()) s->upgradesBought += 1;
+    return true;
+}
+
+}  // namespace paw::app

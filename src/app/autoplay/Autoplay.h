@@ -1,0 +1,43 @@
+// Autoplay: a bot that plays as a sensible player would — it collects tip coins, opens add-boxes,
+// unlocks and levels products and buys shop upgrades when it can afford them (cheapest useful
+// first), and moves to the next stage when the stage is complete. It acts through the same
+// operations and taps as the player.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "app/autoplay/StageStats.h"
+#include "engine/core/Behaviour.h"
+
+namespace paw::app {
+
+class Autoplay final : public Behaviour {
+public:
+    /// Game seconds between two decisions (a player's pace).
+    static constexpr float kThinkInterval = 0.3f;
+
+    const std::vector<StageStats>& stages() const { return stages_; }
+    /// Every stage there is has been completed.
+    bool finished() const { return finished_; }
+    /// Heard each time a stage record opens or completes (progress lines).
+    std::function<void(const StageStats&)> onStageEvent;
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnFrame() override;
+
+private:
+    void Think();
+    bool TapAddBox();
+    bool TapCoin();
+    bool Buy();
+    StageStats* Current();
+
+    std::vector<StageStats> stages_;
+    float untilThink_ = 0.0f;
+    bool finished_ = false;
+};
+
+}  // namespace paw::app
