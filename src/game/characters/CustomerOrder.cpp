@@ -36,8 +36,18 @@ void CustomerOrder::SetCustomerProduct(const std::map<ProductType, int>& orders)
         if (SceneObject* text = entry->FindChild("CountText"))
             if (auto* label = text->GetComponent<TextRenderer>()) label->text = std::to_string(count);
     }
+    const size_t shown = k;
     for (; k < orderObjs.size(); ++k)
         if (SceneObject* entry = orderObjs[k].Get()) entry->SetActive(false);
+    // A bubble made in code fits its entries: they sit side by side, centred, on a background
+    // as wide as they are.
+    if (auto* back = Root().GetComponent<ShapeRenderer>(); back && made_) {
+        back->size.x = kEntryWidth * static_cast<float>(shown) + kPadding;
+        for (size_t i = 0; i < shown; ++i)
+            if (SceneObject* entry = orderObjs[i].Get())
+                entry->transform().SetLocalPosition(
+                    {(static_cast<float>(i) - (static_cast<float>(shown) - 1.0f) / 2.0f) * kEntryWidth, 0.0f});
+    }
 }
 
 void CustomerOrder::OnLateFrame() {
@@ -56,14 +66,15 @@ CustomerOrder* CustomerOrder::Make(SceneObject& parent, int entries, Renderer2D*
     bubble->transform().SetLocalPosition({0.0f, 1.35f});
     auto* back = bubble->AddComponent<ShapeRenderer>();
     back->shape = ShapeKind::RoundedRect;
-    back->size = {0.36f * static_cast<float>(entries) + 0.1f, 0.4f};
+    back->size = {kEntryWidth * static_cast<float>(entries) + kPadding, 0.4f};
     back->cornerRadius = 0.12f;
-    back->color = Color::Hex(0xFFFFFFE6);
+    back->color = Color::Hex(0xFFFFFF, 0.9f);
     auto* order = bubble->AddComponent<CustomerOrder>();
     order->followRenderer = follow;
+    order->made_ = true;
     for (int i = 0; i < entries; ++i) {
         SceneObject* entry = bubble->CreateChild("Entry" + std::to_string(i));
-        entry->transform().SetLocalPosition({(static_cast<float>(i) - (entries - 1) / 2.0f) * 0.36f, 0.0f});
+        entry->transform().SetLocalPosition({(static_cast<float>(i) - (entries - 1) / 2.0f) * kEntryWidth, 0.0f});
         SceneObject* icon = entry->CreateChild("Icon");
         icon->transform().SetLocalPosition({-0.06f, 0.0f});
         icon->AddComponent<SpriteRenderer>()->size = {0.24f, 0.24f};
@@ -72,7 +83,7 @@ CustomerOrder* CustomerOrder::Make(SceneObject& parent, int entries, Renderer2D*
         auto* text = count->AddComponent<TextRenderer>();
         text->fontSize = 0.17f;
         text->bold = true;
-        text->color = Color::Hex(0x5B3A29FF);
+        text->color = Color::Hex(0x5B3A29);
         order->orderObjs.emplace_back(entry);
     }
     bubble->SetActive(false);

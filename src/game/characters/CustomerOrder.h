@@ -37,7 +37,10 @@ protected:
     void OnLateFrame() override;
 
 private:
+    static constexpr float kEntryWidth = 0.42f;
+    static constexpr float kPadding = 0.12f;
     SceneObject& Root();
+    bool made_ = false;
 };
 
 }  // namespace paw::game

@@ -32,7 +32,7 @@ void Employee::MakeParts() {
         bar->size = {0.0f, 0.09f};
         bar->pivot = {0.0f, 0.5f};
         bar->cornerRadius = 0.04f;
-        bar->color = Color::Hex(0x5BC96AFF);
+        bar->color = Color::Hex(0x5BC96A);
         auto* cooldown = ring->AddComponent<EmployeeCooldown>();
         cooldown->img = bar;
         cooldownControl = cooldown;
@@ -47,7 +47,7 @@ void Employee::MakeParts() {
             text = label->AddComponent<TextRenderer>();
             text->fontSize = 0.2f;
             text->bold = true;
-            text->color = Color::Hex(0xFFD54AFF);
+            text->color = Color::Hex(0xFFD54A);
             text->SetSortingLayer("Effect");
             text->sortingOrder = 40;
         }

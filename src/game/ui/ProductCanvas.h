@@ -21,8 +21,8 @@ public:
     /// The label's box, coloured as locked or unlocked.
     Ref<ShapeRenderer> box;
     Ref<TextRenderer> nameText;
-    Color emptyBoxColor = Color::Hex(0x8A7A6AFF);
-    Color boxColor = Color::Hex(0xF4E3C1FF);
+    Color emptyBoxColor = Color::Hex(0x8A7A6A);
+    Color boxColor = Color::Hex(0xF4E3C1);
 
     std::optional<ProductData> data;
     std::optional<StageProductConfigData> configData;
