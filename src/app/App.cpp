@@ -6,12 +6,14 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <thread>
 
 #include "app/AppServices.h"
 #include "app/Backends.h"
 #include "app/autoplay/Autoplay.h"
 #include "app/autoplay/StageStatsJson.h"
+#include "app/balance/BalanceReport.h"
 #include "app/console/Console.h"
 #include "app/title/TitleScene.h"
 #include "game/core/GameComponents.h"
@@ -41,6 +43,12 @@ namespace paw::app {
 
 App::App(const Options& options) : options_(options) {
     Random::Seed(options_.seed);
+    if (options_.balanceFreshData) {
+        // A balance run starts from a fresh game in a folder of its own.
+        std::error_code ec;
+        std::filesystem::remove_all(options_.dataDir, ec);
+        std::filesystem::create_directories(options_.dataDir, ec);
+    }
     if (!options_.dataDir.empty()) Platform::SetDataFolder(options_.dataDir);
     if (!options_.contentDir.empty()) Content::SetRoot(options_.contentDir);
     if (!options_.region.empty()) Platform::SetRegion(options_.region);
@@ -116,6 +124,7 @@ int App::Run() {
         case RunMode::Headless: return RunHeadless();
         case RunMode::Screenshot: return RunScreenshot();
         case RunMode::Console: return RunConsole();
+        case RunMode::Balance: return RunBalance();
     }
     return 2;
 }
@@ -175,6 +184,55 @@ int App::RunHeadless() {
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("%s\n", Summary(wall).c_str());
     std::fflush(stdout);
+    Quit();
+    return 0;
+}
+
+int App::RunBalance() {
+    Autoplay* bot = autoplay_.Get();
+    if (!bot) return 1;
+    auto start = std::chrono::steady_clock::now();
+    std::vector<BalanceSample> samples;
+    bot->onStageEvent = [](const StageStats& s) {
+        if (s.completed)
+            std::printf("stage %d complete after %.1f min: %d customers, %d purchases, %.0f gold from sales\n",
+                        s.stageId, s.seconds / 60.0, s.customersServed, s.upgradesBought, s.goldFromSales);
+        else
+            std::printf("stage %d begins\n", s.stageId);
+        std::fflush(stdout);
+    };
+    const double limit = options_.balanceMaxHours * 3600.0;
+    constexpr double kSampleSeconds = 10.0;
+    bool done = false;
+    while (!done && Time::time < limit) {
+        AdvanceSeconds(kSampleSeconds);
+        const auto& stages = bot->stages();
+        game::StageController* stage = game::StageManager::Current();
+        game::GameManager* gm = game::GameManager::Instance();
+        if (stage && gm && stage->StageId() > 0 && !stages.empty()) {
+            BalanceSample sample;
+            sample.seconds = Time::time;
+            sample.stageSeconds = stages.back().seconds;
+            sample.stageId = stage->StageId();
+            sample.gold = gm->gameData().CurrentStage.Gold;
+            sample.totalProductLevel = stage->TotalProductLevel();
+            sample.completeLevel = stage->StageConfig().completeLevel;
+            samples.push_back(sample);
+        }
+        for (const auto& s : stages)
+            if (s.stageId >= options_.balanceLastStage && s.completed) done = true;
+        if (bot->finished()) done = true;
+    }
+    if (!done) std::printf("stopped after %.1f game hours\n", Time::time / 3600.0);
+    std::string error;
+    bool written = BalanceReport::Write(options_.balanceOut, bot->stages(), samples, Time::time, error);
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!written) {
+        Log::Error("Balance report: " + error);
+        Quit();
+        return 1;
+    }
+    std::printf("report written to %s (%.1f s)\n", options_.balanceOut.c_str(), wall);
     Quit();
     return 0;
 }

@@ -57,6 +57,7 @@ private:
     int RunHeadless();
     int RunScreenshot();
     int RunConsole();
+    int RunBalance();
     void Quit();
     void BuildCamera();
     void BootGame();

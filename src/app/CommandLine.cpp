@@ -46,6 +46,12 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
                    ? std::string()
                    : std::string("a region is two letters, like US");
     });
+    cli.fallthrough();  // the common flags also follow "balance"
+    CLI::App* balance = cli.add_subcommand(
+        "balance", "The bot plays a fresh game through the stages; writes balance.json, balance.csv and plots");
+    balance->add_option("--out", o.balanceOut, "Folder for the report")->required();
+    balance->add_option("--last-stage", o.balanceLastStage, "Stop once this stage is complete")->check(CLI::Range(1, 7));
+    balance->add_option("--max-hours", o.balanceMaxHours, "Stop after this much game time")->check(CLI::Range(0.01, 1000.0));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -71,6 +77,21 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
         std::fprintf(stderr, "--window goes with --console\n");
         exitCode = 2;
         return std::nullopt;
+    }
+    if (balance->parsed()) {
+        if (modes > 0) {
+            std::fprintf(stderr, "balance runs on its own: leave out --headless, --screenshot and --console\n");
+            exitCode = 2;
+            return std::nullopt;
+        }
+        o.mode = RunMode::Balance;
+        o.autoplay = true;
+        if (o.dataDir.empty()) {
+            o.dataDir = o.balanceOut + "/data";
+            o.balanceFreshData = true;
+        }
+        exitCode = 0;
+        return o;
     }
     if (headless) o.mode = RunMode::Headless;
     if (console) o.mode = RunMode::Console;

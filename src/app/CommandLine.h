@@ -7,7 +7,7 @@
 
 namespace paw::app {
 
-enum class RunMode { Window, Headless, Screenshot, Console };
+enum class RunMode { Window, Headless, Screenshot, Console, Balance };
 
 struct Options {
     RunMode mode = RunMode::Window;
@@ -23,7 +23,11 @@ struct Options {
     std::string contentDir;
     std::string region;
     std::optional<int> stage;
-    bool autoplay = false;              // --autoplay: the bot plays           // --stage N: start on stage N with a fresh stage record
+    bool autoplay = false;              // --autoplay: the bot plays
+    std::string balanceOut;             // balance --out DIR
+    int balanceLastStage = 5;           // balance --last-stage N
+    double balanceMaxHours = 12.0;      // balance --max-hours H (game time)
+    bool balanceFreshData = false;      // the run's own data folder (DIR/data), emptied first           // --stage N: start on stage N with a fresh stage record
 };
 
 /// Parses argv. Returns the options, or none after printing help or an error (then `exitCode`
