@@ -46,9 +46,11 @@ protected:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
-    virtual void OnFixedStep() {}
-    virtual void OnFrame() {}
-    virtual void OnLateFrame() {}
+    // The defaults note that the type has nothing to do in that phase, so the scene's walks skip
+    // it from then on (an override never reaches them; an override must not call them).
+    virtual void OnFixedStep() { noFixedStep_ = true; }
+    virtual void OnFrame() { noFrame_ = true; }
+    virtual void OnLateFrame() { noLateFrame_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     /// The application lost (true) or regained (false) the foreground.
@@ -63,6 +65,9 @@ private:
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;
+    bool noFixedStep_ = false;
+    bool noFrame_ = false;
+    bool noLateFrame_ = false;
     /// Whether OnEnable ran without a matching OnDisable yet.
     bool live_ = false;
     size_t registryIndex_ = static_cast<size_t>(-1);

@@ -151,7 +151,7 @@ void Scene::RunFixedStep() {
     WalkGuard guard(walkDepth_);
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
         Behaviour* b = behaviours_[i];
-        if (!b || !b->isActiveAndEnabled()) continue;
+        if (!b || (b->noFixedStep_ && b->started_) || !b->isActiveAndEnabled()) continue;
         EnsureStarted(b);
         if (b->isActiveAndEnabled()) b->OnFixedStep();
     }
@@ -161,7 +161,7 @@ void Scene::RunFrame() {
     WalkGuard guard(walkDepth_);
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
         Behaviour* b = behaviours_[i];
-        if (!b || !b->isActiveAndEnabled()) continue;
+        if (!b || (b->noFrame_ && b->started_) || !b->isActiveAndEnabled()) continue;
         EnsureStarted(b);
         if (b->isActiveAndEnabled()) b->OnFrame();
     }
@@ -171,7 +171,7 @@ void Scene::RunLateFrame() {
     WalkGuard guard(walkDepth_);
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
         Behaviour* b = behaviours_[i];
-        if (!b || !b->isActiveAndEnabled() || !b->started_) continue;
+        if (!b || b->noLateFrame_ || !b->isActiveAndEnabled() || !b->started_) continue;
         b->OnLateFrame();
     }
 }

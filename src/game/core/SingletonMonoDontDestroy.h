@@ -43,6 +43,13 @@ public:
         return component;
     }
 
+    /// The manager when one is known, without looking for one or making one (cheap enough for
+    /// every frame).
+    static T* Existing() {
+        std::lock_guard lock(Mutex());
+        State& s = GetState();
+        return s.applicationIsQuitting ? nullptr : s.instance.Get();
+    }
     /// The type's simple name ("GameManager").
     static std::string GetClassName() { return ClassName(); }
     static bool IsQuitting() {

@@ -157,6 +157,9 @@ public:
     double ProductCost(ProductType type) const;
     float ProductTime(ProductType type) const;
     Customer* FindCustomer(int customerId) const;
+    /// The hand-over of a unit to its customer: payment, tip, and the customer's leaving.
+    void HandOver(Customer* customer, Employee* deliverer, ProductType type, SceneObject* product,
+                  std::shared_ptr<OrderData> removeOrder, bool makerDelivers);
 
     // --- products ---
     void UpgradeProduct(ProductType type);
@@ -213,13 +216,12 @@ protected:
     void StartStage();
     /// Runs two seconds after the walkways: customers allowed, the staff spawned, the interface on.
     void StartStaff();
+    /// Hands the price and time factors to the economy formulas.
+    void ShareFactors();
     /// One shop upgrade's effect, without cost or effects.
     void ApplyUpgrade(const StageUpgradeConfigData& upgrade);
 
     Character* SpawnStaff(CharacterType type, bool fixPosition, Vec2 position);
-    /// The hand-over of a unit to its customer: payment, tip, and the customer's leaving.
-    void HandOver(Customer* customer, Employee* deliverer, ProductType type, SceneObject* product,
-                  std::shared_ptr<OrderData> removeOrder, bool makerDelivers);
     void RemoveOrderById(int orderId);
     /// An add-box at `position`; `onOpen` gets where it was when tapped.
     void PlaceAddBox(Vec2 position, bool withCharacter, std::function<void(Vec2)> onOpen);

@@ -18,10 +18,14 @@ namespace paw::game {
 std::string StageManager::StageTemplate(int stageId) { return "Stages/Stage" + std::to_string(stageId); }
 
 StageController* StageManager::Current() {
-    if (IsQuitting()) return nullptr;
-    Scene* scene = Scene::Current();
-    if (!scene) return nullptr;
-    StageManager* manager = scene->FindObjectOfType<StageManager>();
+    StageManager* manager = Existing();
+    if (!manager) {
+        // Not asked for yet (it registers itself when it is made from its template or found).
+        if (IsQuitting()) return nullptr;
+        Scene* scene = Scene::Current();
+        manager = scene ? scene->FindObjectOfType<StageManager>() : nullptr;
+        if (manager) Instance();
+    }
     return manager ? manager->CurrentStage() : nullptr;
 }
 
