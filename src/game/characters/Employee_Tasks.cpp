@@ -23,17 +23,20 @@ namespace paw::game {
 
 
 void Employee::SetTarget(SceneObject* target, CharacterWalkType walkType, std::function<void()> reachToTargetCallback) {
-    Character::SetTarget(target, walkType, std::move(reachToTargetCallback));
-    PointRoadController* point = target ? target->GetComponent<PointRoadController>() : nullptr;
-    if (!point) return;
-    point->DeactivatedTool();
-    if (point->PointType() == NaviatorPointType::Obj) {
-        _CookToolPosition = target;
-        _DestinationPoint = NaviatorPointType::Obj;
-    } else if (point->PointType() == NaviatorPointType::Order) {
-        _OrderPosition = target;
-        _DestinationPoint = NaviatorPointType::Order;
+    // The destination is noted before the walker gets the request: a figure already standing on
+    // the point arrives at once, and what it does there (start the station, walk on) must find
+    // this destination, not overwrite a later one.
+    if (PointRoadController* point = target ? target->GetComponent<PointRoadController>() : nullptr) {
+        point->DeactivatedTool();
+        if (point->PointType() == NaviatorPointType::Obj) {
+            _CookToolPosition = target;
+            _DestinationPoint = NaviatorPointType::Obj;
+        } else if (point->PointType() == NaviatorPointType::Order) {
+            _OrderPosition = target;
+            _DestinationPoint = NaviatorPointType::Order;
+        }
     }
+    Character::SetTarget(target, walkType, std::move(reachToTargetCallback));
 }
 
 bool Employee::OrderToCustomer(std::shared_ptr<TaskInfo> customerTask) {

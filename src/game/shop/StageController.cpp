@@ -7,6 +7,7 @@
 #include "game/characters/Character.h"
 #include "game/characters/Employee.h"
 #include "game/core/Constants.h"
+#include "game/core/EconomySources.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameUtilities.h"
 #include "game/core/LocalDataManager.h"
@@ -69,6 +70,7 @@ void StageController::StartStage() {
     StageHooks::Call(StageHooks::playBackgroundMusic, GameUtilities::GetBackgroundMusic(stageId_));
     LoadStageData(false);
     LoadStageUpgradeAttributes();
+    ShareFactors();
 
     // 8. The interface, the background and the camera's limits.
     StageHooks::Call(StageHooks::fadeInstantGold);
@@ -86,6 +88,24 @@ void StageController::StartStage() {
         mappingDone_ = true;
         Tween::Delay(*this, kStaffStartDelay, [this] { StartStaff(); });
     }));
+}
+
+void StageController::ShareFactors() {
+    // The economy formulas (a tip's worth, offline earnings) read this stage's price and time
+    // factors; a stage that is gone answers the neutral 1.
+    Ref<StageController> self(this);
+    EconomySources::productCostFactor = [self](ProductType type) {
+        if (const StageController* stage = self.Get())
+            if (auto it = stage->ProductCostFactor.find(type); it != stage->ProductCostFactor.end())
+                return static_cast<float>(it->second);
+        return 1.0f;
+    };
+    EconomySources::productionTimeFactor = [self](ProductType type) {
+        if (const StageController* stage = self.Get())
+            if (auto it = stage->ProductionTimeFactor.find(type); it != stage->ProductionTimeFactor.end())
+                return it->second;
+        return 1.0f;
+    };
 }
 
 void StageController::StartStaff() {

@@ -2,6 +2,8 @@
 // tests/fixtures/stages (the real stage tables and managers behind them).
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 
 #include "engine/core/Content.h"
@@ -9,6 +11,12 @@
 #include "game/characters/Character.h"
 #include "game/characters/Customer.h"
 #include "game/characters/Employee.h"
+#include "game/core/EconomySources.h"
+#include "game/core/EnumNames.h"
+#include "game/core/GameUtilities.h"
+#include "game/navigation/MovementOnPath.h"
+#include "game/navigation/PathNode.h"
+#include "game/shop/PointRoadController.h"
 #include "game/shop/ShopServices.h"
 #include "game/shop/StageController.h"
 #include "game/shop/StageHooks.h"
@@ -55,6 +63,78 @@ protected:
         for (int i = 0; i < 70 * 5 && stage && !stage->canSpawn; ++i) Frames(1);
         EXPECT_TRUE(stage && stage->canSpawn) << "the stage never allowed customers";
         return stage;
+    }
+
+    /// Boots on `save`, waits for the staff and stops the customer clock, so that a test brings its
+    /// own customers.
+    StageController* StartQuietStage(const GameData& save) {
+        StageController* stage = StartStage(save);
+        if (stage) stage->canSpawn = false;
+        return stage;
+    }
+
+    static GameData& Data() { return GameManager::Instance()->gameData(); }
+    static double Gold() { return Data().CurrentStage.Gold; }
+
+    /// A bought product at `level` with the given price, upgrade price and production time.
+    static ProductData Product(ProductType type, double cost, float time, int level = 1, double upgradeCost = 0.0) {
+        ProductData p(type, std::string(EnumName(type)));
+        p.ProductLevel = level;
+        p.ProductCost = cost;
+        p.ProductTime = time;
+        p.upgradeCost = upgradeCost;
+        p.ProductUpgradeCost = upgradeCost;
+        return p;
+    }
+
+    /// A point or object of the running stage by its path in the template ("EmployeePath/W0").
+    static SceneObject* Node(StageController* stage, const std::string& path) {
+        SceneObject* node = stage->object().FindChild(path);
+        EXPECT_NE(node, nullptr) << path;
+        return node;
+    }
+
+    /// Puts a figure on a walkway point at once, standing, with any walk it was on dropped.
+    static void Teleport(Character& figure, SceneObject* point) {
+        figure.transform().SetPosition(point->transform().position());
+        auto* walker = figure.object().GetComponent<MovementOnPath>();
+        walker->SetCurrentNode(point->GetComponent<PointRoadController>());
+        walker->CommandPathFinding(point->GetComponent<PathNode>(), point->GetComponent<PathNode>(), nullptr);
+    }
+
+    /// Runs frames until `done` holds or `seconds` of game time have passed; answers `done()`.
+    bool RunUntil(const std::function<bool()>& done, double seconds) {
+        const int frames = static_cast<int>(seconds * 70.0);
+        for (int i = 0; i < frames && !done(); ++i) Frames(1);
+        return done();
+    }
+
+    /// Cosmetic attributes at their base values except `values`.
+    static void SetCosmetics(std::map<CosmeticAttribute, float> values) {
+        EconomySources::cosmeticAttribute = [values](CosmeticAttribute a) {
+            auto it = values.find(a);
+            return it != values.end() ? it->second : GameUtilities::BaseCosmeticValue(a);
+        };
+    }
+    /// Merchandise values at their base values except `values`.
+    static void SetMerchandise(std::map<MerchandiseType, float> values) {
+        EconomySources::merchandiseValue = [values](MerchandiseType m) {
+            auto it = values.find(m);
+            return it != values.end() ? it->second : GameUtilities::BaseMerchandiseValue(m);
+        };
+    }
+
+    /// Whether `action` asks for the save to be written: the save is flushed first, a marker the
+    /// shop never touches is set in the tree, and the file holds the marker after a second flush
+    /// only if the action asked for a save in between.
+    bool AsksForSave(const std::function<void()>& action) {
+        GameManager* gm = GameManager::Instance();
+        gm->FlushSave();
+        const int32_t marker = gm->gameData().InstantGoldShowCount + 1000;
+        gm->gameData().InstantGoldShowCount = marker;
+        action();
+        gm->FlushSave();
+        return SavedTree().InstantGoldShowCount == marker;
     }
 
     static int Count(const std::vector<Ref<Employee>>& list, CharacterType type) {
