@@ -108,6 +108,7 @@ void BM_BusyStageSimulation(benchmark::State& state) {
     }
     state.counters["gameSecondsPerWallSecond"] = kSeconds * static_cast<double>(state.iterations()) / wall;
     state.counters["customers"] = static_cast<double>(shop.stage->currentCustomers.size());
+    state.counters["behaviours"] = static_cast<double>(shop.scene.BehaviourCount());
     state.counters["staff"] = static_cast<double>(shop.stage->currentEmployees.size() + shop.stage->currentChefs.size() +
                                                   shop.stage->currentCashers.size());
 }
