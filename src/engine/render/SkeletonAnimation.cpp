@@ -132,11 +132,10 @@ void SkeletonAnimation::AdvanceTracks(double seconds, bool skipNew) {
 }
 
 bool SkeletonAnimation::AdvanceTrack(int index, double seconds) {
-    SkeletonDataPtr keep = data_;  // a callback may replace the data under us
     Track& t = tracks_[static_cast<size_t>(index)];
     const uint64_t serial = t.serial;
-    const SkeletonClip& clip = keep->animations[static_cast<size_t>(t.clip)];
-    const double duration = clip.duration;
+    // Copied: a callback may replace the data under us (the callers of callbacks keep it alive).
+    const double duration = data_->animations[static_cast<size_t>(t.clip)].duration;
     double remaining = seconds;
     for (int cycles = 0;;) {
         // Before the first advance of a cycle nothing of it has played, not even its time 0.
@@ -164,9 +163,9 @@ bool SkeletonAnimation::AdvanceTrack(int index, double seconds) {
 }
 
 bool SkeletonAnimation::FireEvents(int index, uint64_t serial, double after, double upTo) {
-    SkeletonDataPtr keep = data_;
+    if (data_->animations[static_cast<size_t>(tracks_[static_cast<size_t>(index)].clip)].events.empty()) return true;
+    SkeletonDataPtr keep = data_;  // a listener may replace the data under us
     const SkeletonClip& clip = keep->animations[static_cast<size_t>(tracks_[static_cast<size_t>(index)].clip)];
-    if (clip.events.empty()) return true;
     // An event counts as passed a hair early, like every accumulated time in the engine.
     std::vector<const SkeletonEvent*> due;
     for (auto& e : clip.events) {
