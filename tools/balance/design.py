@@ -51,7 +51,7 @@ STAGES = [
         "maxProductLevel": 25,
         "target_minutes": 14,
         "price0": 2, "price_step": 3.2, "upgrade_ratio": 2.0,
-        "unlock0": 50, "unlock_step": 7.0, "cost_scale": 1.55,
+        "unlock0": 50, "unlock_step": 7.0, "cost_scale": 0.71,
         "product_tiers": (0.25, 0.4),
         "products": [
             ("HPPotion", "HP Potion", 2.0, [1], "Bigger Cauldron", "Fancy Bottles"),
@@ -75,7 +75,7 @@ STAGES = [
         "maxProductLevel": 50,
         "target_minutes": 25,
         "price0": 3, "price_step": 3.5, "upgrade_ratio": 2.0,
-        "unlock0": 120, "unlock_step": 8.0, "cost_scale": 0.77,
+        "unlock0": 120, "unlock_step": 8.0, "cost_scale": 0.26,
         "products": [
             ("Glove", "Glove", 2.0, [1, 2], "Sewing Kit", "Leather Trim"),
             ("IronSword", "Iron Sword", 3.0, [1, 2], "Hotter Forge", "Tempered Steel"),
@@ -100,7 +100,7 @@ STAGES = [
         "maxProductLevel": 50,
         "target_minutes": 35,
         "price0": 4, "price_step": 4.0, "upgrade_ratio": 2.0,
-        "unlock0": 200, "unlock_step": 9.0, "cost_scale": 0.35,
+        "unlock0": 200, "unlock_step": 9.0, "cost_scale": 0.10,
         "products": [
             ("Paper", "Paper", 1.5, [1, 2], "Paper Press", "Watermarks"),
             ("HighHpPotion", "High HP Potion", 2.5, [1, 2], "Red Herb Garden", "Ruby Stoppers"),
@@ -127,7 +127,7 @@ STAGES = [
         "maxProductLevel": 50,
         "target_minutes": 50,
         "price0": 5, "price_step": 4.0, "upgrade_ratio": 1.0,
-        "unlock0": 300, "unlock_step": 10.0, "cost_scale": 0.6,
+        "unlock0": 300, "unlock_step": 10.0, "cost_scale": 0.175,
         "products": [
             ("StaminaPotion", "Stamina Potion", 2.0, [1, 2], "Fizz Fountain", "Energy Label"),
             ("Cape", "Cape", 2.5, [1, 2], "Loom", "Velvet Lining"),
@@ -156,7 +156,7 @@ STAGES = [
         "maxProductLevel": 50,
         "target_minutes": 65,
         "price0": 6, "price_step": 4.0, "upgrade_ratio": 1.0,
-        "unlock0": 400, "unlock_step": 10.0, "cost_scale": 0.85,
+        "unlock0": 400, "unlock_step": 10.0, "cost_scale": 0.22,
         "products": [
             ("Coffee", "Coffee", 2.0, [1, 2], "Espresso Machine", "Latte Art"),
             ("Cupcake", "Cupcake", 2.5, [1, 2], "Convection Oven", "Sprinkles"),
@@ -187,7 +187,7 @@ STAGES = [
         "maxProductLevel": 75,
         "target_minutes": 85,
         "price0": 7, "price_step": 4.0, "upgrade_ratio": 0.5,
-        "unlock0": 500, "unlock_step": 10.0, "cost_scale": 0.68,
+        "unlock0": 500, "unlock_step": 10.0, "cost_scale": 0.17,
         "products": [
             ("Taiyaki", "Taiyaki", 2.0, [1, 2], "Fish Moulds", "Red Bean Filling"),
             ("Matcha", "Matcha", 2.5, [1, 2], "Bamboo Whisk", "Ceremonial Grade"),
@@ -219,7 +219,7 @@ STAGES = [
         "maxProductLevel": 75,
         "target_minutes": 120,
         "price0": 8, "price_step": 4.0, "upgrade_ratio": 0.5,
-        "unlock0": 600, "unlock_step": 10.0, "cost_scale": 0.94,
+        "unlock0": 600, "unlock_step": 10.0, "cost_scale": 0.19,
         "products": [
             ("IceCream", "Ice Cream", 2.0, [1, 2], "Soft Serve Machine", "Waffle Cones"),
             ("PanCake", "Pancake", 2.5, [1, 2], "Wide Griddle", "Maple Syrup"),

@@ -15,7 +15,8 @@ void Employee::LeaveRestPoint() {
 
 void Employee::GoToRestPoint(const std::vector<Ref<PointRoadController>>& RestPointList, PointRoadController* importance,
                              bool FollowListOrder) {
-    if (_CurrentRestPoint || _MainTask) return;
+    // Nor while carrying a unit (a cashier on its way to the customer holds no task).
+    if (_CurrentRestPoint || _MainTask || CarriedProduct()) return;
     PointRoadController* chosen = nullptr;
     if (importance && !importance->RestingStaff()) {
         chosen = importance;

@@ -40,7 +40,9 @@ void Employee::SetTarget(SceneObject* target, CharacterWalkType walkType, std::f
 }
 
 bool Employee::OrderToCustomer(std::shared_ptr<TaskInfo> customerTask) {
-    if (_MainTask || !customerTask) return false;
+    // A cashier carrying a unit to its customer holds no task, but is not free for an order: the
+    // walk to the counter would replace the delivery and the unit would never arrive.
+    if (_MainTask || CarriedProduct() || !customerTask) return false;
     Customer* customer = customerTask->_MainCustomer.Get();
     if (!customer) return false;
     LeaveRestPoint();
@@ -64,7 +66,7 @@ bool Employee::OrderToCustomer(std::shared_ptr<TaskInfo> customerTask) {
 }
 
 void Employee::OrderToCustomer(std::shared_ptr<TaskInfo> customerTask, SceneObject* OrderPoint) {
-    if (_MainTask || !customerTask) return;
+    if (_MainTask || CarriedProduct() || !customerTask) return;
     Customer* customer = customerTask->_MainCustomer.Get();
     if (!customer) return;
     LeaveRestPoint();

@@ -278,9 +278,10 @@ void StageController::HandOver(Customer* customer, Employee* deliverer, ProductT
         StageHooks::Call(StageHooks::customerServed, customer->CustomerId());
         SpawnCustomer();
     }
-    // 9. The deliverer is free again.
+    // 9. The deliverer is free again. Its hands are empty before it looks for work (the unit
+    // went back to its pool above), so it can take an order at once.
     if (makerDelivers) deliverer->orderMaking.reset();
-    else deliverer->SetProduct(nullptr);
+    deliverer->SetProduct(nullptr);
     deliverer->SetCharacterState(CharacterState::Idle, true, 0.0f);
     deliverer->HidePriceTxt();
 }

@@ -2,6 +2,8 @@
 // add-box that opens a place, and promotions.
 #include <gtest/gtest.h>
 
+#include "game/core/LocalDataManager.h"
+
 #include "game/shop/AddBoxController.h"
 #include "game/shop/support/StageTestGame.h"
 
@@ -39,45 +41,46 @@ protected:
 };
 
 TEST_F(StageProductsTest, UnlockingWithExactlyTheCostLeavesNoGoldAndALevelOneProduct) {
-    struct Case {
-        ProductType type;
-        double gold;
-        double cost, upgradeCost;
-        float time;
-    };
-    // HP Potion costs nothing; its places are listed 2, 0, 1 and the box goes to place 0.
-    for (Case c : {Case{ProductType::MPPotion, 78, 6, 19, 2.5f}, Case{ProductType::HPPotion, 0, 2, 6, 2.0f}}) {
-        SCOPED_TRACE(EnumName(c.type));
+    // Exactly the table's unlock price (nothing for HP Potion); the product starts at the table's
+    // start values. HP Potion's places are listed 2, 0, 1 and the box goes to place 0.
+    for (ProductType type : {ProductType::MPPotion, ProductType::HPPotion}) {
+        SCOPED_TRACE(EnumName(type));
         NewStageGame();
         WatchBoxes();
         std::vector<std::string> spends;
         StageHooks::logSpend = [&](const std::string& currency, double amount, const std::string& source) {
             spends.push_back(currency + " " + std::to_string(static_cast<int>(amount)) + " " + source);
         };
+        double price = 0.0;
+        if (auto table = LocalDataManager::Instance()->LoadStageConfig(1))
+            for (const auto& r : table->products)
+                if (r.product == type) price = r.unlockCost;
         GameData save = RunningSave(1);
-        save.CurrentStage.Gold = c.gold;
+        save.CurrentStage.Gold = price;
         StageController* stage = StartQuietStage(save);
         ASSERT_NE(stage, nullptr);
         const StageProductConfigData* row = nullptr;
         for (auto& r : stage->StageConfig().products)
-            if (r.product == c.type) row = &r;
+            if (r.product == type) row = &r;
         ASSERT_NE(row, nullptr);
+        const double cost = row->startCost, upgradeCost = row->startUpgradeCost;
+        const float time = row->startProductionTime;
 
         EXPECT_TRUE(AsksForSave([&] { stage->UnlockProduct(*row); }));
         EXPECT_DOUBLE_EQ(Gold(), 0.0);
-        const ProductData* p = Owned(c.type);
+        const ProductData* p = Owned(type);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->ProductLevel, 1);
-        EXPECT_DOUBLE_EQ(p->ProductCost, c.cost);
-        EXPECT_DOUBLE_EQ(p->ProductUpgradeCost, c.upgradeCost);
-        EXPECT_DOUBLE_EQ(p->upgradeCost, c.upgradeCost);
-        EXPECT_FLOAT_EQ(p->ProductTime, c.time);
+        EXPECT_DOUBLE_EQ(p->ProductCost, cost);
+        EXPECT_DOUBLE_EQ(p->ProductUpgradeCost, upgradeCost);
+        EXPECT_DOUBLE_EQ(p->upgradeCost, upgradeCost);
+        EXPECT_FLOAT_EQ(p->ProductTime, time);
         EXPECT_EQ(stage->TotalProductLevel(), 1);
         EXPECT_EQ(spends.size(), 1u);
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0]->name(), "AddSlotBox");
-        ExpectAt(boxes[0].Get(), Place(stage, c.type, 0));
-        EXPECT_FALSE(Place(stage, c.type, 0)->isOpen) << "the place opens from its box";
+        ExpectAt(boxes[0].Get(), Place(stage, type, 0));
+        EXPECT_FALSE(Place(stage, type, 0)->isOpen) << "the place opens from its box";
 
         // Buying it again, or without the gold, changes nothing.
         Data().CurrentStage.Gold = 10000;
@@ -88,13 +91,16 @@ TEST_F(StageProductsTest, UnlockingWithExactlyTheCostLeavesNoGoldAndALevelOnePro
         EXPECT_EQ(boxes.size(), 1u);
     }
     NewStageGame();
+    auto table = LocalDataManager::Instance()->LoadStageConfig(1);
+    ASSERT_TRUE(table && table->products.size() > 1);
+    const double shortOfIt = table->products[1].unlockCost - 0.5;
     GameData poor = RunningSave(1);
-    poor.CurrentStage.Gold = 77.5;
+    poor.CurrentStage.Gold = shortOfIt;
     StageController* stage = StartQuietStage(poor);
     ASSERT_NE(stage, nullptr);
     stage->UnlockProduct(stage->StageConfig().products[1]);
     EXPECT_TRUE(Data().CurrentStage.CurrentProducts.empty());
-    EXPECT_DOUBLE_EQ(Gold(), 77.5);
+    EXPECT_DOUBLE_EQ(Gold(), shortOfIt);
 }
 
 TEST_F(StageProductsTest, TappingTheBoxOpensThePlaceAndWakesAnIdleWorker) {
@@ -136,11 +142,19 @@ TEST_F(StageProductsTest, AStarLevelRaisesThePriceAndShowsABoxOverTheNextPlace) 
         double newCost, newUpgradeCost;
         int diamonds;
     };
+    // Stage 1 prices come from its table's rows: the level-9 row's costUpgrade is what the step
+    // costs, the level-10 row holds the new price and the next step's price.
+    auto row = [](int level) {
+        auto table = LocalDataManager::Instance()->LoadStageConfig(1);
+        for (const auto& r : table->products.front().upgrades)
+            if (r.level == level) return r;
+        return UpgradeProduct{};
+    };
     const Case cases[] = {
         // Stage 3: the star level's price is floor(2 × 100 × 1.08); the upgrade price grows by 1.2.
         {3, ProductType::Paper, 100, 100, 216, 120, 2},
-        // Stage 1: the table's level-10 row (revenue 21, costUpgrade 16); no diamonds in stage 1.
-        {1, ProductType::HPPotion, 10, 14, 21, 16, 0},
+        // Stage 1: the table's rows; no diamonds in stage 1.
+        {1, ProductType::HPPotion, row(9).revenue, row(9).costUpgrade, row(10).revenue, row(10).costUpgrade, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stage);

@@ -1,0 +1,159 @@
+// The bot plays a fresh game through stages 1–5 while the shop's invariants are checked: every
+// ordered unit is handed over once or still owed, no task is held twice or held and queued, every
+// held slot belongs to a customer in the shop, gold moves only by sales, tips and purchases, the
+// pools stay as small as the most objects ever in use, and nothing is logged as an error.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+
+#include "app/App.h"
+#include "engine/core/Log.h"
+#include "engine/time/Time.h"
+#include "game/characters/Customer.h"
+#include "game/characters/Employee.h"
+#include "game/core/GameManager.h"
+#include "game/core/pools/ObjectPoolManager.h"
+#include "game/shop/StageController.h"
+#include "game/shop/StageHooks.h"
+#include "game/shop/StageManager.h"
+
+namespace paw::app {
+namespace {
+
+using namespace paw::game;
+
+constexpr int kLastStage = 5;
+constexpr double kGameHoursLimit = 8.0;
+
+class ShopSoakTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() / "paw-shop-soak";
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        errorSink_ = Log::AddSink([this](LogLevel level, const std::string& line) {
+            if (level == LogLevel::Error && firstError_.empty()) firstError_ = line;
+        });
+    }
+    void TearDown() override {
+        Log::RemoveSink(errorSink_);
+        std::filesystem::remove_all(dir_);
+    }
+
+    std::filesystem::path dir_;
+    int errorSink_ = 0;
+    std::string firstError_;
+};
+
+/// Gold of the running stage as the ledger says it must be.
+struct Ledger {
+    int stageId = 0;
+    double expected = 0.0;
+};
+
+TEST_F(ShopSoakTest, TheBotPlaysStagesOneToFiveAndTheShopStaysConsistent) {
+    Options options;
+    options.mode = RunMode::Headless;
+    options.autoplay = true;
+    options.seed = 11;
+    options.clockStart = 1'700'000'000;
+    options.region = "US";
+    options.dataDir = dir_.string();
+    App app(options);
+    Autoplay* bot = app.autoplay();
+    ASSERT_NE(bot, nullptr);
+
+    Ledger ledger;
+    int sold = 0;
+    // The bot's own listeners keep its records; the test listens beside them.
+    auto botSold = StageHooks::unitSold;
+    StageHooks::unitSold = [&](ProductType type, double price) {
+        if (botSold) botSold(type, price);
+        ledger.expected += price;
+        ++sold;
+    };
+    auto botTip = StageHooks::tipCollected;
+    StageHooks::tipCollected = [&](double gold) {
+        if (botTip) botTip(gold);
+        ledger.expected += gold;
+    };
+    StageHooks::logSpend = [&](const std::string& currency, double amount, const std::string&) {
+        if (currency == "Gold") ledger.expected -= amount;
+    };
+    std::map<std::string, size_t> peakInUse;
+
+    const uint64_t limit = static_cast<uint64_t>(kGameHoursLimit * 3600.0 * 70.0);
+    bool done = false;
+    for (uint64_t frame = 0; frame < limit && !done; ++frame) {
+        app.AdvanceFrames(1);
+        GameManager* gm = GameManager::Instance();
+        StageController* stage = StageManager::Current();
+        ASSERT_NE(gm, nullptr);
+        if (ObjectPoolManager* pools = ObjectPoolManager::Instance())
+            for (const ObjectPool& pool : pools->pools()) {
+                size_t inUse = 0;
+                for (const auto& o : pool.poolList)
+                    if (o && o->activeSelf()) ++inUse;
+                size_t& peak = peakInUse[pool.poolName];
+                peak = std::max(peak, inUse);
+                // Sampled once a frame: a unit handed over in the frame another is made is not seen
+                // in use together with it, so two objects of slack; a leak grows past any slack.
+                ASSERT_LE(pool.poolList.size(), peak + 2) << pool.poolName << " grew past its use";
+            }
+        if (!stage || stage->StageId() == 0 || frame % 7 != 0) continue;
+
+        if (ledger.stageId != stage->StageId()) {
+            ledger = {stage->StageId(), gm->gameData().CurrentStage.Gold};
+            sold = 0;
+        }
+        const StageData& record = gm->gameData().CurrentStage;
+        ASSERT_NEAR(record.Gold, ledger.expected, 1e-6 * std::max(1.0, ledger.expected))
+            << "stage " << stage->StageId() << " at " << Time::time << " s: gold moved outside sales, tips and purchases";
+
+        // Units: ordered = handed over + still owed.
+        int owed = 0;
+        std::set<const Customer*> inShop;
+        for (const auto& c : stage->currentCustomers) {
+            ASSERT_TRUE(c);
+            inShop.insert(c.Get());
+            for (const auto& [type, count] : c->ProductOrders()) owed += count;
+        }
+        // Orders of the first customer of a stage start the count; customers on their way out owe
+        // nothing.
+        ASSERT_EQ(record.OrderCount, sold + owed) << "stage " << stage->StageId() << " at " << Time::time << " s";
+
+        // Slots.
+        for (const auto& slot : stage->customerSlots) {
+            if (!slot->customer) continue;
+            ASSERT_TRUE(inShop.count(slot->customer.Get())) << "a slot held by a customer who left";
+        }
+
+        // Tasks: held by one figure at most, never both held and queued.
+        std::set<const TaskInfo*> held;
+        for (const auto* list : {&stage->currentEmployees, &stage->currentChefs, &stage->currentCashers})
+            for (const auto& e : *list) {
+                if (!e || !e->MainTask()) continue;
+                ASSERT_TRUE(held.insert(e->MainTask().get()).second) << "a task held twice";
+            }
+        for (const auto& t : stage->_ListOrderTask) ASSERT_FALSE(held.count(t.get())) << "an order task held and queued";
+        for (const auto& t : stage->_ListObjTask) ASSERT_FALSE(held.count(t.get())) << "a production task held and queued";
+        for (const auto& t : stage->_ListDeliveryTask) ASSERT_FALSE(held.count(t.get())) << "a delivery held and queued";
+
+        for (const auto& s : bot->stages())
+            if (s.stageId >= kLastStage && s.completed) done = true;
+    }
+    EXPECT_TRUE(done) << "the bot did not complete stage " << kLastStage << " within " << kGameHoursLimit << " game hours";
+    for (int id = 1; id <= kLastStage; ++id) {
+        bool completed = false;
+        for (const auto& s : bot->stages()) completed = completed || (s.stageId == id && s.completed);
+        EXPECT_TRUE(completed) << "stage " << id;
+    }
+    EXPECT_TRUE(firstError_.empty()) << firstError_;
+    StageHooks::logSpend = nullptr;
+}
+
+}  // namespace
+}  // namespace paw::app
