@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 
+#include "BenchGame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
@@ -84,14 +85,7 @@ struct BusyShop {
     }
     ~BusyShop() { Reset(); }
     static void Reset() {
-        GameManager::ResetSingleton();
-        LocalDataManager::ResetSingleton();
-        GameTimerManager::ResetSingleton();
-        ObjectPoolManager::ResetSingleton();
-        StageManager::ResetSingleton();
-        StageHooks::Reset();
-        TimeHelper::Reset();
-        EconomySources::Reset();
+        paw::bench::ResetGame();
         GameManager::SetDefaultServices(nullptr);
     }
 };

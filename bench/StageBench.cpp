@@ -32,21 +32,14 @@
 
 #include <fstream>
 
+#include "BenchGame.h"
+
 namespace {
 
 using namespace paw;
 using namespace paw::game;
 
-void ResetGame() {
-    GameManager::ResetSingleton();
-    LocalDataManager::ResetSingleton();
-    GameTimerManager::ResetSingleton();
-    ObjectPoolManager::ResetSingleton();
-    StageManager::ResetSingleton();
-    StageHooks::Reset();
-    TimeHelper::Reset();
-    EconomySources::Reset();
-}
+using paw::bench::ResetGame;
 
 // Template to canSpawn, the template read cold each time. Frames include the walkway routine and
 // the two seconds before the staff start (140 frames of 1/70 s).

@@ -28,13 +28,7 @@ void TapAt(Vec2 world) {
     if (Camera* camera = Camera::Main()) Input::QueueTap(camera->WorldToScreen(world));
 }
 
-bool Owned(ProductType type) {
-    GameManager* gm = GameManager::Instance();
-    if (!gm) return false;
-    for (const auto& p : gm->gameData().CurrentStage.CurrentProducts)
-        if (p.ProductType == type) return true;
-    return false;
-}
+bool Owned(ProductType type) { return StageController::PlayerProduct(type) != nullptr; }
 
 }  // namespace
 

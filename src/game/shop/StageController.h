@@ -146,12 +146,17 @@ public:
     Routine CheckFreeEmployee(std::vector<Ref<Employee>> list, std::shared_ptr<TaskInfo> task,
                               std::function<void(bool)> callBack);
     void CheckEmptySlot(SlotCallback CallBack);
+    /// `staff` accepts making `task` at `slot`; the task leaves the queue then. False on refusal.
+    bool TakeProductionTask(Employee* staff, const std::shared_ptr<ProductSlot>& slot,
+                            const std::shared_ptr<TaskObjInfo>& task);
 
     // --- delivery ---
     /// A cashier has reached the delivery table of `task`; it carries the unit to the customer.
     void DoCasherDeliveryAction(Employee* employee, std::shared_ptr<TaskDeliveryInfo> task);
     /// The gold one unit of `type` pays.
     double UnitPrice(ProductType type) const;
+    /// The player's record of a product of the current stage, or null.
+    static ProductData* PlayerProduct(ProductType type);
     /// The item price and production time of `type`: the player's record, or for a product shown
     /// before it is bought (a new stage's first customer) the table's start values.
     double ProductCost(ProductType type) const;
@@ -233,7 +238,7 @@ protected:
     void WakeIdleWorker();
     /// The stage's speed multiplier of bought upgrades of `kind`.
     float BoughtSpeedFactor(ShopUpgradeType kind) const;
-    static ProductData* PlayerProduct(ProductType type);
+
     Vec2 RandomPoint(const std::vector<Ref<SceneObject>>& points) const;
     static void PlaceAt(SceneObject& figure, Vec2 position);
     static bool HasTable(const ProductSlot& slot);

@@ -15,6 +15,14 @@ float SqrDistance(const Character& a, Vec2 b) { return (a.transform().position()
 
 }  // namespace
 
+bool StageController::TakeProductionTask(Employee* staff, const std::shared_ptr<ProductSlot>& slot,
+                                         const std::shared_ptr<TaskObjInfo>& task) {
+    if (!staff || !slot || !staff->MakeProductOrder(slot, task)) return false;
+    auto it = std::find(_ListObjTask.begin(), _ListObjTask.end(), task);
+    if (it != _ListObjTask.end()) _ListObjTask.erase(it);
+    return true;
+}
+
 void StageController::CallStaff(std::shared_ptr<TaskInfo> task) {
     std::vector<Ref<Employee>> candidates;
     if (stageId_ < 5) {
@@ -83,12 +91,7 @@ void StageController::CharacterAction(Character* source) {
             CheckEmptySlot([this, who](std::shared_ptr<ProductSlot> slot, std::shared_ptr<TaskObjInfo> task) {
                 Employee* e = who.Get();
                 if (!e || !slot) return;
-                if (e->MakeProductOrder(slot, task)) {
-                    auto it = std::find(_ListObjTask.begin(), _ListObjTask.end(), task);
-                    if (it != _ListObjTask.end()) _ListObjTask.erase(it);
-                } else {
-                    e->SetCharacterState(CharacterState::Work, false, 0.0f);
-                }
+                if (!TakeProductionTask(e, slot, task)) e->SetCharacterState(CharacterState::Work, false, 0.0f);
             });
         }
         staff->GoToRestPoint(_RestPoint, nullptr, false);
@@ -97,13 +100,7 @@ void StageController::CharacterAction(Character* source) {
     if (type == CharacterType::MainCharacter || type == CharacterType::Chef) {
         CheckEmptySlot([this, who](std::shared_ptr<ProductSlot> slot, std::shared_ptr<TaskObjInfo> task) {
             Employee* e = who.Get();
-            if (!e) return;
-            if (slot && e->MakeProductOrder(slot, task)) {
-                auto it = std::find(_ListObjTask.begin(), _ListObjTask.end(), task);
-                if (it != _ListObjTask.end()) _ListObjTask.erase(it);
-            } else {
-                e->GoToRestPoint(_RestPoint, nullptr, false);
-            }
+            if (e && !TakeProductionTask(e, slot, task)) e->GoToRestPoint(_RestPoint, nullptr, false);
         });
         return;
     }
@@ -146,12 +143,7 @@ void StageController::RequestTask(Employee* staff) {
     if (!staff || staff->CharacterType == CharacterType::Casher || _ListObjTask.empty()) return;
     Ref<Employee> who(staff);
     CheckEmptySlot([this, who](std::shared_ptr<ProductSlot> slot, std::shared_ptr<TaskObjInfo> task) {
-        Employee* e = who.Get();
-        if (!e || !slot) return;
-        if (e->MakeProductOrder(slot, task)) {
-            auto it = std::find(_ListObjTask.begin(), _ListObjTask.end(), task);
-            if (it != _ListObjTask.end()) _ListObjTask.erase(it);
-        }
+        TakeProductionTask(who.Get(), slot, task);
     });
     staff->SetCharacterState(CharacterState::Idle, false, 0.0f);
 }
@@ -168,13 +160,8 @@ Routine StageController::CallChefForProduct() {
         co_await GetProductSlot([&](std::shared_ptr<ProductSlot> slot, std::shared_ptr<TaskObjInfo> task) {
             Employee* e = candidate.Get();
             if (!e || !slot) return;
-            if (e->MakeProductOrder(slot, task)) {
-                accepted = true;
-                auto it = std::find(_ListObjTask.begin(), _ListObjTask.end(), task);
-                if (it != _ListObjTask.end()) _ListObjTask.erase(it);
-            } else {
-                e->SetCharacterState(CharacterState::Work, false, 0.0f);
-            }
+            accepted = TakeProductionTask(e, slot, task);
+            if (!accepted) e->SetCharacterState(CharacterState::Work, false, 0.0f);
         });
         if (!chefs && accepted) co_return;
     }
