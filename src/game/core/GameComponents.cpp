@@ -13,6 +13,7 @@
 #include "game/navigation/NavigationComponents.h"
 #include "game/shop/PropComponents.h"
 #include "game/shop/StageComponents.h"
+#include "game/stages/StageVariantComponents.h"
 #include "game/stations/StationComponents.h"
 
 namespace paw::game {
@@ -53,6 +54,7 @@ void RegisterGameComponents() {
     RegisterCharacterComponents();
     RegisterPropComponents();
     RegisterStageComponents();
+    RegisterStageVariantComponents();
 
     ComponentRegistry::Register<GameManager>("GameManager");
     ComponentRegistry::Register<LocalDataManager>("LocalDataManager");

@@ -16,56 +16,6 @@
 #include "game/ui/FitScreenBackGround.h"
 #include "game/ui/ProductCanvas.h"
 
-namespace paw {
-
-template <>
-struct RecordDescription<game::CustomerSlot> {
-    using S = game::CustomerSlot;
-    static auto Fields() {
-        return std::make_tuple(RecordField("row", &S::row), RecordField("customerPoint", &S::customerPoint),
-                               RecordField("customerDirection", &S::customerDirection),
-                               RecordField("employeePoint", &S::employeePoint),
-                               RecordField("employeeDirection", &S::employeeDirection),
-                               RecordField("tipPoint", &S::tipPoint));
-    }
-};
-
-template <>
-struct RecordDescription<game::AdditionCustomerSlot> {
-    using S = game::AdditionCustomerSlot;
-    static auto Fields() { return std::make_tuple(RecordField("parent", &S::parent), RecordField("slots", &S::slots)); }
-};
-
-template <>
-struct RecordDescription<game::ProductSlot> {
-    using S = game::ProductSlot;
-    static auto Fields() {
-        return std::make_tuple(RecordField("index", &S::index), RecordField("isOpen", &S::isOpen),
-                               RecordField("productType", &S::productType), RecordField("table", &S::table),
-                               RecordField("productPoint", &S::productPoint),
-                               RecordField("productDirection", &S::productDirection));
-    }
-};
-
-template <>
-struct RecordDescription<game::DeliverySlot> {
-    using S = game::DeliverySlot;
-    static auto Fields() {
-        return std::make_tuple(RecordField("takePoint", &S::takePoint), RecordField("getPoint", &S::getPoint),
-                               RecordField("productPoint", &S::productPoint));
-    }
-};
-
-template <>
-struct RecordDescription<game::ProductLabel> {
-    using S = game::ProductLabel;
-    static auto Fields() {
-        return std::make_tuple(RecordField("productType", &S::productType),
-                               RecordField("productCanvas", &S::productCanvas));
-    }
-};
-
-}  // namespace paw
 
 namespace paw::game {
 
@@ -79,26 +29,8 @@ void RegisterStageComponents() {
     registered = true;
 
     ComponentRegistry::Register<StageManager>("StageManager");
-    ComponentRegistry::Register<StageController>("StageController")
-        .Field("customerEnterPoint", &StageController::customerEnterPoint)
-        .Field("customerExitPoint", &StageController::customerExitPoint)
-        .Field("employeePoints", &StageController::employeePoints)
-        .Field("chefPoints", &StageController::chefPoints)
-        .Field("casherPoints", &StageController::casherPoints)
-        .Field("_RestPoint", &StageController::_RestPoint)
-        .Field("_RestPointCasher", &StageController::_RestPointCasher)
-        .Field("topEdge", &StageController::topEdge)
-        .Field("bottomEdge", &StageController::bottomEdge)
-        .Field("customerSlots", &StageController::customerSlots)
-        .Field("additionSlots", &StageController::additionSlots)
-        .Field("productSlots", &StageController::productSlots)
-        .Field("deliverySlots", &StageController::deliverySlots)
-        .Field("productLabels", &StageController::productLabels)
-        .Field("limitCustomer", &StageController::limitCustomer)
-        .Field("_CustomerPath", &StageController::_CustomerPath)
-        .Field("_EmployeePath", &StageController::_EmployeePath)
-        .Field("_CasherPath", &StageController::_CasherPath)
-        .Field("_FittingBG", &StageController::_FittingBG);
+    auto stage = ComponentRegistry::Register<StageController>("StageController");
+    AddStageControllerFields(stage);
 
     ComponentRegistry::Register<ProductCanvas>("ProductCanvas")
         .Field("arrowIcon", &ProductCanvas::arrowIcon)

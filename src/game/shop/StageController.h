@@ -164,7 +164,7 @@ public:
     Customer* FindCustomer(int customerId) const;
     /// The hand-over of a unit to its customer: payment, tip, and the customer's leaving.
     void HandOver(Customer* customer, Employee* deliverer, ProductType type, SceneObject* product,
-                  std::shared_ptr<OrderData> removeOrder, bool makerDelivers);
+                  std::shared_ptr<OrderData> removeOrder);
 
     // --- products ---
     void UpgradeProduct(ProductType type);
@@ -232,6 +232,9 @@ protected:
     void PlaceAddBox(Vec2 position, bool withCharacter, std::function<void(Vec2)> onOpen);
     /// The smoke of an opening box, back in its pool two seconds later.
     void PlayBoxSmoke(Vec2 position);
+    /// The unlock itself; `afterFirstPlace` runs when the first place's box has been opened.
+    void UnlockWith(const StageProductConfigData& row, const std::string& spendSource,
+                    std::function<void()> afterFirstPlace);
     /// Opens a production place and shows its table.
     void OpenPlace(ProductSlot& slot);
     /// The first idle worker without a task gets work (employees below stage 5, chefs from 5).

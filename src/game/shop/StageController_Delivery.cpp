@@ -84,7 +84,7 @@ void StageController::DeliveryProduct(std::shared_ptr<OrderData> orderData, Empl
             Ref<Customer> to(customer);
             employee->SetTarget(customer->GetEmployeePoint(), CharacterWalkType::CarryFoodWalk,
                                 [this, to, who, unit, orderData] {
-                                    if (to && who) HandOver(to.Get(), who.Get(), orderData->type, unit.Get(), orderData, true);
+                                    if (to && who) HandOver(to.Get(), who.Get(), orderData->type, unit.Get(), orderData);
                                 });
         }
         if (Employee* next = FirstFree(currentEmployees)) {
@@ -171,7 +171,9 @@ void StageController::DeliveryProduct(std::shared_ptr<OrderData> orderData, Empl
         }
         Ref<Customer> to(customer);
         employee->SetTarget(customer->GetEmployeePoint(), CharacterWalkType::CarryFoodWalk, [this, to, who, unit, orderData] {
-            if (to && who) HandOver(to.Get(), who.Get(), orderData->type, unit.Get(), nullptr, false);
+            // A unit from a table left the order list there; one the cashier made itself (stage
+            // seven's pizzas) leaves it now.
+            if (to && who) HandOver(to.Get(), who.Get(), orderData->type, unit.Get(), orderData);
         });
     }
 }
@@ -189,12 +191,12 @@ void StageController::DoCasherDeliveryAction(Employee* employee, std::shared_ptr
     Ref<SceneObject> product(unit);
     employee->SetTarget(customer->GetEmployeePoint(), CharacterWalkType::CarryFoodWalk, [this, to, who, product, order] {
         if (!to || !who) return;
-        HandOver(to.Get(), who.Get(), order->type, product.Get(), order, false);
+        HandOver(to.Get(), who.Get(), order->type, product.Get(), order);
     });
 }
 
 void StageController::HandOver(Customer* customer, Employee* deliverer, ProductType type, SceneObject* product,
-                               std::shared_ptr<OrderData> removeOrder, bool makerDelivers) {
+                               std::shared_ptr<OrderData> removeOrder) {
     GameManager* gm = GameManager::Instance();
     ObjectPoolManager* pools = ObjectPoolManager::Instance();
     // 1. The unit goes back.
@@ -280,7 +282,7 @@ void StageController::HandOver(Customer* customer, Employee* deliverer, ProductT
     }
     // 9. The deliverer is free again. Its hands are empty before it looks for work (the unit
     // went back to its pool above), so it can take an order at once.
-    if (makerDelivers) deliverer->orderMaking.reset();
+    deliverer->orderMaking.reset();
     deliverer->SetProduct(nullptr);
     deliverer->SetCharacterState(CharacterState::Idle, true, 0.0f);
     deliverer->HidePriceTxt();

@@ -74,12 +74,23 @@ void StageController::WakeIdleWorker() {
 }
 
 void StageController::UnlockProduct(const StageProductConfigData& wanted) {
+    UnlockWith(wanted, "Unlock Product " + wanted.productName, [this] {
+        GameManager* g = GameManager::Instance();
+        if (g && stageId_ >= 5 && g->gameData().TutorialStep == 1021 && stageConfig.id == 5 &&
+            g->gameData().CurrentStage.CurrentProducts.size() == 4)
+            StageHooks::Call(StageHooks::triggerTutorial);
+        WakeIdleWorker();
+    });
+}
+
+void StageController::UnlockWith(const StageProductConfigData& wanted, const std::string& spendSource,
+                                 std::function<void()> afterFirstPlace) {
     const StageProductConfigData* row = Row(stageConfig, wanted.product);
     GameManager* gm = GameManager::Instance();
     if (!row || !gm || PlayerProduct(row->product)) return;
     if (Gold() < row->unlockCost) return;
     gm->AddPlayerCurrency(CurrencyType::Gold, -row->unlockCost);
-    StageHooks::Call(StageHooks::logSpend, std::string("Gold"), row->unlockCost, "Unlock Product " + row->productName);
+    StageHooks::Call(StageHooks::logSpend, std::string("Gold"), row->unlockCost, spendSource);
 
     ProductData product(row->product, row->productName);
     product.ProductLevel = 1;
@@ -100,14 +111,10 @@ void StageController::UnlockProduct(const StageProductConfigData& wanted) {
     std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a->index < b->index; });
     if (!places.empty() && places.front()->table) {
         std::shared_ptr<ProductSlot> first = places.front();
-        PlaceAddBox(first->table->transform().position(), false, [this, first](Vec2 at) {
+        PlaceAddBox(first->table->transform().position(), false, [this, first, afterFirstPlace](Vec2 at) {
             PlayBoxSmoke(at);
             OpenPlace(*first);
-            GameManager* g = GameManager::Instance();
-            if (g && stageId_ >= 5 && g->gameData().TutorialStep == 1021 && stageConfig.id == 5 &&
-                g->gameData().CurrentStage.CurrentProducts.size() == 4)
-                StageHooks::Call(StageHooks::triggerTutorial);
-            WakeIdleWorker();
+            if (afterFirstPlace) afterFirstPlace();
         });
     }
     StageHooks::Call(StageHooks::hideProductUI);

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Content.h"
 #include "engine/core/Templates.h"
 #include "game/navigation/PathFindingSystem.h"
@@ -18,6 +19,14 @@ void RunUntilDone(FrameLoop& loop, const RoutineHandle& handle) {
     for (int guard = 0; handle.Running() && guard < 1'000'000; ++guard) loop.RunFrame(FrameLoop::kHeadlessFrame);
 }
 
+// The common controller or a variant of it.
+bool IsStageController(const std::string& type) {
+    auto registered = ComponentRegistry::Find(type);
+    if (!registered) return false;
+    std::unique_ptr<Component> probe = registered->create();
+    return dynamic_cast<StageController*>(probe.get()) != nullptr;
+}
+
 // Route tables out, controllers asleep; the names of the tables are kept.
 void Prepare(nlohmann::json& object, std::vector<StageGraph>& graphs, bool isRoot) {
     if (auto comps = object.find("components"); comps != object.end() && comps->is_array()) {
@@ -30,7 +39,7 @@ void Prepare(nlohmann::json& object, std::vector<StageGraph>& graphs, bool isRoo
                 graphs.push_back(std::move(g));
                 c["_MappingData"] = nullptr;
                 c["_PreviousMapping"] = false;
-            } else if (isRoot && type.find("StageController") != std::string::npos) {
+            } else if (isRoot && IsStageController(type)) {
                 c["enabled"] = false;
             }
         }

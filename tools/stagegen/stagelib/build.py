@@ -9,11 +9,13 @@ from .tree import LayoutError, check_refs, check_unique_children, comp, obj, r, 
 DIRECTIONS = ("None", "Left", "Right", "TopLeft", "Top", "TopRight", "BottomLeft", "Bottom", "BottomRight")
 FACES = ("Top", "Bottom", "Left", "Right")
 VIEW_HALF_WIDTH = 2.6  # places staff and customers use stay inside the portrait view
-LAYOUT_KEYS = {"stage", "theme", "edges", "wall", "front", "door", "counter", "limitCustomer", "graphs",
+LAYOUT_KEYS = {"stage", "controller", "theme", "edges", "wall", "front", "door", "counter", "limitCustomer", "graphs",
                "customerEnter", "customerExit", "employeeStarts", "chefStarts", "casherStarts", "rest",
                "restCasher", "slots", "additions", "products", "stations", "deliveries", "decor", "cargo"}
 CARGO_STAGE = 6
 CASHIER_STAGES = (5, 6, 7)
+# The stage controllers a layout may ask for: the common one and the variants the game registers.
+CONTROLLERS = ("StageController", "Stage7Controller")
 
 
 class Geometry:
@@ -64,6 +66,9 @@ class StageBuilder:
         self.pal = art.Palette(self.n, (layout.get("theme") or {}).get("palette") or {})
         self.geo = Geometry(layout, self.fail)
         self.cashiers = self.n in CASHIER_STAGES
+        self.controller = layout.get("controller", "StageController")
+        if self.controller not in CONTROLLERS:
+            raise LayoutError(f"layout: \"controller\" must be one of {', '.join(CONTROLLERS)}, got {self.controller!r}")
         self.graphs = {}
         for key in ("customer", "employee", "casher"):
             data = (layout.get("graphs") or {}).get(key)
@@ -185,7 +190,7 @@ class StageBuilder:
                     "employeeDirection": s["staffFace"], "tipPoint": ref(s["_tip"])}
 
         controller = comp(
-            "StageController",
+            self.controller,
             customerEnterPoint=[cust.node_ref(p) for p in enter],
             customerExitPoint=[cust.node_ref(p) for p in leave],
             employeePoints=[emp.node_ref(p) for p in emp_starts],

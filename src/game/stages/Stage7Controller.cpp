@@ -1,0 +1,116 @@
+// Stage seven: who makes what.
+#include "game/stages/Stage7Controller.h"
+
+#include <algorithm>
+
+#include "game/characters/Employee.h"
+#include "game/shop/StageHooks.h"
+
+namespace paw::game {
+
+bool Stage7Controller::Makes(CharacterType type, ProductType product) {
+    switch (type) {
+        case CharacterType::MainCharacter:
+        case CharacterType::Employee:
+        case CharacterType::Chef: return product != ProductType::Pizza;
+        case CharacterType::Casher: return product == ProductType::Pizza;
+        default: return false;
+    }
+}
+
+Routine Stage7Controller::GetProductSlot(CharacterType type, SlotCallback CallBack) {
+    if (type == CharacterType::Customer) co_return;
+    int waited = 0;
+    for (const auto& row : stageConfig.products) {
+        if (!Makes(type, row.product)) continue;
+        auto task = std::find_if(_ListObjTask.begin(), _ListObjTask.end(),
+                                 [&](const std::shared_ptr<TaskObjInfo>& t) { return t->_ProductType == row.product; });
+        if (task == _ListObjTask.end()) continue;
+        if (std::shared_ptr<ProductSlot> slot = GetEmptyProductSlot(row.product)) {
+            std::shared_ptr<TaskObjInfo> found = *task;
+            if (CallBack) CallBack(slot, found);
+            co_return;
+        }
+        if (++waited >= 5) {
+            waited = 0;
+            co_await NextFrame{};
+        }
+    }
+    if (CallBack) CallBack(nullptr, nullptr);
+}
+
+std::shared_ptr<OrderData> Stage7Controller::GetNextOrder(std::shared_ptr<ProductSlot>& slot) {
+    for (auto& order : orderList) {
+        if (order->state != OrderState::None || order->type == ProductType::Pizza) continue;
+        slot = GetEmptyProductSlot(order->type);
+        if (slot) return order;
+    }
+    return nullptr;
+}
+
+void Stage7Controller::CharacterAction(Character* source) {
+    auto* staff = dynamic_cast<Employee*>(source);
+    if (!staff) return;
+    switch (staff->CharacterType) {
+        case CharacterType::MainCharacter:
+        case CharacterType::Chef: RequestTask(staff); return;
+        case CharacterType::Casher:
+            if (!_ListOrderTask.empty() && staff->OrderToCustomer(_ListOrderTask.front())) {
+                _ListOrderTask.pop_front();
+            } else if (!_ListDeliveryTask.empty() && staff->GetAndDeliveryProduct2(_ListDeliveryTask.front())) {
+                _ListDeliveryTask.pop_front();
+            } else if (_ListObjTask.empty()) {
+                staff->GoToRestPoint(_RestPointCasher, nullptr, true);
+            } else {
+                RequestTask(staff);
+            }
+            return;
+        default: return;
+    }
+}
+
+void Stage7Controller::RequestTask(Employee* staff) {
+    if (!staff || _ListObjTask.empty()) return;
+    Ref<Employee> who(staff);
+    const CharacterType type = staff->CharacterType;
+    StartRoutine(GetProductSlot(type, [this, who, type](std::shared_ptr<ProductSlot> slot, std::shared_ptr<TaskObjInfo> task) {
+        Employee* e = who.Get();
+        if (!e || TakeProductionTask(e, slot, task)) return;
+        if (type == CharacterType::Casher)
+            e->GoToRestPoint(_RestPointCasher, nullptr, true);
+        else
+            e->GoToRestPoint(_RestPoint, nullptr, false);
+    }));
+}
+
+Routine Stage7Controller::CallChefForProduct() {
+    std::vector<Ref<Employee>> chefs;
+    for (auto& e : currentChefs)
+        if (e && e->IsFree()) chefs.push_back(e);
+    for (auto& chef : chefs) {
+        bool done = false;
+        co_await GetProductSlot(CharacterType::Chef, [&](std::shared_ptr<ProductSlot> slot, std::shared_ptr<TaskObjInfo> task) {
+            Employee* e = chef.Get();
+            if (!e || !slot) return;
+            if (TakeProductionTask(e, slot, task))
+                done = true;
+            else
+                e->SetCharacterState(CharacterState::Work, false, 0.0f);
+        });
+        if (done) co_return;
+    }
+}
+
+void Stage7Controller::WakeWorkerFor(ProductType product) {
+    for (auto& e : product == ProductType::Pizza ? currentCashers : currentChefs)
+        if (e && e->CharacterState == CharacterState::Idle && e->IsFree()) {
+            CharacterAction(e.Get());
+            return;
+        }
+}
+
+void Stage7Controller::UnlockProduct(const StageProductConfigData& row) {
+    UnlockWith(row, row.productName, [this, product = row.product] { WakeWorkerFor(product); });
+}
+
+}  // namespace paw::game
