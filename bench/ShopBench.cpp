@@ -120,7 +120,7 @@ void BM_HandOverWithSave(benchmark::State& state) {
     GameManager* gm = GameManager::Instance();
     for (auto _ : state) {
         customer->ProductOrders()[type] = 1'000'000;
-        shop.stage->HandOver(customer, staff, type, nullptr, nullptr, true);
+        shop.stage->HandOver(customer, staff, type, nullptr, nullptr);
         benchmark::DoNotOptimize(gm->SaveText());
     }
 }
