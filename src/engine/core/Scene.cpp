@@ -73,6 +73,7 @@ void Scene::Register(Behaviour* b) {
     if (b->registryIndex_ != static_cast<size_t>(-1)) return;
     b->registryIndex_ = behaviours_.size();
     behaviours_.push_back(b);
+    skips_.push_back(0);
     ++liveBehaviours_;
 }
 
@@ -80,6 +81,7 @@ void Scene::Unregister(Behaviour* b) {
     size_t i = b->registryIndex_;
     if (i < behaviours_.size() && behaviours_[i] == b) {
         behaviours_[i] = nullptr;
+        skips_[i] = 0;
         ++holes_;
         --liveBehaviours_;
     }
@@ -92,10 +94,12 @@ void Scene::CompactRegistry() {
     for (size_t i = 0; i < behaviours_.size(); ++i) {
         if (Behaviour* b = behaviours_[i]) {
             b->registryIndex_ = out;
+            skips_[out] = skips_[i];
             behaviours_[out++] = b;
         }
     }
     behaviours_.resize(out);
+    skips_.resize(out);
     holes_ = 0;
 }
 
@@ -150,29 +154,37 @@ void Scene::EnsureStarted(Behaviour* b) {
 void Scene::RunFixedStep() {
     WalkGuard guard(walkDepth_);
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
+        if (skips_[i] & kSkipFixedStep) continue;
         Behaviour* b = behaviours_[i];
-        if (!b || (b->noFixedStep_ && b->started_) || !b->isActiveAndEnabled()) continue;
+        if (!b || !b->isActiveAndEnabled()) continue;
         EnsureStarted(b);
-        if (b->isActiveAndEnabled()) b->OnFixedStep();
+        if (!b->isActiveAndEnabled()) continue;
+        b->OnFixedStep();
+        if (b->noFixedStep_) skips_[i] |= kSkipFixedStep;
     }
 }
 
 void Scene::RunFrame() {
     WalkGuard guard(walkDepth_);
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
+        if (skips_[i] & kSkipFrame) continue;
         Behaviour* b = behaviours_[i];
-        if (!b || (b->noFrame_ && b->started_) || !b->isActiveAndEnabled()) continue;
+        if (!b || !b->isActiveAndEnabled()) continue;
         EnsureStarted(b);
-        if (b->isActiveAndEnabled()) b->OnFrame();
+        if (!b->isActiveAndEnabled()) continue;
+        b->OnFrame();
+        if (b->noFrame_) skips_[i] |= kSkipFrame;
     }
 }
 
 void Scene::RunLateFrame() {
     WalkGuard guard(walkDepth_);
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
+        if (skips_[i] & kSkipLateFrame) continue;
         Behaviour* b = behaviours_[i];
-        if (!b || b->noLateFrame_ || !b->isActiveAndEnabled() || !b->started_) continue;
+        if (!b || !b->isActiveAndEnabled() || !b->started_) continue;
         b->OnLateFrame();
+        if (b->noLateFrame_) skips_[i] |= kSkipLateFrame;
     }
 }
 

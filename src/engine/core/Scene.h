@@ -2,6 +2,8 @@
 // of routines, delayed calls and tweens.
 #pragma once
 
+#include <cstdint>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,6 +104,10 @@ private:
 
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<Behaviour*> behaviours_;
+    /// Beside behaviours_, per entry: the phases its type has nothing to do in (learnt from the
+    /// first call), so a walk passes over it without touching the behaviour itself.
+    std::vector<uint8_t> skips_;
+    static constexpr uint8_t kSkipFixedStep = 1, kSkipFrame = 2, kSkipLateFrame = 4;
     size_t liveBehaviours_ = 0;
     size_t holes_ = 0;
     int walkDepth_ = 0;
