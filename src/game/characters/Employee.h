@@ -115,6 +115,8 @@ protected:
 private:
     static Routine ChangeAnimationRoutine(Ref<Employee> self, std::string name, bool loop,
                                           std::function<void()> finishCallback);
+    /// Walks to `point` (or stays, when within reach) and takes the task's order there.
+    bool TakeOrder(std::shared_ptr<TaskInfo> customerTask, SceneObject* point, bool callChef);
     /// The order has been taken (the ring is full).
     void FinishOrder(Ref<Customer> customer, bool callChef);
     void MakeParts();

@@ -40,6 +40,16 @@ void Employee::SetTarget(SceneObject* target, CharacterWalkType walkType, std::f
 }
 
 bool Employee::OrderToCustomer(std::shared_ptr<TaskInfo> customerTask) {
+    Customer* customer = customerTask ? customerTask->_MainCustomer.Get() : nullptr;
+    return TakeOrder(std::move(customerTask), customer ? customer->GetEmployeePoint() : nullptr,
+                     CharacterType == game::CharacterType::Casher);
+}
+
+void Employee::OrderToCustomer(std::shared_ptr<TaskInfo> customerTask, SceneObject* OrderPoint) {
+    TakeOrder(std::move(customerTask), OrderPoint, false);
+}
+
+bool Employee::TakeOrder(std::shared_ptr<TaskInfo> customerTask, SceneObject* point, bool callChef) {
     // A cashier carrying a unit to its customer holds no task, but is not free for an order: the
     // walk to the counter would replace the delivery and the unit would never arrive.
     if (_MainTask || CarriedProduct() || !customerTask) return false;
@@ -50,39 +60,16 @@ bool Employee::OrderToCustomer(std::shared_ptr<TaskInfo> customerTask) {
     SetCharacterState(game::CharacterState::Order, false, 0.0f);
     customer->SetCharacterState(game::CharacterState::Order, nullptr);
     customer->_WaitingForProduce = true;
-    bool callChef = CharacterType == game::CharacterType::Casher;
     Ref<Customer> who(customer);
     auto take = [this, who, callChef] {
         DoIdle();
         SetCooldown(kOrderTime, [this, who, callChef] { FinishOrder(who, callChef); });
     };
-    SceneObject* point = customer->GetEmployeePoint();
-    Vec2 at = transform().position();
-    if (!point || (point->transform().position() - at).Length() <= kNearOrderPoint)
+    if (!point || (point->transform().position() - transform().position()).Length() <= kNearOrderPoint)
         take();
     else
         SetTarget(point, CharacterWalkType::NormalWalk, take);
     return true;
-}
-
-void Employee::OrderToCustomer(std::shared_ptr<TaskInfo> customerTask, SceneObject* OrderPoint) {
-    if (_MainTask || CarriedProduct() || !customerTask) return;
-    Customer* customer = customerTask->_MainCustomer.Get();
-    if (!customer) return;
-    LeaveRestPoint();
-    _MainTask = customerTask;
-    SetCharacterState(game::CharacterState::Order, false, 0.0f);
-    customer->SetCharacterState(game::CharacterState::Order, nullptr);
-    customer->_WaitingForProduce = true;
-    Ref<Customer> who(customer);
-    auto take = [this, who] {
-        DoIdle();
-        SetCooldown(kOrderTime, [this, who] { FinishOrder(who, false); });
-    };
-    if (!OrderPoint || (OrderPoint->transform().position() - transform().position()).Length() <= kNearOrderPoint)
-        take();
-    else
-        SetTarget(OrderPoint, CharacterWalkType::NormalWalk, take);
 }
 
 void Employee::FinishOrder(Ref<Customer> customer, bool callChef) {
