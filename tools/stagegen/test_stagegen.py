@@ -108,12 +108,19 @@ class BrokenLayouts(unittest.TestCase):
         def backwards_lane(layout, _):
             # The lane passes place 1 before place 2, so the vehicle on 2 can never move up to 1.
             layout["graphs"]["customer"]["links"][0] = (
-                "LaneIn>CustomerOrderPoint>QueuePoint3>QueuePoint1>QueuePoint2>QueuePoint0>TurnOut>LaneOut")
+                "LaneIn>CustomerOrderPoint>QueuePoint3>QueuePoint1>QueuePoint2>QueuePoint0>PullOut>TurnOut>LaneOut")
+
+        def turn_at_the_head(layout, _):
+            # Leaving the head place starts on the leg to the Turn point, which would never turn it.
+            layout["graphs"]["customer"]["links"][0] = (
+                "LaneIn>CustomerOrderPoint>QueuePoint3>QueuePoint2>QueuePoint1>QueuePoint0>TurnOut>LaneOut")
+            layout["graphs"]["customer"]["links"].append("PullOut>LaneOut")
 
         cases = [
             ("too few queue places for the vehicles upgrades allow", short_queue, ("queue points", "4 vehicles")),
             ("a lane without a Turn point", no_turn, ("Turn",)),
             ("a queue that cannot move up", backwards_lane, ("no route from QueuePoint2 to QueuePoint1",)),
+            ("a Turn point right after a place", turn_at_the_head, ("TurnOut", "QueuePoint0 directly")),
         ]
         for name, change, fragments in cases:
             with self.subTest(name):

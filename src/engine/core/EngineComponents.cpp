@@ -4,6 +4,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/input/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameAnimator.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShapeRenderer.h"
@@ -124,6 +125,11 @@ void RegisterEngineComponents() {
         .Field("mirrored", &SkeletonAnimation::mirrored);
     auto skeletonRenderer = ComponentRegistry::Register<SkeletonRenderer>("SkeletonRenderer");
     AddRendererFields(skeletonRenderer);
+
+    ComponentRegistry::Register<FrameAnimator>("FrameAnimator")
+        .Field("states", &FrameAnimator::states)
+        .Field("defaultState", &FrameAnimator::defaultState)
+        .Field("target", &FrameAnimator::target);
 
     auto particles = ComponentRegistry::Register<ParticleEffect>("ParticleEffect");
     particles.Field("looping", &ParticleEffect::looping).Field("playOnEnable", &ParticleEffect::playOnEnable);

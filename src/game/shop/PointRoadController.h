@@ -9,11 +9,10 @@
 namespace paw::game {
 
 /// Sits on the same object as the point's PathNode. The route search ignores it; path following
-/// and the staff read the point's role from it.
-///
-/// The occupants are held as plain behaviours until the staff (Employee) and the cargo vehicles
-/// (CargoCustomer) exist; those types take the slots over then, together with `SetCargoCustomer`,
-/// which needs the vehicle's queue.
+/// and the staff read the point's role from it. On the cargo stage a queue point also records the
+/// vehicle parked there (the cargo part lives beside the vehicle, in the stages).
+class CargoCustomer;
+
 class PointRoadController : public Behaviour {
 public:
     NaviatorPointType PointType() const { return _PointType; }
@@ -37,13 +36,15 @@ public:
     void SetEmployeeRestPoint(Behaviour* staff) { _RestingStaff = staff; }
 
     /// The cargo vehicle waiting here, or null.
-    Behaviour* CurrentCargo() const { return _CurrentCargo.Get(); }
+    CargoCustomer* CurrentCargo() const;
+    /// `cargo` leaves its previous queue place, parks here and drives here; none does nothing.
+    void SetCargoCustomer(CargoCustomer* cargo);
     void EmptySlot() { _CurrentCargo.Reset(); }
 
 private:
     NaviatorPointType _PointType = NaviatorPointType::None;
     Ref<Behaviour> _RestingStaff;
-    Ref<Behaviour> _CurrentCargo;
+    Ref<CargoCustomer> _CurrentCargo;
 };
 
 }  // namespace paw::game

@@ -69,8 +69,8 @@ namespace paw::game {
 
 /// The stage's template fields, for the common controller and its variants.
 template <typename C>
-void AddStageControllerFields(ComponentRegistration<C>& reg) {
-    reg.Field("customerEnterPoint", &StageController::customerEnterPoint)
+ComponentRegistration<C>& AddStageControllerFields(ComponentRegistration<C>& reg) {
+    return reg.Field("customerEnterPoint", &StageController::customerEnterPoint)
         .Field("customerExitPoint", &StageController::customerExitPoint)
         .Field("employeePoints", &StageController::employeePoints)
         .Field("chefPoints", &StageController::chefPoints)

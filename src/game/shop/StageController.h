@@ -242,6 +242,16 @@ protected:
     /// The stage's speed multiplier of bought upgrades of `kind`.
     float BoughtSpeedFactor(ShopUpgradeType kind) const;
 
+    /// A maker takes its finished unit to the nearest empty delivery table (any when all are
+    /// taken); there the unit becomes a delivery task for the cashiers. False without tables.
+    bool CarryToDeliveryTable(std::shared_ptr<OrderData> orderData, Employee* employee, SceneObject* product);
+    /// What one handed-over unit does at `slot`: the unit back to its pool, the gold, the save,
+    /// the coin effect and tip at the slot's tip point, the sounds.
+    void PayForUnit(const CustomerSlot* slot, ProductType type, SceneObject* product);
+    /// A stage without a product: every label shows its product and the first product's place
+    /// opens for the first order.
+    void ShowFirstProduct();
+
     Vec2 RandomPoint(const std::vector<Ref<SceneObject>>& points) const;
     static void PlaceAt(SceneObject& figure, Vec2 position);
     static bool HasTable(const ProductSlot& slot);

@@ -94,66 +94,7 @@ void StageController::DeliveryProduct(std::shared_ptr<OrderData> orderData, Empl
         return;
     }
     if (type == CharacterType::MainCharacter || type == CharacterType::Chef) {
-        if (deliverySlots.empty()) return;
-        std::vector<std::shared_ptr<DeliverySlot>> tables = deliverySlots;
-        Vec2 at = employee->transform().position();
-        auto distance = [at](const std::shared_ptr<DeliverySlot>& d) {
-            return d->takePoint ? (d->takePoint->transform().position() - at).Length() : 1e9f;
-        };
-        std::stable_sort(tables.begin(), tables.end(),
-                         [&](const auto& a, const auto& b) { return distance(a) < distance(b); });
-        std::shared_ptr<DeliverySlot> table = tables.front();
-        for (auto& t : tables)
-            if (t->_BeEmpty) {
-                table = t;
-                break;
-            }
-        table->_BeEmpty = false;
-        employee->SetTarget(table->takePoint.Get(), CharacterWalkType::CarryFoodWalk, [this, who, unit, orderData, table] {
-            Employee* maker = who.Get();
-            if (!maker) return;
-            auto* controller = unit ? unit->GetComponent<ProductController>() : nullptr;
-            if (controller) {
-                controller->SetParent(table->productPoint.Get(), table->productPoint.Get());
-                controller->ShowCost();
-                auto* config = table->productPoint ? table->productPoint->GetComponent<ProductDeliveryPointRenderConfig>()
-                                                   : nullptr;
-                if (config && config->_Surface)
-                    controller->SetOverLap(config->_Surface.Get());
-                else if (controller->Renderer())
-                    controller->Renderer()->sortingOrder = kTableOrder;
-            }
-            auto delivery = std::make_shared<DeliveryOrderData>();
-            delivery->orderData = orderData;
-            delivery->product = unit;
-            delivery->deliverySlot = table;
-            auto task = std::make_shared<TaskDeliveryInfo>();
-            task->_DeliveryOrderData = delivery;
-            task->_MainCustomer = FindCustomer(orderData->customerId);
-            RemoveOrderById(orderData->orderId);
-            maker->orderMaking.reset();
-            PropHooks::PlaySound(AudioType::GiveItem);
-            StageHooks::Call(StageHooks::doNya);
-            maker->EmptyTask();
-            maker->SetProduct(nullptr);
-            maker->SetCharacterState(CharacterState::Idle, true, 0.0f);
-            maker->HidePriceTxt();
-
-            std::vector<Ref<Employee>> cashiers;
-            for (auto& c : currentCashers)
-                if (c && c->IsFree() && c->CharacterState == CharacterState::Idle) cashiers.push_back(c);
-            Vec2 get = table->getPoint ? table->getPoint->transform().position() : Vec2{};
-            std::stable_sort(cashiers.begin(), cashiers.end(), [get](const Ref<Employee>& a, const Ref<Employee>& b) {
-                return (a->transform().position() - get).SqrLength() < (b->transform().position() - get).SqrLength();
-            });
-            if (cashiers.empty()) {
-                _ListDeliveryTask.push_back(task);
-                return;
-            }
-            StartRoutine(CheckFreeEmployee(std::move(cashiers), task, [this, task](bool accepted) {
-                if (!accepted) _ListDeliveryTask.push_back(task);
-            }));
-        });
+        if (!CarryToDeliveryTable(orderData, employee, product)) return;
         if (Employee* next = FirstFree(currentChefs)) {
             next->SetCharacterState(CharacterState::Idle, false, 0.0f);
             RequestTask(next);
@@ -178,6 +119,73 @@ void StageController::DeliveryProduct(std::shared_ptr<OrderData> orderData, Empl
     }
 }
 
+bool StageController::CarryToDeliveryTable(std::shared_ptr<OrderData> orderData, Employee* employee,
+                                           SceneObject* product) {
+    Ref<Employee> who(employee);
+    Ref<SceneObject> unit(product);
+    if (deliverySlots.empty()) return false;
+    std::vector<std::shared_ptr<DeliverySlot>> tables = deliverySlots;
+    Vec2 at = employee->transform().position();
+    auto distance = [at](const std::shared_ptr<DeliverySlot>& d) {
+        return d->takePoint ? (d->takePoint->transform().position() - at).Length() : 1e9f;
+    };
+    std::stable_sort(tables.begin(), tables.end(),
+                     [&](const auto& a, const auto& b) { return distance(a) < distance(b); });
+    std::shared_ptr<DeliverySlot> table = tables.front();
+    for (auto& t : tables)
+        if (t->_BeEmpty) {
+            table = t;
+            break;
+        }
+    table->_BeEmpty = false;
+    employee->SetTarget(table->takePoint.Get(), CharacterWalkType::CarryFoodWalk, [this, who, unit, orderData, table] {
+        Employee* maker = who.Get();
+        if (!maker) return;
+        auto* controller = unit ? unit->GetComponent<ProductController>() : nullptr;
+        if (controller) {
+            controller->SetParent(table->productPoint.Get(), table->productPoint.Get());
+            controller->ShowCost();
+            auto* config = table->productPoint ? table->productPoint->GetComponent<ProductDeliveryPointRenderConfig>()
+                                               : nullptr;
+            if (config && config->_Surface)
+                controller->SetOverLap(config->_Surface.Get());
+            else if (controller->Renderer())
+                controller->Renderer()->sortingOrder = kTableOrder;
+        }
+        auto delivery = std::make_shared<DeliveryOrderData>();
+        delivery->orderData = orderData;
+        delivery->product = unit;
+        delivery->deliverySlot = table;
+        auto task = std::make_shared<TaskDeliveryInfo>();
+        task->_DeliveryOrderData = delivery;
+        task->_MainCustomer = FindCustomer(orderData->customerId);
+        RemoveOrderById(orderData->orderId);
+        maker->orderMaking.reset();
+        PropHooks::PlaySound(AudioType::GiveItem);
+        StageHooks::Call(StageHooks::doNya);
+        maker->EmptyTask();
+        maker->SetProduct(nullptr);
+        maker->SetCharacterState(CharacterState::Idle, true, 0.0f);
+        maker->HidePriceTxt();
+
+        std::vector<Ref<Employee>> cashiers;
+        for (auto& c : currentCashers)
+            if (c && c->IsFree() && c->CharacterState == CharacterState::Idle) cashiers.push_back(c);
+        Vec2 get = table->getPoint ? table->getPoint->transform().position() : Vec2{};
+        std::stable_sort(cashiers.begin(), cashiers.end(), [get](const Ref<Employee>& a, const Ref<Employee>& b) {
+            return (a->transform().position() - get).SqrLength() < (b->transform().position() - get).SqrLength();
+        });
+        if (cashiers.empty()) {
+            _ListDeliveryTask.push_back(task);
+            return;
+        }
+        StartRoutine(CheckFreeEmployee(std::move(cashiers), task, [this, task](bool accepted) {
+            if (!accepted) _ListDeliveryTask.push_back(task);
+        }));
+    });
+    return true;
+}
+
 void StageController::DoCasherDeliveryAction(Employee* employee, std::shared_ptr<TaskDeliveryInfo> task) {
     if (!employee || !task || !task->_DeliveryOrderData || !task->_DeliveryOrderData->orderData) return;
     std::shared_ptr<OrderData> order = task->_DeliveryOrderData->orderData;
@@ -195,8 +203,7 @@ void StageController::DoCasherDeliveryAction(Employee* employee, std::shared_ptr
     });
 }
 
-void StageController::HandOver(Customer* customer, Employee* deliverer, ProductType type, SceneObject* product,
-                               std::shared_ptr<OrderData> removeOrder) {
+void StageController::PayForUnit(const CustomerSlot* slot, ProductType type, SceneObject* product) {
     GameManager* gm = GameManager::Instance();
     ObjectPoolManager* pools = ObjectPoolManager::Instance();
     // 1. The unit goes back.
@@ -215,7 +222,6 @@ void StageController::HandOver(Customer* customer, Employee* deliverer, ProductT
     }
     StageHooks::Call(StageHooks::unitSold, type, price);
     // 3. The coin effect at the slot.
-    std::shared_ptr<CustomerSlot> slot = customer->CurrentSlotRecord();
     SceneObject* tipPoint = slot ? slot->tipPoint.Get() : nullptr;
     ParticleEffect* fx = nullptr;
     if (tipPoint && tipPoint->childCount() > 0) {
@@ -253,9 +259,15 @@ void StageController::HandOver(Customer* customer, Employee* deliverer, ProductT
                 coin->SetShadowOverLap(surface->_Surface.Get());
         StageHooks::Call(StageHooks::tipLaid, tip);
     }
-    // 5–7.
     PropHooks::PlaySound(AudioType::GiveItem);
     StageHooks::Call(StageHooks::doNya);
+}
+
+void StageController::HandOver(Customer* customer, Employee* deliverer, ProductType type, SceneObject* product,
+                               std::shared_ptr<OrderData> removeOrder) {
+    std::shared_ptr<CustomerSlot> slot = customer->CurrentSlotRecord();
+    PayForUnit(slot.get(), type, product);
+    // 5–7.
     deliverer->EmptyTask();
     if (removeOrder) RemoveOrderById(removeOrder->orderId);
     customer->RemoveOrder(type);

@@ -75,6 +75,14 @@ int CountFromRoll(const std::vector<int32_t>& table) {
 
 }  // namespace
 
+void StageController::ShowFirstProduct() {
+    for (auto& label : productLabels)
+        for (const auto& row : stageConfig.products)
+            if (row.product == label.productType && label.productCanvas)
+                label.productCanvas->SetProductData(nullptr, &row, false);
+    LoadStageData(true);
+}
+
 std::map<ProductType, int> StageController::GetOrderProduct() {
     std::map<ProductType, int> order;
     GameManager* gm = GameManager::Instance();
@@ -84,11 +92,7 @@ std::map<ProductType, int> StageController::GetOrderProduct() {
 
     if (products.empty()) {
         // The first customer of a new stage asks for the first product, which shows its place.
-        for (auto& label : productLabels)
-            for (const auto& row : stageConfig.products)
-                if (row.product == label.productType && label.productCanvas)
-                    label.productCanvas->SetProductData(nullptr, &row, false);
-        LoadStageData(true);
+        ShowFirstProduct();
         if (data.TutorialStep == 1001) StageHooks::Call(StageHooks::triggerTutorial);
         if (!stageConfig.products.empty()) order[stageConfig.products.front().product] = 1;
         return order;

@@ -25,15 +25,7 @@ int NextStaffLayer(int& count, size_t members) {
 template <typename T>
 T* TakeFromPool(const char* pool) {
     ObjectPoolManager* pools = ObjectPoolManager::Instance();
-    if (!pools) return nullptr;
-    SceneObject* object = pools->GetObjectFromPool(pool);
-    if (!object) return nullptr;
-    T* figure = object->GetComponent<T>();
-    if (!figure) {
-        Log::Error(std::string("Pool ") + pool + " holds objects without a " + ShortTypeName(typeid(T)));
-        pools->ReturnObject(object, pool);
-    }
-    return figure;
+    return pools ? pools->TakeFromPool<T>(pool) : nullptr;
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "game/shop/PointRoadController.h"
 #include "game/shop/StageGraphs.h"
 #include "game/shop/support/StageTestGame.h"
+#include "game/stages/CargoCustomer.h"
+#include "game/stages/Stage6Controller.h"
 #include "game/ui/ProductCanvas.h"
 
 namespace paw::game::test {
@@ -170,18 +172,34 @@ TEST_F(ShippedStageRunTest, EachStageLoadsAndItsCustomersReachTheirSlots) {
         StageController* stage = StartStage(RunningSave(n));
         ASSERT_NE(stage, nullptr);
         RunFor(20.0);
-        EXPECT_EQ(static_cast<int>(stage->currentCustomers.size()), stage->limitCustomer);
-        for (auto& customer : stage->currentCustomers) {
-            ASSERT_TRUE(customer->CurrentSlot());
-            Vec2 at = customer->transform().position();
-            Vec2 seat = customer->CurrentSlot()->customerPoint->transform().position();
-            EXPECT_LT((at - seat).Length(), 1e-3f) << customer->object().name() << " did not reach its slot";
-        }
         for (auto& line : log.Lines()) {
             EXPECT_EQ(line.find("Not Found"), std::string::npos) << line;
             EXPECT_EQ(line.find("route table"), std::string::npos) << line;
             EXPECT_EQ(line.find("cannot"), std::string::npos) << line;
             EXPECT_EQ(line.find("Pool name invalid"), std::string::npos) << line;
+        }
+        EXPECT_EQ(static_cast<int>(stage->currentCustomers.size()), stage->limitCustomer);
+        if (auto* cargo = dynamic_cast<Stage6Controller*>(stage)) {
+            // Vehicles take no counter slot: each is at the order point or holds a queue point
+            // of its own.
+            std::set<PointRoadController*> held;
+            for (auto& customer : stage->currentCustomers) {
+                auto* vehicle = dynamic_cast<CargoCustomer*>(customer.Get());
+                ASSERT_NE(vehicle, nullptr) << customer->object().name();
+                if (PointRoadController* point = vehicle->_CurrentQueueSlot.Get()) {
+                    EXPECT_EQ(point->CurrentCargo(), vehicle);
+                    EXPECT_TRUE(held.insert(point).second) << "two vehicles on one queue point";
+                } else {
+                    EXPECT_LT((vehicle->transform().position() - cargo->_CustomerOrderPoint->transform().position()).Length(), 1e-3f);
+                }
+            }
+            continue;
+        }
+        for (auto& customer : stage->currentCustomers) {
+            ASSERT_TRUE(customer->CurrentSlot());
+            Vec2 at = customer->transform().position();
+            Vec2 seat = customer->CurrentSlot()->customerPoint->transform().position();
+            EXPECT_LT((at - seat).Length(), 1e-3f) << customer->object().name() << " did not reach its slot";
         }
     }
 }

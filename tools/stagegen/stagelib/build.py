@@ -15,7 +15,9 @@ LAYOUT_KEYS = {"stage", "controller", "theme", "edges", "wall", "front", "door",
 CARGO_STAGE = 6
 CASHIER_STAGES = (5, 6, 7)
 # The stage controllers a layout may ask for: the common one and the variants the game registers.
-CONTROLLERS = ("StageController", "Stage7Controller")
+CONTROLLERS = ("StageController", "Stage6Controller", "Stage7Controller")
+# The cargo stage's vehicles, orders and queue need their own controller.
+CARGO_CONTROLLER = "Stage6Controller"
 
 
 class Geometry:
@@ -69,6 +71,8 @@ class StageBuilder:
         self.controller = layout.get("controller", "StageController")
         if self.controller not in CONTROLLERS:
             raise LayoutError(f"layout: \"controller\" must be one of {', '.join(CONTROLLERS)}, got {self.controller!r}")
+        if (self.n == CARGO_STAGE) != (self.controller == CARGO_CONTROLLER):
+            self.fail(f"the cargo stage, and only it, runs the {CARGO_CONTROLLER}")
         self.graphs = {}
         for key in ("customer", "employee", "casher"):
             data = (layout.get("graphs") or {}).get(key)
@@ -213,6 +217,7 @@ class StageBuilder:
             _EmployeePath=ref("EmployeePath", "PathFindingSystem"),
             _CasherPath=ref("CasherPath", "PathFindingSystem") if cash else None,
             _FittingBG=ref("Background", "FitScreenBackGround"),
+            **self.cargo_fields(),
         )
         root = obj(f"Stage{n}", None, [controller], children)
         try:
@@ -413,8 +418,15 @@ class StageBuilder:
         queue = given.get("queue", [])
         for q in queue:
             cust.point(q, "cargo.queue")
-        if not any(p.kind == "Turn" for p in cust.points.values()):
+        turns = [p.name for p in cust.points.values() if p.kind == "Turn"]
+        if not turns:
             self.fail("the vehicles' lane needs at least one Turn point")
+        # A walk's first leg has no point effects: a vehicle leaving its place turns only at a
+        # Turn point it reaches after another point.
+        for q in [order] + queue:
+            for t in turns:
+                if t in cust.points[q].neighbours:
+                    self.fail(f"Turn point {t} must not follow the parking place {q} directly")
         most = self.most_customers()
         if len(queue) < most:
             self.fail(f"{len(queue)} queue points cannot hold the {most} vehicles the customer upgrades allow")
@@ -425,6 +437,16 @@ class StageBuilder:
         for behind, ahead in zip(queue[1:], queue):
             cust.require_routes([behind], [ahead], "queue moving up")
         return {"customer": [order] + queue, "casher": [casher_order]}
+
+    def cargo_fields(self):
+        """The cargo controller's points: the vehicles' and the cashier's order points, the queue."""
+        if self.n != CARGO_STAGE:
+            return {}
+        given = self.layout["cargo"]
+        cust, cash = self.graphs["customer"], self.graphs["casher"]
+        return {"_CustomerOrderPoint": cust.road_ref(given["orderPoint"]),
+                "_CasherOrderPoint": cash.road_ref(given["casherOrderPoint"]),
+                "_QueuePointList": [cust.road_ref(q) for q in given["queue"]]}
 
     def most_customers(self):
         limit = self.layout.get("limitCustomer")

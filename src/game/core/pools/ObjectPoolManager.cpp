@@ -69,6 +69,11 @@ void ObjectPoolManager::ReturnObject(SceneObject* object, const std::string& poo
     if (SceneObject* holder = Holder(poolName)) object->SetParent(holder);
 }
 
+void ObjectPoolManager::RefuseObject(SceneObject* object, const std::string& poolName, const std::type_info& wanted) {
+    Log::Error("Pool " + poolName + " holds objects without a " + ShortTypeName(wanted));
+    ReturnObject(object, poolName);
+}
+
 void ObjectPoolManager::ReturnAllObjects() {
     for (ObjectPool& pool : pools_) {
         for (auto& ref : pool.poolList)
