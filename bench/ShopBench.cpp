@@ -106,7 +106,7 @@ void BM_BusyStageSimulation(benchmark::State& state) {
     state.counters["staff"] = static_cast<double>(shop.stage->currentEmployees.size() + shop.stage->currentChefs.size() +
                                                   shop.stage->currentCashers.size());
 }
-BENCHMARK(BM_BusyStageSimulation)->Arg(4)->Arg(5)->Arg(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusyStageSimulation)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->Unit(benchmark::kMillisecond);
 
 // One hand-over to a customer who still wants more (so it stays), with the save tree serialised
 // as the end of its frame does.

@@ -25,7 +25,7 @@ struct Options {
     std::optional<int> stage;
     bool autoplay = false;              // --autoplay: the bot plays
     std::string balanceOut;             // balance --out DIR
-    int balanceLastStage = 5;           // balance --last-stage N
+    int balanceLastStage = 7;           // balance --last-stage N
     double balanceMaxHours = 12.0;      // balance --max-hours H (game time)
     bool balanceFreshData = false;      // the run's own data folder (DIR/data), emptied first           // --stage N: start on stage N with a fresh stage record
 };

@@ -1,7 +1,9 @@
-// The bot plays a fresh game through stages 1–5 while the shop's invariants are checked: every
-// ordered unit is handed over once or still owed, no task is held twice or held and queued, every
-// held slot belongs to a customer in the shop, gold moves only by sales, tips and purchases, the
-// pools stay as small as the most objects ever in use, and nothing is logged as an error.
+// The bot plays a fresh game through all seven stages while the shop's invariants are checked:
+// every ordered unit is handed over once or still owed, no task is held twice or held and queued,
+// every held slot belongs to a customer in the shop, gold moves only by sales, tips and purchases,
+// the pools stay as small as the most objects ever in use, and nothing is logged as an error. On
+// the cargo stage at most one order is current and no queued order gets a maker; on stage seven no
+// chef or main character ever makes a pizza.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,14 +21,16 @@
 #include "game/shop/StageController.h"
 #include "game/shop/StageHooks.h"
 #include "game/shop/StageManager.h"
+#include "game/stages/CargoCustomer.h"
+#include "game/stages/Stage6Controller.h"
 
 namespace paw::app {
 namespace {
 
 using namespace paw::game;
 
-constexpr int kLastStage = 5;
-constexpr double kGameHoursLimit = 8.0;
+constexpr int kLastStage = 7;
+constexpr double kGameHoursLimit = 9.0;
 
 class ShopSoakTest : public ::testing::Test {
 protected:
@@ -54,7 +58,7 @@ struct Ledger {
     double expected = 0.0;
 };
 
-TEST_F(ShopSoakTest, TheBotPlaysStagesOneToFiveAndTheShopStaysConsistent) {
+TEST_F(ShopSoakTest, TheBotPlaysAllStagesAndTheShopStaysConsistent) {
     Options options;
     options.mode = RunMode::Headless;
     options.autoplay = true;
@@ -141,6 +145,40 @@ TEST_F(ShopSoakTest, TheBotPlaysStagesOneToFiveAndTheShopStaysConsistent) {
         for (const auto& t : stage->_ListOrderTask) ASSERT_FALSE(held.count(t.get())) << "an order task held and queued";
         for (const auto& t : stage->_ListObjTask) ASSERT_FALSE(held.count(t.get())) << "a production task held and queued";
         for (const auto& t : stage->_ListDeliveryTask) ASSERT_FALSE(held.count(t.get())) << "a delivery held and queued";
+
+        if (auto* depot = dynamic_cast<Stage6Controller*>(stage)) {
+            // One order current, the queued ones untouched until their turn.
+            const Customer* current = depot->_CurrentOrder ? depot->_CurrentOrder->_MainCargo.Get() : nullptr;
+            std::set<const Customer*> queued;
+            for (const auto& order : depot->_QueueOrder) {
+                const Customer* cargo = order->_MainCargo.Get();
+                ASSERT_NE(cargo, current) << "an order both current and queued";
+                ASSERT_TRUE(queued.insert(cargo).second) << "a vehicle's order queued twice";
+                for (const auto& task : order->_ListOrderData) {
+                    ASSERT_FALSE(held.count(task.get())) << "a maker took a unit of a queued order";
+                    ASSERT_EQ(task->_OrderData->state, OrderState::None) << "a queued unit is being made";
+                }
+            }
+            if (depot->_CurrentOrder) {
+                for (const auto& task : depot->_CurrentOrder->_ListOrderData)
+                    ASSERT_FALSE(held.count(task.get())) << "a unit of the current order held and still waiting";
+            }
+            for (const auto& maker : depot->currentChefs) {
+                auto task = maker ? std::dynamic_pointer_cast<TaskObjInfo>(maker->MainTask()) : nullptr;
+                if (task) {
+                    ASSERT_EQ(task->_MainCustomer.Get(), current) << "a maker works on an order that is not current";
+                }
+            }
+        }
+        if (stage->StageId() == 7)
+            for (const auto* list : {&stage->currentEmployees, &stage->currentChefs})
+                for (const auto& e : *list) {
+                    if (!e) continue;
+                    auto task = std::dynamic_pointer_cast<TaskObjInfo>(e->MainTask());
+                    ASSERT_FALSE(task && task->_ProductType == ProductType::Pizza) << "a chef or the main character took a pizza";
+                    ASSERT_FALSE(e->orderMaking && e->orderMaking->type == ProductType::Pizza)
+                        << "a chef or the main character made a pizza";
+                }
 
         for (const auto& s : bot->stages())
             if (s.stageId >= kLastStage && s.completed) done = true;

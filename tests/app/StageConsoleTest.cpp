@@ -26,11 +26,12 @@ protected:
         options.seed = 7;
         options.region = "US";
         options.dataDir = dir_.string();
-        options.stage = 5;
+        options.stage = Stage();
         app_ = std::make_unique<App>(options);
         console_ = std::make_unique<Console>(*app_);
     }
     json Ask(const std::string& line) { return json::parse(console_->Handle(line)); }
+    virtual int Stage() const { return 5; }
 
     std::filesystem::path dir_;
     std::unique_ptr<App> app_;
@@ -93,6 +94,23 @@ TEST_F(StageConsoleTest, StageRouteAndTapObjectAnswerFromTheRunningStage) {
     ASSERT_EQ(tap["ok"], true) << tap;
     json found = Ask(R"({"cmd":"find","name":"MainCharacter"})");
     EXPECT_EQ(tap["world"], found["position"]);
+}
+
+class CargoConsoleTest : public StageConsoleTest {
+protected:
+    int Stage() const override { return 6; }
+};
+
+TEST_F(CargoConsoleTest, StageAnswersTheCargoQueue) {
+    Ask(R"({"cmd":"advance","seconds":120})");
+    json s = Ask(R"({"cmd":"stage"})");
+    ASSERT_EQ(s["ok"], true) << s;
+    ASSERT_TRUE(s.contains("cargo")) << s;
+    const json& cargo = s["cargo"];
+    ASSERT_EQ(cargo["queuePoints"].size(), 4u);
+    ASSERT_TRUE(cargo["current"].is_number()) << cargo;
+    EXPECT_EQ(cargo["queuePoints"][0], cargo["current"]) << "the head of the queue is served first";
+    for (const json& id : cargo["queued"]) EXPECT_NE(id, cargo["current"]);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include "game/shop/CoinTipController.h"
 #include "game/shop/StageController.h"
 #include "game/shop/StageManager.h"
+#include "game/stages/CargoCustomer.h"
+#include "game/stages/Stage6Controller.h"
 
 namespace paw::app {
 
@@ -73,6 +75,23 @@ ProductType ProductArg(const json& req) {
     auto type = ParseEnum<ProductType>(name, true);
     if (!type || *type == ProductType::None) throw ConsoleError(fmt::format("\"product\": '{}' is not a product", name));
     return *type;
+}
+
+/// The cargo depot's orders: the current one, those waiting behind it and who parks where.
+ordered_json DescribeCargo(const Stage6Controller& depot) {
+    auto id = [](const CargoCustomer* cargo) -> ordered_json {
+        return cargo ? ordered_json(cargo->CustomerId()) : ordered_json(nullptr);
+    };
+    ordered_json queued = ordered_json::array();
+    for (const auto& order : depot._QueueOrder) queued.push_back(id(order->_MainCargo.Get()));
+    ordered_json points = ordered_json::array();
+    for (const auto& point : depot._QueuePointList) points.push_back(id(point ? point->CurrentCargo() : nullptr));
+    const auto& current = depot._CurrentOrder;
+    return ordered_json{{"current", id(current ? current->_MainCargo.Get() : nullptr)},
+                        {"unitsWaiting", current ? current->_ListOrderData.size() : 0},
+                        {"queued", queued},
+                        {"queuePoints", points},
+                        {"allowSpawn", depot._AllowSpawnCustomer}};
 }
 
 ordered_json DescribeTask(const std::shared_ptr<TaskInfo>& task) {
@@ -170,7 +189,7 @@ void AddStageCommands(ConsoleCommands& commands) {
                          if (auto* coin = tip->children()[1]->GetComponent<CoinTipController>())
                              coins.push_back(ordered_json{{"slot", i}, {"total", coin->TipTotal()}});
                      }
-                     return ordered_json{{"stageId", stage.StageId()},
+                     ordered_json answer{{"stageId", stage.StageId()},
                                          {"canSpawn", stage.canSpawn},
                                          {"limitCustomer", stage.limitCustomer},
                                          {"limitEmployee", stage.limitEmployee},
@@ -187,6 +206,8 @@ void AddStageCommands(ConsoleCommands& commands) {
                                                                 {"delivery", stage._ListDeliveryTask.size()}}},
                                          {"guestCountToTip", stage._GuestCountToTip},
                                          {"coins", coins}};
+                     if (const auto* depot = dynamic_cast<const Stage6Controller*>(&stage)) answer["cargo"] = DescribeCargo(*depot);
+                     return answer;
                  });
     commands.Add("route",
                  "the route the game's search gives on {\"graph\": customer|employee|casher} from {\"from\": point} "

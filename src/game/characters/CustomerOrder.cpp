@@ -39,15 +39,21 @@ void CustomerOrder::SetCustomerProduct(const std::map<ProductType, int>& orders)
     const size_t shown = k;
     for (; k < orderObjs.size(); ++k)
         if (SceneObject* entry = orderObjs[k].Get()) entry->SetActive(false);
-    // A bubble made in code fits its entries: they sit side by side, centred, on a background
-    // as wide as they are.
-    if (auto* back = Root().GetComponent<ShapeRenderer>(); back && made_) {
-        back->size.x = kEntryWidth * static_cast<float>(shown) + kPadding;
-        for (size_t i = 0; i < shown; ++i)
-            if (SceneObject* entry = orderObjs[i].Get())
-                entry->transform().SetLocalPosition(
-                    {(static_cast<float>(i) - (static_cast<float>(shown) - 1.0f) / 2.0f) * kEntryWidth, 0.0f});
-    }
+    // A bubble made in code fits its entries: side by side, centred, on a background as wide as
+    // they are; or one above the other, the first on top, on a background as tall as they are.
+    auto* back = Root().GetComponent<ShapeRenderer>();
+    if (!back || !made_) return;
+    const float count = static_cast<float>(shown);
+    if (column_)
+        back->size.y = kRowHeight * count + kPadding;
+    else
+        back->size.x = kEntryWidth * count + kPadding;
+    for (size_t i = 0; i < shown; ++i)
+        if (SceneObject* entry = orderObjs[i].Get()) {
+            const float at = static_cast<float>(i);
+            entry->transform().SetLocalPosition(column_ ? Vec2{0.0f, kPadding / 2.0f + (count - at - 0.5f) * kRowHeight}
+                                                        : Vec2{(at - (count - 1.0f) / 2.0f) * kEntryWidth, 0.0f});
+        }
 }
 
 void CustomerOrder::OnLateFrame() {
@@ -61,20 +67,29 @@ void CustomerOrder::OnLateFrame() {
     Invoke(kMakeUpdateSorting, Time::fixedDelta, [this] { _UpdateSorting = true; });
 }
 
-CustomerOrder* CustomerOrder::Make(SceneObject& parent, int entries, Renderer2D* follow) {
+CustomerOrder* CustomerOrder::Make(SceneObject& parent, int entries, Renderer2D* follow, bool column, Vec2 at) {
     SceneObject* bubble = parent.CreateChild("CustomerOrder");
-    bubble->transform().SetLocalPosition({0.0f, 1.35f});
+    bubble->transform().SetLocalPosition(at);
     auto* back = bubble->AddComponent<ShapeRenderer>();
     back->shape = ShapeKind::RoundedRect;
-    back->size = {kEntryWidth * static_cast<float>(entries) + kPadding, 0.4f};
+    const float n = static_cast<float>(entries);
+    if (column) {
+        back->size = {kEntryWidth + kPadding, kRowHeight * n + kPadding};
+        back->pivot = {0.5f, 0.0f};
+    } else {
+        back->size = {kEntryWidth * n + kPadding, kRowBubbleHeight};
+    }
     back->cornerRadius = 0.12f;
     back->color = Color::Hex(0xFFFFFF, 0.9f);
     auto* order = bubble->AddComponent<CustomerOrder>();
     order->followRenderer = follow;
     order->made_ = true;
+    order->column_ = column;
     for (int i = 0; i < entries; ++i) {
         SceneObject* entry = bubble->CreateChild("Entry" + std::to_string(i));
-        entry->transform().SetLocalPosition({(static_cast<float>(i) - (entries - 1) / 2.0f) * kEntryWidth, 0.0f});
+        const float k = static_cast<float>(i);
+        entry->transform().SetLocalPosition(column ? Vec2{0.0f, kPadding / 2.0f + (n - k - 0.5f) * kRowHeight}
+                                                   : Vec2{(k - (n - 1.0f) / 2.0f) * kEntryWidth, 0.0f});
         SceneObject* icon = entry->CreateChild("Icon");
         icon->transform().SetLocalPosition({-0.06f, 0.0f});
         icon->AddComponent<SpriteRenderer>()->size = {0.24f, 0.24f};

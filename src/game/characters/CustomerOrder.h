@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Renderer2D.h"
@@ -29,8 +30,11 @@ public:
     void Hide();
     bool Showing() const;
 
-    /// A bubble with `entries` entries under `parent`, for figures whose template has none.
-    static CustomerOrder* Make(SceneObject& parent, int entries, Renderer2D* follow);
+    /// A bubble with `entries` entries under `parent`, for figures whose template has none: side
+    /// by side centred at `at`, or (`column`) stacked upwards from `at`, for figures that stand
+    /// close together.
+    static CustomerOrder* Make(SceneObject& parent, int entries, Renderer2D* follow, bool column = false,
+                               Vec2 at = {0.0f, 1.35f});
 
 protected:
     /// The bubble follows the figure's depth at most once per fixed step.
@@ -39,8 +43,11 @@ protected:
 private:
     static constexpr float kEntryWidth = 0.42f;
     static constexpr float kPadding = 0.12f;
+    static constexpr float kRowHeight = 0.28f;
+    static constexpr float kRowBubbleHeight = 0.4f;
     SceneObject& Root();
     bool made_ = false;
+    bool column_ = false;
 };
 
 }  // namespace paw::game

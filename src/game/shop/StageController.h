@@ -146,6 +146,12 @@ public:
     Routine CheckFreeEmployee(std::vector<Ref<Employee>> list, std::shared_ptr<TaskInfo> task,
                               std::function<void(bool)> callBack);
     void CheckEmptySlot(SlotCallback CallBack);
+    /// Which waiting production task of a product a search may hand out, or null.
+    using TaskFinder = std::function<std::shared_ptr<TaskObjInfo>(ProductType)>;
+    /// The products in table order: the first that `find` has a task for and that has a free
+    /// place answers (slot, task); a frame passes after every five products with a task but no
+    /// free place; (none, none) when there is nothing.
+    Routine FindSlotForTask(TaskFinder find, SlotCallback CallBack);
     /// `staff` accepts making `task` at `slot`; the task leaves the queue then. False on refusal.
     bool TakeProductionTask(Employee* staff, const std::shared_ptr<ProductSlot>& slot,
                             const std::shared_ptr<TaskObjInfo>& task);

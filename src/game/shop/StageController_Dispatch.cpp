@@ -139,6 +139,23 @@ Routine StageController::GetProductSlot(SlotCallback CallBack) {
     if (CallBack) CallBack(nullptr, nullptr);
 }
 
+Routine StageController::FindSlotForTask(TaskFinder find, SlotCallback CallBack) {
+    int waited = 0;
+    for (const auto& row : stageConfig.products) {
+        std::shared_ptr<TaskObjInfo> task = find(row.product);
+        if (!task) continue;
+        if (std::shared_ptr<ProductSlot> slot = GetEmptyProductSlot(row.product)) {
+            if (CallBack) CallBack(slot, task);
+            co_return;
+        }
+        if (++waited >= 5) {
+            waited = 0;
+            co_await NextFrame{};
+        }
+    }
+    if (CallBack) CallBack(nullptr, nullptr);
+}
+
 void StageController::RequestTask(Employee* staff) {
     if (!staff || staff->CharacterType == CharacterType::Casher || _ListObjTask.empty()) return;
     Ref<Employee> who(staff);

@@ -15,7 +15,8 @@ Stage6Controller* CargoCustomer::Stage() { return dynamic_cast<Stage6Controller*
 
 void CargoCustomer::OnCreate() {
     Character::OnCreate();
-    if (!customerOrder) customerOrder = CustomerOrder::Make(object(), kOrderEntries, Renderer());
+    // Vehicles park close together: their bubbles stack the products upwards.
+    if (!customerOrder) customerOrder = CustomerOrder::Make(object(), kOrderEntries, Renderer(), true, {0.0f, 0.95f});
     if (!_CarAnimation) _CarAnimation = object().GetComponentInChildren<CarAnimationController>(true);
 }
 

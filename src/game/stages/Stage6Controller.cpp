@@ -138,25 +138,17 @@ Routine Stage6Controller::GetProductSlot(SlotCallback CallBack) {
     std::shared_ptr<OrderDataMulti> order = _CurrentOrder;
     if (!order || !order->_MainCargo) {
         if (CallBack) CallBack(nullptr, nullptr);
-        co_return;
+        return Routine{};
     }
-    int waited = 0;
-    for (const auto& row : stageConfig.products) {
-        auto& list = order->_ListOrderData;
-        auto task = std::find_if(list.begin(), list.end(),
-                                 [&](const std::shared_ptr<TaskObjInfo>& t) { return t->_ProductType == row.product; });
-        if (task == list.end()) continue;
-        if (std::shared_ptr<ProductSlot> slot = GetEmptyProductSlot(row.product)) {
-            std::shared_ptr<TaskObjInfo> found = *task;
-            if (CallBack) CallBack(slot, found);
-            co_return;
-        }
-        if (++waited >= 5) {
-            waited = 0;
-            co_await NextFrame{};
-        }
-    }
-    if (CallBack) CallBack(nullptr, nullptr);
+    // The search holds the order: it may wait frames while the order completes.
+    return FindSlotForTask(
+        [order](ProductType product) -> std::shared_ptr<TaskObjInfo> {
+            auto& list = order->_ListOrderData;
+            auto task = std::find_if(list.begin(), list.end(),
+                                     [product](const std::shared_ptr<TaskObjInfo>& t) { return t->_ProductType == product; });
+            return task == list.end() ? nullptr : *task;
+        },
+        std::move(CallBack));
 }
 
 Routine Stage6Controller::GiveTaskToChef() {

@@ -19,24 +19,15 @@ bool Stage7Controller::Makes(CharacterType type, ProductType product) {
 }
 
 Routine Stage7Controller::GetProductSlot(CharacterType type, SlotCallback CallBack) {
-    if (type == CharacterType::Customer) co_return;
-    int waited = 0;
-    for (const auto& row : stageConfig.products) {
-        if (!Makes(type, row.product)) continue;
-        auto task = std::find_if(_ListObjTask.begin(), _ListObjTask.end(),
-                                 [&](const std::shared_ptr<TaskObjInfo>& t) { return t->_ProductType == row.product; });
-        if (task == _ListObjTask.end()) continue;
-        if (std::shared_ptr<ProductSlot> slot = GetEmptyProductSlot(row.product)) {
-            std::shared_ptr<TaskObjInfo> found = *task;
-            if (CallBack) CallBack(slot, found);
-            co_return;
-        }
-        if (++waited >= 5) {
-            waited = 0;
-            co_await NextFrame{};
-        }
-    }
-    if (CallBack) CallBack(nullptr, nullptr);
+    if (type == CharacterType::Customer) return Routine{};
+    return FindSlotForTask(
+        [this, type](ProductType product) -> std::shared_ptr<TaskObjInfo> {
+            if (!Makes(type, product)) return nullptr;
+            auto task = std::find_if(_ListObjTask.begin(), _ListObjTask.end(),
+                                     [product](const std::shared_ptr<TaskObjInfo>& t) { return t->_ProductType == product; });
+            return task == _ListObjTask.end() ? nullptr : *task;
+        },
+        std::move(CallBack));
 }
 
 std::shared_ptr<OrderData> Stage7Controller::GetNextOrder(std::shared_ptr<ProductSlot>& slot) {
