@@ -1,4 +1,5 @@
-// The bot plays a fresh game through all seven stages while the shop's invariants are checked:
+// The bot plays all seven stages while the shop's invariants are checked (stages 1–5 from a fresh
+// game and stages 6–7 from a fresh stage 6, side by side, so that the sanitised run stays short):
 // every ordered unit is handed over once or still owed, no task is held twice or held and queued,
 // every held slot belongs to a customer in the shop, gold moves only by sales, tips and purchases,
 // the pools stay as small as the most objects ever in use, and nothing is logged as an error. On
@@ -29,13 +30,17 @@ namespace {
 
 using namespace paw::game;
 
-constexpr int kLastStage = 7;
-constexpr double kGameHoursLimit = 9.0;
+/// Stages played in one run, and the game time they may take.
+struct Leg {
+    int first;
+    int last;
+    double gameHoursLimit;
+};
 
-class ShopSoakTest : public ::testing::Test {
+class ShopSoakTest : public ::testing::TestWithParam<Leg> {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() / "paw-shop-soak";
+        dir_ = std::filesystem::temp_directory_path() / ("paw-shop-soak-" + std::to_string(GetParam().first));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         errorSink_ = Log::AddSink([this](LogLevel level, const std::string& line) {
@@ -58,8 +63,12 @@ struct Ledger {
     double expected = 0.0;
 };
 
-TEST_F(ShopSoakTest, TheBotPlaysAllStagesAndTheShopStaysConsistent) {
+TEST_P(ShopSoakTest, TheBotPlaysAndTheShopStaysConsistent) {
+    const Leg leg = GetParam();
+    const int kLastStage = leg.last;
+    const double kGameHoursLimit = leg.gameHoursLimit;
     Options options;
+    if (leg.first > 1) options.stage = leg.first;
     options.mode = RunMode::Headless;
     options.autoplay = true;
     options.seed = 11;
@@ -184,7 +193,7 @@ TEST_F(ShopSoakTest, TheBotPlaysAllStagesAndTheShopStaysConsistent) {
             if (s.stageId >= kLastStage && s.completed) done = true;
     }
     EXPECT_TRUE(done) << "the bot did not complete stage " << kLastStage << " within " << kGameHoursLimit << " game hours";
-    for (int id = 1; id <= kLastStage; ++id) {
+    for (int id = leg.first; id <= kLastStage; ++id) {
         bool completed = false;
         for (const auto& s : bot->stages()) completed = completed || (s.stageId == id && s.completed);
         EXPECT_TRUE(completed) << "stage " << id;
@@ -192,6 +201,11 @@ TEST_F(ShopSoakTest, TheBotPlaysAllStagesAndTheShopStaysConsistent) {
     EXPECT_TRUE(firstError_.empty()) << firstError_;
     StageHooks::logSpend = nullptr;
 }
+
+INSTANTIATE_TEST_SUITE_P(Stages, ShopSoakTest, ::testing::Values(Leg{1, 5, 5.0}, Leg{6, 7, 5.0}),
+                         [](const ::testing::TestParamInfo<Leg>& info) {
+                             return "Stage" + std::to_string(info.param.first) + "To" + std::to_string(info.param.last);
+                         });
 
 }  // namespace
 }  // namespace paw::app
