@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -36,6 +37,8 @@ struct Leg {
     int last;
     double gameHoursLimit;
 };
+
+void PrintTo(const Leg& leg, std::ostream* out) { *out << "stages " << leg.first << "-" << leg.last; }
 
 class ShopSoakTest : public ::testing::TestWithParam<Leg> {
 protected:
