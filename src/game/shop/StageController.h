@@ -248,9 +248,11 @@ protected:
     /// The stage's speed multiplier of bought upgrades of `kind`.
     float BoughtSpeedFactor(ShopUpgradeType kind) const;
 
-    /// A maker takes its finished unit to the nearest empty delivery table (any when all are
-    /// taken); there the unit becomes a delivery task for the cashiers. False without tables.
-    bool CarryToDeliveryTable(std::shared_ptr<OrderData> orderData, Employee* employee, SceneObject* product);
+    /// A maker takes its finished unit to the nearest empty delivery table (when all are taken,
+    /// the nearest, or one at random when `randomWhenFull`); there the unit becomes a delivery
+    /// task for the cashiers. False without tables.
+    bool CarryToDeliveryTable(std::shared_ptr<OrderData> orderData, Employee* employee, SceneObject* product,
+                              bool randomWhenFull = false);
     /// What one handed-over unit does at `slot`: the unit back to its pool, the gold, the save,
     /// the coin effect and tip at the slot's tip point, the sounds.
     void PayForUnit(const CustomerSlot* slot, ProductType type, SceneObject* product);

@@ -120,7 +120,7 @@ void StageController::DeliveryProduct(std::shared_ptr<OrderData> orderData, Empl
 }
 
 bool StageController::CarryToDeliveryTable(std::shared_ptr<OrderData> orderData, Employee* employee,
-                                           SceneObject* product) {
+                                           SceneObject* product, bool randomWhenFull) {
     Ref<Employee> who(employee);
     Ref<SceneObject> unit(product);
     if (deliverySlots.empty()) return false;
@@ -131,12 +131,11 @@ bool StageController::CarryToDeliveryTable(std::shared_ptr<OrderData> orderData,
     };
     std::stable_sort(tables.begin(), tables.end(),
                      [&](const auto& a, const auto& b) { return distance(a) < distance(b); });
-    std::shared_ptr<DeliverySlot> table = tables.front();
-    for (auto& t : tables)
-        if (t->_BeEmpty) {
-            table = t;
-            break;
-        }
+    auto empty = std::find_if(tables.begin(), tables.end(), [](const auto& t) { return t->_BeEmpty; });
+    std::shared_ptr<DeliverySlot> table =
+        empty != tables.end() ? *empty
+        : randomWhenFull      ? tables[static_cast<size_t>(Random::Range(0, static_cast<int>(tables.size())))]
+                              : tables.front();
     table->_BeEmpty = false;
     employee->SetTarget(table->takePoint.Get(), CharacterWalkType::CarryFoodWalk, [this, who, unit, orderData, table] {
         Employee* maker = who.Get();

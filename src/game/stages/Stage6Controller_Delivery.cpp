@@ -17,7 +17,7 @@ void Stage6Controller::DeliveryProduct(std::shared_ptr<OrderData> orderData, Emp
     if (!orderData || !employee) return;
     const CharacterType type = employee->CharacterType;
     if (type == CharacterType::MainCharacter || type == CharacterType::Chef) {
-        if (!CarryToDeliveryTable(orderData, employee, product)) return;
+        if (!CarryToDeliveryTable(orderData, employee, product, true)) return;
         std::vector<Ref<Employee>> freeChefs;
         for (auto& chef : currentChefs)
             if (chef && chef->CharacterState == CharacterState::Idle && chef->IsFree()) freeChefs.push_back(chef);
