@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "BenchGame.h"
+#include "BusyShop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
@@ -32,63 +33,7 @@ namespace {
 
 using namespace paw;
 using namespace paw::game;
-
-/// A booted game on `stage` with every product at `level` and every shop upgrade bought, run
-/// until its staff have started.
-struct BusyShop {
-    Scene scene;
-    std::unique_ptr<FrameLoop> loop;
-    StageController* stage = nullptr;
-
-    BusyShop(int stageId, int level) {
-        Log::SetEcho(false);
-        auto folder = std::filesystem::temp_directory_path() / "paw-bench-shop";
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        Platform::SetDataFolder(folder.string());
-        Platform::SetRegion("US");
-        RegisterGameComponents();
-        Reset();
-        scene.MakeCurrent();
-        loop = std::make_unique<FrameLoop>(scene);
-        scene.CreateObject("Main Camera")->AddComponent<Camera>();
-        GameData save;
-        save.SetConsent = 1;
-        save.StageId = stageId;
-        save.TutorialStep = 1030;
-        if (auto config = LocalDataManager::Instance()->LoadStageConfig(stageId)) {
-            for (const auto& row : config->products) {
-                ProductData p(row.product, row.productName);
-                p.ProductLevel = level;
-                p.ProductCost = row.startCost * level;
-                p.ProductUpgradeCost = row.startUpgradeCost * level;
-                p.upgradeCost = p.ProductUpgradeCost;
-                p.ProductTime = row.startProductionTime;
-                save.CurrentStage.CurrentProducts.push_back(p);
-            }
-            for (const auto& u : config->upgrades) save.CurrentStage.CurrentUpgradeIds.push_back(u.id);
-        }
-        save.CurrentStage.Gold = 1e12;
-        {
-            std::ofstream out(folder / "data.json", std::ios::trunc);
-            out << ToJson(save);
-        }
-        LocalDataManager::ResetSingleton();
-        GameManager::SetDefaultServices(std::make_shared<ShopServices>());
-        GameManager* gm = GameManager::Instance();
-        GameTimerManager::Instance();
-        for (int i = 0; i < 70 * 10 && (!(stage = StageManager::Current()) || !stage->canSpawn); ++i)
-            loop->RunFrame(FrameLoop::kHeadlessFrame);
-        (void)gm;
-        // Fill the shop: a minute of customers and staff at work.
-        loop->RunFor(60.0);
-    }
-    ~BusyShop() { Reset(); }
-    static void Reset() {
-        paw::bench::ResetGame();
-        GameManager::SetDefaultServices(nullptr);
-    }
-};
+using paw::bench::BusyShop;
 
 void BM_BusyStageSimulation(benchmark::State& state) {
     BusyShop shop(static_cast<int>(state.range(0)), 40);

@@ -16,17 +16,22 @@
 #include "app/balance/BalanceReport.h"
 #include "app/console/Console.h"
 #include "app/title/TitleScene.h"
+#include "platform/sdl/SdlAudioDevice.h"
+#include "game/audio/GameAudioManager.h"
 #include "game/core/GameComponents.h"
 #include "game/core/GameManager.h"
 #include "game/core/LocalDataManager.h"
+#include "game/core/SpriteDataAssets.h"
 #include "game/core/pools/ObjectPoolManager.h"
 #include "game/core/timers/GameTimerManager.h"
 #include "game/core/timers/TimeHelper.h"
+#include "game/shop/PropServices.h"
 #include "game/shop/StageHooks.h"
 #include "game/shop/StageController.h"
 #include "game/shop/StageManager.h"
 #include "game/ui/CameraManager.h"
 #include "engine/render/Camera.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
@@ -65,6 +70,14 @@ App::App(const Options& options) : options_(options) {
         Clock::Install(simClock_);
     }
     Input::Reset();
+    // Sound only where someone can hear it; every other mode plays silently with the same timing.
+    if (windowed) {
+        std::string note;
+        AudioDevice::Install(SdlAudioDevice::Open(note));
+        Log::Info(note);
+    } else {
+        AudioDevice::Install(nullptr);
+    }
     RegisterEngineComponents();
     scene_ = std::make_unique<Scene>();
     scene_->MakeCurrent();
@@ -90,10 +103,18 @@ void App::BootGame() {
     game::LocalDataManager::ResetSingleton();
     game::GameTimerManager::ResetSingleton();
     game::ObjectPoolManager::ResetSingleton();
+    game::GameAudioManager::ResetSingleton();
     game::TimeHelper::Reset();
     game::RegisterGameComponents();
     game::StageManager::ResetSingleton();
     game::StageHooks::Reset();
+    game::PropHooks::Reset();
+    game::GameAudioManager::InstallHooks();
+    game::PropHooks::productSprite = [](game::ProductType type) {
+        game::LocalDataManager* tables = game::LocalDataManager::Instance();
+        game::SpriteDataAssets* pictures = tables ? tables->SpriteDataAssets() : nullptr;
+        return pictures ? pictures->GetProductSprite(type) : std::string();
+    };
     game::StageHooks::hideLoading = [title = title_] {
         if (title) title->SetActive(false);
     };
@@ -110,6 +131,7 @@ App::~App() {
     offscreen_.reset();
     Input::Reset();
     Clock::Install(nullptr);
+    AudioDevice::Install(nullptr);
 }
 
 void App::Quit() {

@@ -464,6 +464,13 @@ TEST_F(SkeletonTemplateTest, AFaultySkeletonNamesTheValueAtFault) {
         TemplateLoadResult result = Templates::FromJson(text, "Inline.json");
         EXPECT_EQ(result.error, std::string("Inline.json: /components/0/skeleton") + c.error);
     }
+
+    // A layer with neither picture nor size is fine when an animation gives it a picture.
+    TemplateLoadResult sleeper = Templates::FromJson(
+        R"({ "components": [ { "type": "SkeletonAnimation", "skeleton": {"layers": [{"name": "z"}],
+            "animations": [{"name": "Sleep", "duration": 1, "sprites": {"z": "zzz"}}]} } ] })",
+        "Inline.json");
+    EXPECT_TRUE(sleeper) << sleeper.error;
 }
 
 }  // namespace

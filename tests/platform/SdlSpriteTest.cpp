@@ -51,9 +51,10 @@ protected:
     std::string savedRoot_;
 };
 
-TEST_F(SdlSprites, SizeIsThePicturesOwnUnderEitherName) {
-    EXPECT_EQ(renderer->SpriteSize("halves"), (Vec2{8, 4}));
-    EXPECT_EQ(renderer->SpriteSize("sprites/halves.png"), (Vec2{8, 4}));
+TEST_F(SdlSprites, SizeIsTheNominalOneUnderEitherName) {
+    // Pictures are rasterised at twice their nominal size.
+    EXPECT_EQ(renderer->SpriteSize("halves"), (Vec2{4, 2}));
+    EXPECT_EQ(renderer->SpriteSize("sprites/halves.png"), (Vec2{4, 2}));
     EXPECT_EQ(renderer->SpriteSize("nowhere"), std::nullopt);
 }
 

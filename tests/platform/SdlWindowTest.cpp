@@ -176,6 +176,37 @@ TEST_F(SdlWindowTest, ResizesReportTheNewDrawableSize) {
     EXPECT_EQ(window->renderer().ScreenSize(), (Vec2{360, 640}));
 }
 
+TEST(SdlWindowAspect, AResizedWindowStaysPortrait) {
+    struct Case {
+        Vec2 after;
+        Vec2 kept;
+    };
+    const Case cases[] = {
+        {{700, 960}, {700, 1244}},   // wider: the width was dragged, the height follows
+        {{540, 1200}, {675, 1200}},  // taller: the width follows
+        {{800, 1100}, {800, 1422}},  // both, the width more
+        {{600, 1400}, {788, 1400}},  // both, the height more
+        {{540, 960}, {540, 960}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SdlWindow::KeepAspect({540, 960}, c.after), c.kept) << c.after.x << "x" << c.after.y;
+}
+
+TEST_F(SdlWindowTest, ADraggedWindowIsPutBackToPortrait) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(window->native());
+    e.window.event = SDL_WINDOWEVENT_RESIZED;
+    e.window.data1 = 900;
+    e.window.data2 = 960;
+    Push(e);
+    window->PumpEvents();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window->native(), &w, &h);
+    EXPECT_EQ(w, 900);
+    EXPECT_EQ(h, 1600);
+}
+
 TEST_F(SdlWindowTest, QuitRequestEndsThePump) {
     EXPECT_TRUE(window->PumpEvents());
     SDL_Event quit{};

@@ -291,6 +291,8 @@ void SkeletonRenderer::Emit(const RenderContext& ctx) const {
         if (scale.x < 0.0f) pivot.x = 1.0f - pivot.x;
         if (scale.y < 0.0f) pivot.y = 1.0f - pivot.y;
         Vec2 size = layer.size;
+        // A layer with neither a picture nor a size waits for an animation to give it one.
+        if (p.sprite->empty() && (size.x <= 0.0f || size.y <= 0.0f)) continue;
         if (!p.sprite->empty() && (size.x <= 0.0f || size.y <= 0.0f)) {
             auto native = ctx.renderer.SpriteSize(*p.sprite);
             if (!native) continue;

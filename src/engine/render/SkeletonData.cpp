@@ -143,8 +143,6 @@ SkeletonLayer ReadLayer(const json& v, const FieldScope& s, std::vector<std::str
     ReadIfPresent(v, s, "color", layer.color);
     ReadIfPresent(v, s, "weight", layer.weight);
     if (layer.size.x < 0.0f || layer.size.y < 0.0f) s["size"].Expected("a size of 0 or more", v["size"]);
-    if (layer.sprite.empty() && (layer.size.x <= 0.0f || layer.size.y <= 0.0f))
-        (v.contains("size") ? s["size"] : s).Fail("a layer drawn as a shape needs a size above 0");
     return layer;
 }
 
@@ -235,6 +233,20 @@ SkeletonDataPtr ReadSkeletonData(const json& v, const FieldScope& s) {
     if (auto it = v.find("skins"); it != v.end()) {
         const json& list = ListAt(*it, s["skins"], "a list of skins");
         for (size_t i = 0; i < list.size(); ++i) data->skins.push_back(ReadSkin(list[i], s["skins"][i], *data, seen));
+    }
+    // A layer without a picture or a size draws nothing; that is meant only for a layer an
+    // animation or a skin gives a picture to (a "z" shown while sleeping), else it is a mistake.
+    for (size_t i = 0; i < data->layers.size(); ++i) {
+        const SkeletonLayer& layer = data->layers[i];
+        if (!layer.sprite.empty() || (layer.size.x > 0.0f && layer.size.y > 0.0f)) continue;
+        bool pictured = false;
+        for (const auto& clip : data->animations)
+            for (const auto& [name, sprite] : clip.sprites) pictured = pictured || (name == layer.name && !sprite.empty());
+        for (const auto& skin : data->skins)
+            for (const auto& part : skin.parts) pictured = pictured || (part.layer == layer.name && part.sprite && !part.sprite->empty());
+        if (pictured) continue;
+        const bool sized = v["layers"][i].contains("size");
+        (sized ? s["layers"][i]["size"] : s["layers"][i]).Fail("a layer drawn as a shape needs a size above 0");
     }
     ReadIfPresent(v, s, "skin", data->skin);
     if (!data->skin.empty() && !data->FindSkin(data->skin)) s["skin"].Fail("no skin named \"" + data->skin + "\"");

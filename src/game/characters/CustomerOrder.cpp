@@ -30,7 +30,8 @@ void CustomerOrder::SetCustomerProduct(const std::map<ProductType, int>& orders)
                 std::string name = PropHooks::ProductSprite(type);
                 if (!name.empty()) {
                     sprite->sprite = name;
-                    sprite->size = {};  // native size
+                    // A bubble made in code sizes its icons to fit; a template's shows them as drawn.
+                    if (!made_) sprite->size = {};
                 }
             }
         if (SceneObject* text = entry->FindChild("CountText"))
@@ -92,7 +93,7 @@ CustomerOrder* CustomerOrder::Make(SceneObject& parent, int entries, Renderer2D*
                                                    : Vec2{(k - (n - 1.0f) / 2.0f) * kEntryWidth, 0.0f});
         SceneObject* icon = entry->CreateChild("Icon");
         icon->transform().SetLocalPosition({-0.06f, 0.0f});
-        icon->AddComponent<SpriteRenderer>()->size = {0.24f, 0.24f};
+        icon->AddComponent<SpriteRenderer>()->size = {0.28f, 0.28f};
         SceneObject* count = entry->CreateChild("CountText");
         count->transform().SetLocalPosition({0.08f, -0.08f});
         auto* text = count->AddComponent<TextRenderer>();

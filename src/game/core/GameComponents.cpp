@@ -5,6 +5,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Templates.h"
+#include "game/audio/GameAudioManager.h"
 #include "game/characters/CharacterComponents.h"
 #include "game/core/GameManager.h"
 #include "game/core/LocalDataManager.h"
@@ -59,6 +60,7 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<GameManager>("GameManager");
     ComponentRegistry::Register<LocalDataManager>("LocalDataManager");
     ComponentRegistry::Register<GameTimerManager>("GameTimerManager");
+    ComponentRegistry::Register<GameAudioManager>("GameAudioManager");
     ComponentRegistry::Register<ObjectPoolManager>("ObjectPoolManager")
         .Custom<std::vector<ObjectPool>>(
             "pools", ParsePools, [](ObjectPoolManager& m, const std::vector<ObjectPool>& pools) { m.pools() = pools; });

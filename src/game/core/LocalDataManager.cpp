@@ -1,6 +1,8 @@
 // Loading, checking and lookups of the configuration tables.
 #include "game/core/LocalDataManager.h"
 
+#include "game/core/SpriteDataAssets.h"
+
 #include <fmt/format.h>
 
 #include <cmath>
@@ -36,6 +38,7 @@ bool LocalDataManager::LoadTable(const char* path, std::optional<T>& slot, void 
 
 bool LocalDataManager::LoadGameConfigData() {
     lastErrors_.clear();
+    LoadSpriteDataAssets();
     bool ok = LoadMerchandiseData();
     ok = LoadCosmeticData() && ok;
     ok = LoadStoreConfigData() && ok;
@@ -44,6 +47,18 @@ bool LocalDataManager::LoadGameConfigData() {
     ok = LoadTipMultiplierConfig() && ok;
     ok = ValidateAll() && ok;
     return ok;
+}
+
+bool LocalDataManager::LoadSpriteDataAssets() {
+    std::string error;
+    auto catalogue = SpriteDataAssets::Load(SpriteDataAssets::PATH, error);
+    if (!catalogue) {
+        spriteDataAssets.reset();
+        Log::Error("Picture catalogue not loaded: " + error);
+        return false;
+    }
+    spriteDataAssets = std::make_shared<game::SpriteDataAssets>(std::move(*catalogue));
+    return true;
 }
 
 bool LocalDataManager::LoadMerchandiseData() {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,7 +37,7 @@ public:
     static std::string StagePath(int stageId);
 
 private:
-    game::SpriteDataAssets* spriteDataAssets = nullptr;
+    std::shared_ptr<game::SpriteDataAssets> spriteDataAssets;
     std::optional<game::MerchandiseConfigDataList> merchandiseConfig;
     std::optional<game::CosmeticConfigDataList> cosmeticConfig;
     std::optional<game::StoreConfigDataList> storeConfig;
@@ -50,7 +51,7 @@ private:
 
 public:
     // --- the tables; null while a table is not loaded (missing or faulty) ---
-    game::SpriteDataAssets* SpriteDataAssets() const { return spriteDataAssets; }
+    game::SpriteDataAssets* SpriteDataAssets() const { return spriteDataAssets.get(); }
     const game::MerchandiseConfigDataList* MerchandiseConfig() const { return Get(merchandiseConfig); }
     const game::CosmeticConfigDataList* CosmeticConfig() const { return Get(cosmeticConfig); }
     const game::StoreConfigDataList* StoreConfig() const { return Get(storeConfig); }
@@ -59,9 +60,12 @@ public:
     const game::TipMultiplierConfigDataList* TipMultiplierConfig() const { return Get(tipMultiplierConfig); }
 
     // --- loading ---
-    /// Loads merchandise, cosmetic, store, world map, tutorial and tip tables in that order, then
-    /// ValidateAll. Every fault is logged as an error line and kept in LastErrors; true when none.
+    /// Loads the picture catalogue, then the merchandise, cosmetic, store, world map, tutorial and
+    /// tip tables in that order, then ValidateAll. Every table fault is logged as an error line and
+    /// kept in LastErrors; true when none. A catalogue that does not load is logged but does not
+    /// stop the game (it only loses its pictures).
     bool LoadGameConfigData();
+    bool LoadSpriteDataAssets();
     /// Each loads one table; a table that is missing, does not parse or fails its own checks is
     /// left empty. True when it loaded.
     bool LoadMerchandiseData();

@@ -163,7 +163,7 @@ Vec2 SdlRenderer::MeasureText(const std::string& text, float pixelSize, bool bol
 std::optional<Vec2> SdlRenderer::SpriteSize(const std::string& sprite) {
     const SpriteCache::Sprite* s = sprites_->Get(sprite);
     if (!s) return std::nullopt;
-    return Vec2{static_cast<float>(s->width), static_cast<float>(s->height)};
+    return Vec2{s->width, s->height};
 }
 
 bool SdlRenderer::ReadPixels(PixelImage& out, std::string& error) {

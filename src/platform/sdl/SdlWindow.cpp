@@ -1,6 +1,9 @@
 // The SDL window and its event pump.
 #include "platform/sdl/SdlWindow.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <SDL.h>
 
 #include <string_view>
@@ -39,6 +42,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options, std::
         return nullptr;
     }
     w->windowId_ = SDL_GetWindowID(w->window_);
+    w->size_ = {static_cast<float>(options.width), static_cast<float>(options.height)};
+    if (options.height > 0) w->aspect_ = static_cast<float>(options.width) / static_cast<float>(options.height);
+    SDL_SetWindowMinimumSize(w->window_, std::max(1, options.width / 2), std::max(1, options.height / 2));
     w->renderer_ = SdlRenderer::ForWindow(w->window_, error, displayless);
     if (!w->renderer_) return nullptr;
 
@@ -88,7 +94,9 @@ void SdlWindow::Handle(const SDL_Event& e) {
             quit_ = true;
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.windowID == windowId_) HandleWindowEvent(e.window.event);
+            if (e.window.windowID != windowId_) break;
+            if (e.window.event == SDL_WINDOWEVENT_RESIZED) KeepPortrait(e.window.data1, e.window.data2);
+            HandleWindowEvent(e.window.event);
             break;
         case SDL_APP_WILLENTERBACKGROUND:
         case SDL_APP_DIDENTERBACKGROUND:
@@ -147,6 +155,23 @@ void SdlWindow::Handle(const SDL_Event& e) {
         default:
             break;
     }
+}
+
+Vec2 SdlWindow::KeepAspect(Vec2 before, Vec2 after) {
+    if (before.x <= 0 || before.y <= 0 || after.x <= 0 || after.y <= 0) return after;
+    const float aspect = before.x / before.y;
+    if (std::fabs(after.y - before.y) >= std::fabs(after.x - before.x))
+        return {std::round(after.y * aspect), after.y};
+    return {after.x, std::round(after.x / aspect)};
+}
+
+void SdlWindow::KeepPortrait(int width, int height) {
+    const Vec2 after{static_cast<float>(width), static_cast<float>(height)};
+    const Vec2 before = size_.y > 0 ? size_ : after;
+    Vec2 kept = KeepAspect({before.y * aspect_, before.y}, after);
+    size_ = kept;
+    if (std::fabs(kept.x - after.x) > 1.0f || std::fabs(kept.y - after.y) > 1.0f)
+        SDL_SetWindowSize(window_, static_cast<int>(kept.x), static_cast<int>(kept.y));
 }
 
 void SdlWindow::HandleWindowEvent(uint8_t kind) {

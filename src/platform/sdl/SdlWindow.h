@@ -54,6 +54,10 @@ public:
     /// differ on high-DPI displays.
     Vec2 ToPixels(Vec2 windowPoint) const;
 
+    /// The size a window resized from `before` to `after` is given so that it stays portrait at
+    /// `before`'s aspect: the side the user dragged more is kept.
+    static Vec2 KeepAspect(Vec2 before, Vec2 after);
+
     /// Mouse presses are pointer 0, touches pointer 1.
     static constexpr int kMousePointer = 0;
     static constexpr int kTouchPointer = 1;
@@ -62,11 +66,16 @@ private:
     SdlWindow() = default;
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(uint8_t kind);
+    void KeepPortrait(int width, int height);
     void UpdatePaused();
     void Send(PointerPhase phase, Vec2 pixels, int pointer);
 
     SDL_Window* window_ = nullptr;
     uint32_t windowId_ = 0;
+    /// The window's size in window units, as last set or kept.
+    Vec2 size_{};
+    /// Width over height the window keeps.
+    float aspect_ = 9.0f / 16.0f;
     std::unique_ptr<SdlRenderer> renderer_;
     bool videoStarted_ = false;
 

@@ -35,7 +35,10 @@ const SpriteCache::Sprite* SpriteCache::Get(const std::string& name) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     // Sprites are drawn scaled almost always; nearest sampling would shimmer as they move.
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    SDL_QueryTexture(texture, nullptr, nullptr, &sprite.width, &sprite.height);
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    sprite.width = static_cast<float>(w) / kRasterScale;
+    sprite.height = static_cast<float>(h) / kRasterScale;
     sprite.texture = texture;
     return &sprite;
 }

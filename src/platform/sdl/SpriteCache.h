@@ -11,10 +11,15 @@ namespace paw {
 
 class SpriteCache {
 public:
+    /// Sprites are rasterised at this multiple of their nominal size (the build's `rsvg-convert
+    /// -z`), so they stay crisp on large screens; sizes below are nominal.
+    static constexpr int kRasterScale = 2;
+
     struct Sprite {
         SDL_Texture* texture = nullptr;
-        int width = 0;
-        int height = 0;
+        /// Nominal size in pixels (the texture's divided by kRasterScale).
+        float width = 0;
+        float height = 0;
     };
 
     explicit SpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}

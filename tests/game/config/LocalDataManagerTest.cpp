@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "game/config/ConfigTestFolder.h"
+#include "game/core/SpriteDataAssets.h"
 
 namespace paw::game::test {
 namespace {
@@ -15,7 +16,8 @@ TEST_F(LocalDataManagerTest, LoadsTheValidSetIntoEveryField) {
     EXPECT_EQ(ldm_->StoreConfig(), nullptr) << "nothing before loading";
     ASSERT_TRUE(ldm_->LoadGameConfigData());
     EXPECT_THAT(ldm_->LastErrors(), ElementsAre());
-    EXPECT_EQ(ldm_->SpriteDataAssets(), nullptr);
+    ASSERT_NE(ldm_->SpriteDataAssets(), nullptr);
+    EXPECT_EQ(ldm_->SpriteDataAssets()->GetProductSprite(ProductType::HPPotion), "products/HPPotion");
 
     ASSERT_NE(ldm_->MerchandiseConfig(), nullptr);
     const MerchandiseConfigData& boost = ldm_->MerchandiseConfig()->dataList[1];

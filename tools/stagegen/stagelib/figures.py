@@ -13,7 +13,8 @@ WALKS = ["Walk1_Side", "Walk1_Back", "Walk1_Front", "Walk1_Carry_Side", "Walk1_C
          "Walk2_Side", "Walk2_Back", "Walk2_Front", "Walk2_Carry_Side", "Walk2_Carry_Back", "Walk2_Carry_Front"]
 
 
-def animations():
+def animations(sleep_z=False):
+    """`sleep_z`: the figure has a "Zzz" layer, which shows a "z" only while it sleeps."""
     out = [clip("Idle", 1.6, "Breathe", amplitude=0.04)]
     out += [clip(name, 0.5, "Bob", amplitude=0.06 if "Carry" not in name else 0.04) for name in WALKS]
     out += [clip("Cook", 0.6, "Stir", amplitude=0.04), clip("Cook_Back", 0.6, "Stir", amplitude=0.04),
@@ -21,7 +22,14 @@ def animations():
             clip("Start_Cook", 0.3, "Pulse", loop=False, amplitude=0.06),
             clip("End_Cook", 0.3, "Pulse", loop=False, amplitude=0.06),
             clip("Sleep", 2.6, "Breathe", amplitude=0.07)]
+    if sleep_z:
+        out[-1]["sprites"] = {"Zzz": SLEEP_SPRITE}
     return out
+
+
+# Drawn above a sleeping member of staff; the layer has no size of its own, so it shows nothing
+# until the sleep animation puts the picture on it.
+SLEEP_SPRITE = "props/zzz"
 
 
 def cat_layers(fur, belly, outfit, extras_back=(), extras_front=()):
@@ -47,11 +55,12 @@ def cat_layers(fur, belly, outfit, extras_back=(), extras_front=()):
             layer("Nose", "Ellipse", (-0.05, 0.67), (0.06, 0.04), pink),
             layer("Whisker", "Rect", (-0.05, 0.63), (0.3, 0.012), "#00000050")]
     out += list(extras_front)
+    out.append(layer("Zzz", "Ellipse", (0.3, 1.22), (0, 0), "#FFFFFF"))
     return out
 
 
 def staff(name, character, fur, belly, outfit, back=(), front=()):
-    skeleton = {"layers": cat_layers(fur, belly, outfit, back, front), "animations": animations(),
+    skeleton = {"layers": cat_layers(fur, belly, outfit, back, front), "animations": animations(sleep_z=True),
                 "animation": "Idle"}
     behaviour = comp("MainCharacter" if character == "MainCharacter" else "Employee", CharacterType=character)
     behaviour.update(ProductPoint=ref("ProductPoint"), skeleton=ref("."), renderer=ref("."))

@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Content.h"
+#include "game/audio/GameAudioManager.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
@@ -172,6 +174,8 @@ inline void ResetManagerState() {
     LocalDataManager::ResetSingleton();
     GameTimerManager::ResetSingleton();
     ObjectPoolManager::ResetSingleton();
+    GameAudioManager::ResetSingleton();
+    AudioDevice::Install(nullptr);
     TimeHelper::Reset();
     EconomySources::Reset();
     GameUtilities::onCosmeticNotificationChanged = nullptr;

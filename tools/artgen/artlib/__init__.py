@@ -1,0 +1,1 @@
+"""Code-drawn pictures for the game: the drawings, the SVG writer and the catalogue."""
