@@ -299,6 +299,23 @@ TEST_F(SkeletonAnimationTest, TracksPlayTogetherAndTheHigherOneShowsItsSprites) 
     EXPECT_EQ(*Layer(anim->Pose(), "tail").sprite, "cat_tail");
 }
 
+TEST_F(SkeletonAnimationTest, AnAnimationMayHideLayers) {
+    auto data = std::make_shared<SkeletonData>(*CatSkeleton());
+    data->animations[0].hidden = {"tail"};  // walking away: the tail is not seen
+    anim->SetData(data);
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (const auto& p : anim->Pose()) out.push_back(p.layer->name);
+        return out;
+    };
+    ASSERT_TRUE(anim->SetAnimation(0, "Walk", true));
+    Frames(2);
+    EXPECT_EQ(names(), (std::vector<std::string>{"shadow", "body"}));
+    ASSERT_TRUE(anim->SetAnimation(0, "Idle", true));
+    Frames(2);
+    EXPECT_EQ(names(), (std::vector<std::string>{"shadow", "body", "tail"}));
+}
+
 TEST_F(SkeletonAnimationTest, DrawsItsLayersBackToFrontMovingWithTheAnimation) {
     EXPECT_EQ(Draw(), (std::vector<std::string>{"shape", "pig_body", "cat_tail"})) << "with the skin's body";
     const SpriteDraw setupBody = *renderer.Sprite("pig_body");
@@ -446,7 +463,9 @@ TEST_F(SkeletonTemplateTest, AFaultySkeletonNamesTheValueAtFault) {
          "/animations/0/sprites/arm: no layer named \"arm\""},
         {R"({"animations": [{"name": "Hit", "duration": 1, "lenght": 2}]})",
          "/animations/0/lenght: unknown key \"lenght\" (known: name, duration, loop, motion, amplitude, events, "
-         "sprites)"},
+         "sprites, hidden)"},
+        {R"({"animations": [{"name": "Back", "duration": 1, "hidden": ["face"]}]})",
+         "/animations/0/hidden/0: no layer named \"face\""},
         {R"({"layers": [{"name": "pot"}]})", "/layers/0: a layer drawn as a shape needs a size above 0"},
         {R"({"layers": [{"name": "arm", "sprite": "x", "size": [1, -1]}]})",
          "/layers/0/size: expected a size of 0 or more, got [1,-1]"},

@@ -227,6 +227,11 @@ std::vector<SkeletonLayerPose> SkeletonAnimation::Pose() const {
     const SkeletonSkin* skin = skin_.empty() ? nullptr : data_->FindSkin(skin_);
     out.reserve(data_->layers.size());
     for (const SkeletonLayer& layer : data_->layers) {
+        bool hidden = false;
+        for (const SkeletonClip* clip : clips)
+            if (clip && std::find(clip->hidden.begin(), clip->hidden.end(), layer.name) != clip->hidden.end())
+                hidden = true;
+        if (hidden) continue;
         SkeletonLayerPose p;
         p.layer = &layer;
         p.sprite = &layer.sprite;

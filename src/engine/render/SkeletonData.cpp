@@ -148,7 +148,7 @@ SkeletonLayer ReadLayer(const json& v, const FieldScope& s, std::vector<std::str
 
 SkeletonClip ReadClip(const json& v, const FieldScope& s, const SkeletonData& data, std::vector<std::string>& seen) {
     if (!v.is_object()) s.Expected("an animation object", v);
-    CheckKeys(v, s, {"name", "duration", "loop", "motion", "amplitude", "events", "sprites"});
+    CheckKeys(v, s, {"name", "duration", "loop", "motion", "amplitude", "events", "sprites", "hidden"});
     SkeletonClip clip;
     clip.name = ReadName(v, s, "animation", &seen);
     if (!v.contains("duration")) s.Fail("an animation needs a \"duration\"");
@@ -182,6 +182,14 @@ SkeletonClip ReadClip(const json& v, const FieldScope& s, const SkeletonData& da
         for (auto& [layer, sprite] : it->items()) {
             if (!data.FindLayer(layer)) s["sprites"][layer].Fail("no layer named \"" + layer + "\"");
             clip.sprites.emplace_back(layer, detail::FieldCodec<std::string>::Parse(sprite, s["sprites"][layer]));
+        }
+    }
+    if (auto it = v.find("hidden"); it != v.end()) {
+        const json& list = ListAt(*it, s["hidden"], "a list of layer names");
+        for (size_t i = 0; i < list.size(); ++i) {
+            std::string layer = detail::FieldCodec<std::string>::Parse(list[i], s["hidden"][i]);
+            if (!data.FindLayer(layer)) s["hidden"][i].Fail("no layer named \"" + layer + "\"");
+            clip.hidden.push_back(std::move(layer));
         }
     }
     return clip;

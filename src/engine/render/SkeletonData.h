@@ -56,6 +56,8 @@ struct SkeletonClip {
     std::vector<SkeletonEvent> events;
     /// Layer name → sprite shown while this animation is posed; wins over the skin.
     std::vector<std::pair<std::string, std::string>> sprites;
+    /// Layers not drawn while this animation is posed (a back view hides the face).
+    std::vector<std::string> hidden;
 
     float Amplitude() const;
 };

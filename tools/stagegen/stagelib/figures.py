@@ -13,8 +13,9 @@ WALKS = ["Walk1_Side", "Walk1_Back", "Walk1_Front", "Walk1_Carry_Side", "Walk1_C
          "Walk2_Side", "Walk2_Back", "Walk2_Front", "Walk2_Carry_Side", "Walk2_Carry_Back", "Walk2_Carry_Front"]
 
 
-def animations(sleep_z=False):
-    """`sleep_z`: the figure has a "Zzz" layer, which shows a "z" only while it sleeps."""
+def animations(face, sleep_z=False):
+    """`face`: the layers a back view hides; `sleep_z`: the figure has a "Zzz" layer, which shows
+    a "z" only while it sleeps."""
     out = [clip("Idle", 1.6, "Breathe", amplitude=0.04)]
     out += [clip(name, 0.5, "Bob", amplitude=0.06 if "Carry" not in name else 0.04) for name in WALKS]
     out += [clip("Cook", 0.6, "Stir", amplitude=0.04), clip("Cook_Back", 0.6, "Stir", amplitude=0.04),
@@ -24,12 +25,20 @@ def animations(sleep_z=False):
             clip("Sleep", 2.6, "Breathe", amplitude=0.07)]
     if sleep_z:
         out[-1]["sprites"] = {"Zzz": SLEEP_SPRITE}
+    # Walking away or cooking at a back table, a figure shows the back of its head.
+    for c in out:
+        if c["name"].endswith("_Back"):
+            c["hidden"] = list(face)
     return out
 
 
 # Drawn above a sleeping member of staff; the layer has no size of its own, so it shows nothing
 # until the sleep animation puts the picture on it.
 SLEEP_SPRITE = "props/zzz"
+
+
+CAT_FACE = ("Muzzle", "EyeL", "EyeR", "Nose", "Whisker")
+CUSTOMER_FACE = ("Muzzle", "Snout", "EyeL", "EyeR", "Nose")
 
 
 def cat_layers(fur, belly, outfit, extras_back=(), extras_front=()):
@@ -60,7 +69,8 @@ def cat_layers(fur, belly, outfit, extras_back=(), extras_front=()):
 
 
 def staff(name, character, fur, belly, outfit, back=(), front=()):
-    skeleton = {"layers": cat_layers(fur, belly, outfit, back, front), "animations": animations(sleep_z=True),
+    skeleton = {"layers": cat_layers(fur, belly, outfit, back, front),
+                "animations": animations(CAT_FACE, sleep_z=True),
                 "animation": "Idle"}
     behaviour = comp("MainCharacter" if character == "MainCharacter" else "Employee", CharacterType=character)
     behaviour.update(ProductPoint=ref("ProductPoint"), skeleton=ref("."), renderer=ref("."))
@@ -153,7 +163,8 @@ def customer():
         else:
             parts["Snout"] = {"color": "#FFFFFF00"}
         skins.append({"name": name, "layers": parts})
-    skeleton = {"layers": layers, "animations": animations(), "skins": skins, "skin": "Pig", "animation": "Idle"}
+    skeleton = {"layers": layers, "animations": animations(CUSTOMER_FACE), "skins": skins, "skin": "Pig",
+                "animation": "Idle"}
     behaviour = comp("Customer", CharacterType="Customer", ProductPoint=ref("ProductPoint"), skeleton=ref("."),
                      renderer=ref("."))
     return obj("Customer", None, [comp("SkeletonAnimation", skeleton=skeleton),
