@@ -1,5 +1,5 @@
 """Small pictures the shops use: tip coins, the extra-table box, and the particles (smoke, stars,
-sparkles, bubbles, hearts, the sleeper's z). PROPS maps each name to (width, height, drawing)."""
+sparkles, bubbles, hearts, the sleeper's z and closed eyes). PROPS maps each name to (width, height, drawing)."""
 
 from . import palette as P
 from .motifs import coin, coin_side, glow, heart_d, rounded_star_d, shine, shine_arc, sparkle, sparkle_d
@@ -91,6 +91,12 @@ def zzz(c):
     c.stroke(data, P.PURPLE_LIGHT, 3.6)
 
 
+def eyes_shut(c):
+    """A sleeper's closed eyes: two soft arcs, as far apart as a cat's eyes (0.2 units)."""
+    for x in (4, 24):
+        c.stroke(d("M", x - 3, 4, "Q", x, 8.5, x + 3, 4), "#2B2530", 2.2)
+
+
 PROPS = {
     "coin": (40, 40, tip_coin),
     "coin_stack": (56, 56, coin_stack),
@@ -102,4 +108,5 @@ PROPS = {
     "bubble": (24, 24, bubble),
     "heart": (24, 24, heart),
     "zzz": (24, 24, zzz),
+    "eyes_shut": (28, 10, eyes_shut),
 }

@@ -14,8 +14,8 @@ WALKS = ["Walk1_Side", "Walk1_Back", "Walk1_Front", "Walk1_Carry_Side", "Walk1_C
 
 
 def animations(face, sleep_z=False):
-    """`face`: the layers a back view hides; `sleep_z`: the figure has a "Zzz" layer, which shows
-    a "z" only while it sleeps."""
+    """`face`: the layers a back view hides; `sleep_z`: the figure has "Zzz" and "EyesShut" layers,
+    which show a "z" and closed eyes only while it sleeps."""
     out = [clip("Idle", 1.6, "Breathe", amplitude=0.04)]
     out += [clip(name, 0.5, "Bob", amplitude=0.06 if "Carry" not in name else 0.04) for name in WALKS]
     out += [clip("Cook", 0.6, "Stir", amplitude=0.04), clip("Cook_Back", 0.6, "Stir", amplitude=0.04),
@@ -24,7 +24,8 @@ def animations(face, sleep_z=False):
             clip("End_Cook", 0.3, "Pulse", loop=False, amplitude=0.06),
             clip("Sleep", 2.6, "Breathe", amplitude=0.07)]
     if sleep_z:
-        out[-1]["sprites"] = {"Zzz": SLEEP_SPRITE}
+        out[-1]["sprites"] = {"Zzz": SLEEP_SPRITE, "EyesShut": SHUT_EYES_SPRITE}
+        out[-1]["hidden"] = ["EyeL", "EyeR"]
     # Walking away or cooking at a back table, a figure shows the back of its head.
     for c in out:
         if c["name"].endswith("_Back"):
@@ -35,6 +36,7 @@ def animations(face, sleep_z=False):
 # Drawn above a sleeping member of staff; the layer has no size of its own, so it shows nothing
 # until the sleep animation puts the picture on it.
 SLEEP_SPRITE = "props/zzz"
+SHUT_EYES_SPRITE = "props/eyes_shut"
 
 
 CAT_FACE = ("Muzzle", "EyeL", "EyeR", "Nose", "Whisker")
@@ -64,6 +66,7 @@ def cat_layers(fur, belly, outfit, extras_back=(), extras_front=()):
             layer("Nose", "Ellipse", (-0.05, 0.67), (0.06, 0.04), pink),
             layer("Whisker", "Rect", (-0.05, 0.63), (0.3, 0.012), "#00000050")]
     out += list(extras_front)
+    out.append(layer("EyesShut", "Ellipse", (-0.05, 0.72), (0, 0), "#FFFFFF"))
     out.append(layer("Zzz", "Ellipse", (0.3, 1.22), (0, 0), "#FFFFFF"))
     return out
 
