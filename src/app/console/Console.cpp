@@ -21,6 +21,7 @@ Console::Console(App& app) : app_(app) {
     AddEngineCommands(commands_);
     AddGameCommands(commands_);
     AddStageCommands(commands_);
+    AddAudioCommands(commands_);
     commands_.Add("log", "log lines written since the last log command", [this](ConsoleContext&, const json&) {
         return ordered_json{{"lines", log_.TakeNew()}};
     });

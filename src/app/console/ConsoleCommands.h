@@ -66,6 +66,8 @@ void AddEngineCommands(ConsoleCommands& commands);
 void AddGameCommands(ConsoleCommands& commands);
 /// The running stage's commands: stage, route, tapObject.
 void AddStageCommands(ConsoleCommands& commands);
+/// The audio manager's state and switches.
+void AddAudioCommands(ConsoleCommands& commands);
 /// The stage's operations of `call` (UnlockProduct, UpgradeProduct, UpgradeStage, PromoteProduct,
 /// ResetPromote, NextStage); none for another operation.
 std::optional<nlohmann::ordered_json> StageCall(const std::string& op, const nlohmann::json& request);
