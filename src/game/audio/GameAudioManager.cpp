@@ -216,6 +216,9 @@ void GameAudioManager::EnableAudio(bool enable) {
 
 void GameAudioManager::EnableMusic(bool enable) {
     if (musicRootObj) musicRootObj->SetActive(enable);
+    // A track whose fade started it while the music was off has not been heard yet: it starts now.
+    if (AudioSource* music = SourceOf(musicObj.Get()); enable && music && music->clip && !music->isPlaying())
+        music->Play();
     CheckMute();
 }
 

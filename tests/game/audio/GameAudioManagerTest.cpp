@@ -159,6 +159,19 @@ TEST_F(GameAudioManagerTest, MusicFadesInAfterTheSilenceAndIsNotRestarted) {
     EXPECT_EQ(device_->Started(), started + 1);
 }
 
+TEST_F(GameAudioManagerTest, MusicSwitchedOffDuringItsFadeStartsWhenSwitchedOn) {
+    WriteMusic();
+    GameAudioManager* audio = Audio();
+    audio->PlaySound(AudioType::BackgroundZoo);
+    RunFor(0.5);
+    audio->EnableMusic(false);  // before the track has begun
+    RunFor(5.0);
+    AudioSource* music = GameAudioManager::SourceOf(audio->musicObj.Get());
+    EXPECT_FALSE(music->isPlaying());
+    audio->EnableMusic(true);
+    EXPECT_TRUE(music->isPlaying());
+}
+
 TEST_F(GameAudioManagerTest, AMissingTrackLeavesTheMusicAlone) {
     GameAudioManager* audio = Audio();
     audio->PlaySound(AudioType::BackgroundZoo);
