@@ -316,6 +316,25 @@ TEST_F(SkeletonAnimationTest, AnAnimationMayHideLayers) {
     EXPECT_EQ(names(), (std::vector<std::string>{"shadow", "body", "tail"}));
 }
 
+TEST_F(SkeletonAnimationTest, AnOutlinedShapeIsDrawnOverItsWiderOutline) {
+    auto data = std::make_shared<SkeletonData>(*CatSkeleton());
+    data->layers[0].outline = 0.05f;  // the shadow: 1 x 0.3 units
+    data->layers[0].pivot = {0.0f, 0.0f};
+    anim->SetData(data);
+    EXPECT_EQ(Draw(), (std::vector<std::string>{"shape", "shape", "pig_body", "cat_tail"}));
+    const ShapeDraw& outline = renderer.shapes.at(0);
+    const ShapeDraw& fill = renderer.shapes.at(1);
+    EXPECT_EQ(outline.color.r, data->layers[0].outlineColor.r);
+    const float w = (outline.size.x - fill.size.x) / 2.0f;
+    EXPECT_NEAR(outline.size.y - fill.size.y, 2.0f * w, 1e-3f);
+    EXPECT_GT(w, 0.0f);
+    // Both boxes share their pivot point; the outline reaches w further on every side.
+    auto left = [](const ShapeDraw& d) { return d.position.x - d.pivot.x * d.size.x; };
+    auto top = [](const ShapeDraw& d) { return d.position.y - d.pivot.y * d.size.y; };
+    EXPECT_NEAR(left(outline), left(fill) - w, 1e-3f);
+    EXPECT_NEAR(top(outline), top(fill) - w, 1e-3f);
+}
+
 TEST_F(SkeletonAnimationTest, DrawsItsLayersBackToFrontMovingWithTheAnimation) {
     EXPECT_EQ(Draw(), (std::vector<std::string>{"shape", "pig_body", "cat_tail"})) << "with the skin's body";
     const SpriteDraw setupBody = *renderer.Sprite("pig_body");

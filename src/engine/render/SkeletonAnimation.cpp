@@ -321,6 +321,21 @@ void SkeletonRenderer::Emit(const RenderContext& ctx) const {
             d.color = c;
             ctx.renderer.Draw(d);
         } else {
+            if (layer.outline > 0.0f && c.a > 0.0f) {
+                // The same shape, wider by the outline on every side, drawn first; the pivot
+                // moves so that both stay on the same point.
+                const float w = layer.outline * ctx.pixelsPerUnit;
+                ShapeDraw o;
+                o.kind = layer.shape;
+                o.position = position;
+                o.size = {pixels.x + 2.0f * w, pixels.y + 2.0f * w};
+                o.pivot = {(screenPivot.x * pixels.x + w) / o.size.x, (screenPivot.y * pixels.y + w) / o.size.y};
+                o.angle = angle;
+                o.cornerRadius = 0.2f * std::min(pixels.x, pixels.y) + w;
+                o.color = layer.outlineColor;
+                o.color.a *= c.a;
+                ctx.renderer.Draw(o);
+            }
             ShapeDraw d;
             d.kind = layer.shape;
             d.position = position;

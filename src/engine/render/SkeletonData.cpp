@@ -132,7 +132,7 @@ const json& ListAt(const json& v, const FieldScope& s, const char* what) {
 
 SkeletonLayer ReadLayer(const json& v, const FieldScope& s, std::vector<std::string>& seen) {
     if (!v.is_object()) s.Expected("a layer object", v);
-    CheckKeys(v, s, {"name", "sprite", "shape", "offset", "size", "pivot", "color", "weight"});
+    CheckKeys(v, s, {"name", "sprite", "shape", "offset", "size", "pivot", "color", "weight", "outline", "outlineColor"});
     SkeletonLayer layer;
     layer.name = ReadName(v, s, "layer", &seen);
     ReadIfPresent(v, s, "sprite", layer.sprite);
@@ -142,6 +142,9 @@ SkeletonLayer ReadLayer(const json& v, const FieldScope& s, std::vector<std::str
     ReadIfPresent(v, s, "pivot", layer.pivot);
     ReadIfPresent(v, s, "color", layer.color);
     ReadIfPresent(v, s, "weight", layer.weight);
+    ReadIfPresent(v, s, "outline", layer.outline);
+    ReadIfPresent(v, s, "outlineColor", layer.outlineColor);
+    if (layer.outline < 0.0f) s["outline"].Expected("an outline width of 0 or more", v["outline"]);
     if (layer.size.x < 0.0f || layer.size.y < 0.0f) s["size"].Expected("a size of 0 or more", v["size"]);
     return layer;
 }

@@ -38,6 +38,10 @@ struct SkeletonLayer {
     Color color = Color::White();
     /// How far the animation's motion carries this layer: 0 keeps a shadow or a pot still.
     float weight = 1.0f;
+    /// A shape layer drawn with a soft outline this wide (world units; 0: none), in
+    /// `outlineColor` faded with the layer.
+    float outline = 0.0f;
+    Color outlineColor = Color::Hex(0x5B3A29);
 };
 
 struct SkeletonEvent {

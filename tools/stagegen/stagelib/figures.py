@@ -40,6 +40,17 @@ SHUT_EYES_SPRITE = "props/eyes_shut"
 
 
 CAT_FACE = ("Muzzle", "EyeL", "EyeR", "Nose", "Whisker")
+# The parts drawn with the soft dark outline the pictures have; inner details go without.
+OUTLINED = {"Tail", "FootL", "FootR", "Body", "EarL", "EarR", "Head", "BunEarL", "BunEarR", "PigEarL", "PigEarR",
+            "DogEarL", "DogEarR"}
+OUTLINE = 0.022
+
+
+def outlined(layers):
+    for item in layers:
+        if item["name"] in OUTLINED:
+            item["outline"] = OUTLINE
+    return layers
 CUSTOMER_FACE = ("Muzzle", "Snout", "EyeL", "EyeR", "Nose")
 
 
@@ -72,7 +83,7 @@ def cat_layers(fur, belly, outfit, extras_back=(), extras_front=()):
 
 
 def staff(name, character, fur, belly, outfit, back=(), front=()):
-    skeleton = {"layers": cat_layers(fur, belly, outfit, back, front),
+    skeleton = {"layers": outlined(cat_layers(fur, belly, outfit, back, front)),
                 "animations": animations(CAT_FACE, sleep_z=True),
                 "animation": "Idle"}
     behaviour = comp("MainCharacter" if character == "MainCharacter" else "Employee", CharacterType=character)
@@ -166,7 +177,7 @@ def customer():
         else:
             parts["Snout"] = {"color": "#FFFFFF00"}
         skins.append({"name": name, "layers": parts})
-    skeleton = {"layers": layers, "animations": animations(CUSTOMER_FACE), "skins": skins, "skin": "Pig",
+    skeleton = {"layers": outlined(layers), "animations": animations(CUSTOMER_FACE), "skins": skins, "skin": "Pig",
                 "animation": "Idle"}
     behaviour = comp("Customer", CharacterType="Customer", ProductPoint=ref("ProductPoint"), skeleton=ref("."),
                      renderer=ref("."))

@@ -5,12 +5,14 @@ from .art import EFFECT, STAFF, alpha, shade
 from .tree import LayoutError, comp, obj, ref, shape_obj, vec
 
 
-def layer(name, kind, offset, size, color, pivot=None, weight=None):
+def layer(name, kind, offset, size, color, pivot=None, weight=None, outline=None):
     out = {"name": name, "shape": kind, "offset": vec(*offset), "size": vec(*size), "color": color}
     if pivot is not None:
         out["pivot"] = vec(*pivot)
     if weight is not None:
         out["weight"] = weight
+    if outline is not None:
+        out["outline"] = outline
     return out
 
 
