@@ -17,7 +17,8 @@ using nlohmann::json;
 class StageConsoleTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() / "paw-stage-console-test";
+        // One folder per fixture: ctest runs the console tests side by side.
+        dir_ = std::filesystem::temp_directory_path() / ("paw-stage-console-test-" + std::to_string(Stage()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         Options options;
