@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -20,8 +21,8 @@ public:
     virtual ~AudioDevice() = default;
 
     /// The clip at resource path `path` (".wav" is added), loaded once and kept; null, with a log
-    /// line, when there is none.
-    virtual AudioClipPtr Load(const std::string& path) = 0;
+    /// line (once), when there is none or it cannot be read.
+    AudioClipPtr Load(const std::string& path);
     /// Starts `clip` from its beginning at `volume` (0 to 1).
     virtual Voice Play(const AudioClipPtr& clip, float volume, bool loop) = 0;
     virtual void Stop(Voice voice) = 0;
@@ -39,6 +40,15 @@ public:
     static AudioDevice& Current();
     /// Installs `device` (null: back to a fresh silent one).
     static void Install(std::shared_ptr<AudioDevice> device);
+
+protected:
+    /// Forgets every loaded clip (a device frees its samples before it closes).
+    void ClearClips() { clips_.clear(); }
+    /// The clip of `path` read from the WAV file `file`; null with `error` set when it cannot be.
+    virtual AudioClipPtr Decode(const std::string& path, const std::string& file, std::string& error) = 0;
+
+private:
+    std::map<std::string, AudioClipPtr> clips_;
 };
 
 }  // namespace paw

@@ -4,45 +4,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Content.h"
-#include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "engine/audio/WavFile.h"
 
 namespace paw {
 
-namespace {
-std::shared_ptr<AudioDevice>& Installed() {
-    static std::shared_ptr<AudioDevice> device = std::make_shared<SilentAudioDevice>();
-    return device;
-}
-}  // namespace
-
-AudioDevice& AudioDevice::Current() { return *Installed(); }
-
-void AudioDevice::Install(std::shared_ptr<AudioDevice> device) {
-    Installed() = device ? std::move(device) : std::make_shared<SilentAudioDevice>();
-}
-
 double SilentAudioDevice::Now() { return Time::unscaledTime; }
 
-AudioClipPtr SilentAudioDevice::Load(const std::string& path) {
-    if (auto it = clips_.find(path); it != clips_.end()) return it->second;
-    AudioClipPtr clip;
-    if (auto file = Content::Resolve(path + ".wav")) {
-        std::string error;
-        if (auto info = ReadWavInfo(*file, error)) {
-            auto made = std::make_shared<AudioClip>();
-            made->path = path;
-            made->length = static_cast<float>(info->length);
-            clip = made;
-        } else {
-            Log::Error("Sound '" + path + "' cannot be read: " + error);
-        }
-    } else {
-        Log::Error("Sound '" + path + "' not found (" + path + ".wav is in no content folder)");
-    }
-    clips_[path] = clip;
+AudioClipPtr SilentAudioDevice::Decode(const std::string& path, const std::string& file, std::string& error) {
+    auto info = ReadWavInfo(file, error);
+    if (!info) return nullptr;
+    auto clip = std::make_shared<AudioClip>();
+    clip->path = path;
+    clip->length = static_cast<float>(info->length);
     return clip;
 }
 

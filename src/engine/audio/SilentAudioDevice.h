@@ -11,7 +11,6 @@ namespace paw {
 
 class SilentAudioDevice final : public AudioDevice {
 public:
-    AudioClipPtr Load(const std::string& path) override;
     Voice Play(const AudioClipPtr& clip, float volume, bool loop) override;
     void Stop(Voice voice) override;
     void SetPaused(Voice voice, bool paused) override;
@@ -34,9 +33,11 @@ public:
     /// Voices started so far (stopped ones included), for tests.
     uint64_t Started() const { return next_ - 1; }
 
+protected:
+    AudioClipPtr Decode(const std::string& path, const std::string& file, std::string& error) override;
+
 private:
     static double Now();
-    std::map<std::string, AudioClipPtr> clips_;
     std::map<Voice, VoiceState> voices_;
     Voice next_ = 1;
     bool allPaused_ = false;

@@ -50,11 +50,14 @@ void CustomerOrder::SetCustomerProduct(const std::map<ProductType, int>& orders)
     else
         back->size.x = kEntryWidth * count + kPadding;
     for (size_t i = 0; i < shown; ++i)
-        if (SceneObject* entry = orderObjs[i].Get()) {
-            const float at = static_cast<float>(i);
-            entry->transform().SetLocalPosition(column_ ? Vec2{0.0f, kPadding / 2.0f + (count - at - 0.5f) * kRowHeight}
-                                                        : Vec2{(at - (count - 1.0f) / 2.0f) * kEntryWidth, 0.0f});
-        }
+        if (SceneObject* entry = orderObjs[i].Get())
+            entry->transform().SetLocalPosition(EntryPosition(static_cast<int>(i), static_cast<int>(shown), column_));
+}
+
+Vec2 CustomerOrder::EntryPosition(int index, int count, bool column) {
+    const float at = static_cast<float>(index), n = static_cast<float>(count);
+    return column ? Vec2{0.0f, kPadding / 2.0f + (n - at - 0.5f) * kRowHeight}
+                  : Vec2{(at - (n - 1.0f) / 2.0f) * kEntryWidth, 0.0f};
 }
 
 void CustomerOrder::OnLateFrame() {
@@ -88,9 +91,7 @@ CustomerOrder* CustomerOrder::Make(SceneObject& parent, int entries, Renderer2D*
     order->column_ = column;
     for (int i = 0; i < entries; ++i) {
         SceneObject* entry = bubble->CreateChild("Entry" + std::to_string(i));
-        const float k = static_cast<float>(i);
-        entry->transform().SetLocalPosition(column ? Vec2{0.0f, kPadding / 2.0f + (n - k - 0.5f) * kRowHeight}
-                                                   : Vec2{(k - (n - 1.0f) / 2.0f) * kEntryWidth, 0.0f});
+        entry->transform().SetLocalPosition(EntryPosition(i, entries, column));
         SceneObject* icon = entry->CreateChild("Icon");
         icon->transform().SetLocalPosition({-0.06f, 0.0f});
         icon->AddComponent<SpriteRenderer>()->size = {0.28f, 0.28f};

@@ -46,6 +46,8 @@ private:
     static constexpr float kRowHeight = 0.28f;
     static constexpr float kRowBubbleHeight = 0.4f;
     SceneObject& Root();
+    /// Where entry `index` of `count` sits: side by side centred, or stacked upwards, first on top.
+    static Vec2 EntryPosition(int index, int count, bool column);
     bool made_ = false;
     bool column_ = false;
 };

@@ -7,8 +7,6 @@
 #include <algorithm>
 
 #include "engine/audio/SilentAudioDevice.h"
-#include "engine/core/Content.h"
-#include "engine/core/Log.h"
 
 namespace paw {
 
@@ -50,32 +48,25 @@ SdlAudioDevice::SdlAudioDevice(std::string driver) : driver_(std::move(driver)) 
 
 SdlAudioDevice::~SdlAudioDevice() {
     Mix_HaltChannel(-1);
-    clips_.clear();  // the chunks go before the mixer closes
+    ClearClips();  // the chunks go before the mixer closes
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-AudioClipPtr SdlAudioDevice::Load(const std::string& path) {
-    if (auto it = clips_.find(path); it != clips_.end()) return it->second;
-    AudioClipPtr clip;
-    if (auto file = Content::Resolve(path + ".wav")) {
-        if (Mix_Chunk* chunk = Mix_LoadWAV(file->c_str())) {
-            int frequency = 0, channels = 0;
-            Uint16 format = 0;
-            Mix_QuerySpec(&frequency, &format, &channels);
-            const double bytesPerSecond = static_cast<double>(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
-            auto made = std::make_shared<AudioClip>();
-            made->path = path;
-            made->length = bytesPerSecond > 0 ? static_cast<float>(chunk->alen / bytesPerSecond) : 0.0f;
-            made->samples = std::shared_ptr<void>(chunk, [](void* c) { Mix_FreeChunk(static_cast<Mix_Chunk*>(c)); });
-            clip = made;
-        } else {
-            Log::Error("Sound '" + path + "' cannot be loaded: " + Mix_GetError());
-        }
-    } else {
-        Log::Error("Sound '" + path + "' not found (" + path + ".wav is in no content folder)");
+AudioClipPtr SdlAudioDevice::Decode(const std::string& path, const std::string& file, std::string& error) {
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    if (!chunk) {
+        error = Mix_GetError();
+        return nullptr;
     }
-    clips_[path] = clip;
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    const double bytesPerSecond = static_cast<double>(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+    auto clip = std::make_shared<AudioClip>();
+    clip->path = path;
+    clip->length = bytesPerSecond > 0 ? static_cast<float>(chunk->alen / bytesPerSecond) : 0.0f;
+    clip->samples = std::shared_ptr<void>(chunk, [](void* c) { Mix_FreeChunk(static_cast<Mix_Chunk*>(c)); });
     return clip;
 }
 

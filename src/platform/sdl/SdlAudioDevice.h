@@ -18,7 +18,6 @@ public:
     static std::shared_ptr<AudioDevice> Open(std::string& note);
     ~SdlAudioDevice() override;
 
-    AudioClipPtr Load(const std::string& path) override;
     Voice Play(const AudioClipPtr& clip, float volume, bool loop) override;
     void Stop(Voice voice) override;
     void SetPaused(Voice voice, bool paused) override;
@@ -28,13 +27,15 @@ public:
     bool AllPaused() const override { return allPaused_; }
     std::string Name() const override { return driver_; }
 
+protected:
+    AudioClipPtr Decode(const std::string& path, const std::string& file, std::string& error) override;
+
 private:
     explicit SdlAudioDevice(std::string driver);
     /// The channel a voice still owns, or −1 (the channel finished or went to another voice).
     int Channel(Voice voice) const;
 
     std::string driver_;
-    std::map<std::string, AudioClipPtr> clips_;
     /// Per channel: the voice playing there (0: none) and whether it was paused by its voice.
     std::vector<Voice> channelVoice_;
     std::vector<bool> channelPaused_;
