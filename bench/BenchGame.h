@@ -7,7 +7,6 @@
 #include "game/core/pools/ObjectPoolManager.h"
 #include "game/core/timers/GameTimerManager.h"
 #include "game/core/timers/TimeHelper.h"
-#include "game/shop/StageHooks.h"
 #include "game/shop/StageManager.h"
 
 namespace paw::bench {
@@ -19,7 +18,6 @@ inline void ResetGame() {
     GameTimerManager::ResetSingleton();
     ObjectPoolManager::ResetSingleton();
     StageManager::ResetSingleton();
-    StageHooks::Reset();
     TimeHelper::Reset();
     EconomySources::Reset();
 }

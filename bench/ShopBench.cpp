@@ -26,7 +26,6 @@
 #include "game/core/timers/TimeHelper.h"
 #include "game/shop/ShopServices.h"
 #include "game/shop/StageController.h"
-#include "game/shop/StageHooks.h"
 #include "game/shop/StageManager.h"
 
 namespace {

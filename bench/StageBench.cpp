@@ -27,7 +27,6 @@
 #include "game/shop/ShopServices.h"
 #include "game/shop/StageController.h"
 #include "game/shop/StageGraphs.h"
-#include "game/shop/StageHooks.h"
 #include "game/shop/StageManager.h"
 
 #include <fstream>

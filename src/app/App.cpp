@@ -21,12 +21,9 @@
 #include "game/core/GameComponents.h"
 #include "game/core/GameManager.h"
 #include "game/core/LocalDataManager.h"
-#include "game/core/SpriteDataAssets.h"
 #include "game/core/pools/ObjectPoolManager.h"
 #include "game/core/timers/GameTimerManager.h"
 #include "game/core/timers/TimeHelper.h"
-#include "game/shop/PropServices.h"
-#include "game/shop/StageHooks.h"
 #include "game/shop/StageController.h"
 #include "game/shop/StageManager.h"
 #include "game/ui/CameraManager.h"
@@ -107,19 +104,10 @@ void App::BootGame() {
     game::TimeHelper::Reset();
     game::RegisterGameComponents();
     game::StageManager::ResetSingleton();
-    game::StageHooks::Reset();
-    game::PropHooks::Reset();
-    game::GameAudioManager::InstallHooks();
-    game::PropHooks::productSprite = [](game::ProductType type) {
-        game::LocalDataManager* tables = game::LocalDataManager::Instance();
-        game::SpriteDataAssets* pictures = tables ? tables->SpriteDataAssets() : nullptr;
-        return pictures ? pictures->GetProductSprite(type) : std::string();
-    };
-    game::StageHooks::hideLoading = [title = title_] {
-        if (title) title->SetActive(false);
-    };
     game::GameManager::SetDefaultServices(std::make_shared<AppServices>(title_, options_.stage));
     game::GameManager::Instance();
+    // The shop's sounds play once the audio manager runs (the first stage starts in the next frame).
+    game::GameAudioManager::Instance();
     game::GameTimerManager::Instance();
     if (options_.autoplay) autoplay_ = scene_->CreateObject("Autoplay")->AddComponent<Autoplay>();
 }

@@ -2,6 +2,8 @@
 #include "app/AppServices.h"
 
 #include "game/core/GameManager.h"
+#include "game/shop/StageController.h"
+#include "game/shop/StageManager.h"
 
 namespace paw::app {
 
@@ -17,7 +19,22 @@ void AppServices::LoadStage() {
         }
         stage_.reset();  // once, for the boot's stage
     }
+    HideLoadingWhenStagesOpen();
     ShopServices::LoadStage();
+}
+
+void AppServices::HideLoadingWhenStagesOpen() {
+    if (watchingStages_ || !title_) return;
+    game::StageManager* stages = game::StageManager::Instance();
+    if (!stages) return;
+    watchingStages_ = true;
+    Ref<SceneObject> title = title_;
+    stages->StageCreated.Subscribe(*title_, [title](game::StageController& stage) {
+        if (!title) return;
+        stage.events.Opened.Subscribe(*title, [title](int, int) {
+            if (title) title->SetActive(false);
+        });
+    });
 }
 
 }  // namespace paw::app

@@ -21,8 +21,12 @@ public:
     void LoadStage() override;
 
 private:
+    /// Every stage, once open, hides the loading screen.
+    void HideLoadingWhenStagesOpen();
+
     Ref<SceneObject> title_;
     std::optional<int> stage_;
+    bool watchingStages_ = false;
 };
 
 }  // namespace paw::app

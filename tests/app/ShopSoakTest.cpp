@@ -21,7 +21,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/pools/ObjectPoolManager.h"
 #include "game/shop/StageController.h"
-#include "game/shop/StageHooks.h"
 #include "game/shop/StageManager.h"
 #include "game/stages/CargoCustomer.h"
 #include "game/stages/Stage6Controller.h"
@@ -84,21 +83,22 @@ TEST_P(ShopSoakTest, TheBotPlaysAndTheShopStaysConsistent) {
 
     Ledger ledger;
     int sold = 0;
-    // The bot's own listeners keep its records; the test listens beside them.
-    auto botSold = StageHooks::unitSold;
-    StageHooks::unitSold = [&](ProductType type, double price) {
-        if (botSold) botSold(type, price);
-        ledger.expected += price;
-        ++sold;
+    // The bot keeps its own records; the test listens beside it, to the running stage and to
+    // every stage made from now on.
+    std::vector<Subscription> listening;
+    auto watch = [&](StageController& stage) {
+        listening.push_back(stage.events.UnitSold.Subscribe([&](ProductType, double price) {
+            ledger.expected += price;
+            ++sold;
+        }));
+        listening.push_back(stage.events.TipCollected.Subscribe([&](double gold) { ledger.expected += gold; }));
+        listening.push_back(
+            stage.events.Spent.Subscribe([&](const std::string& currency, double amount, const std::string&) {
+                if (currency == "Gold") ledger.expected -= amount;
+            }));
     };
-    auto botTip = StageHooks::tipCollected;
-    StageHooks::tipCollected = [&](double gold) {
-        if (botTip) botTip(gold);
-        ledger.expected += gold;
-    };
-    StageHooks::logSpend = [&](const std::string& currency, double amount, const std::string&) {
-        if (currency == "Gold") ledger.expected -= amount;
-    };
+    if (StageController* stage = StageManager::Current()) watch(*stage);
+    Subscription watchingNewStages = StageManager::Instance()->StageCreated.Subscribe(watch);
     std::map<std::string, size_t> peakInUse;
 
     const uint64_t limit = static_cast<uint64_t>(kGameHoursLimit * 3600.0 * 70.0);
@@ -202,7 +202,6 @@ TEST_P(ShopSoakTest, TheBotPlaysAndTheShopStaysConsistent) {
         EXPECT_TRUE(completed) << "stage " << id;
     }
     EXPECT_TRUE(firstError_.empty()) << firstError_;
-    StageHooks::logSpend = nullptr;
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, ShopSoakTest, ::testing::Values(Leg{1, 5, 5.0}, Leg{6, 7, 5.0}),

@@ -145,6 +145,20 @@ TEST_F(InputTest, ATapGoesToTheTopmostObjectInTheNextInputPhase) {
     EXPECT_TRUE(journal.empty()) << "a tap is dispatched once";
 }
 
+TEST_F(InputTest, ACollidersObjectWithoutAHandlerLetsThePressThroughToTheOneBelow) {
+    Tap(Box("Below", {1, 1}));
+    Box("Counter", {1, 1})->AddComponent<ShapeRenderer>()->sortingOrder = 5;  // drawn on top, no handler
+    Input::QueueTap(ScreenOf({1, 1}));
+    Frames(1);
+    EXPECT_EQ(Take(), (Journal{"Below:down", "Below:up", "Below:click"}));
+
+    Tap(Box("Bare", {4, 1}));
+    Box("Plain", {4, 1});  // made later, so on top by scene order
+    Input::QueueTap(ScreenOf({4, 1}));
+    Frames(1);
+    EXPECT_EQ(Take(), (Journal{"Bare:down", "Bare:up", "Bare:click"}));
+}
+
 TEST_F(InputTest, AClickNeedsTheReleaseOverThePressedObject) {
     Tap(Box("A", {-2, 0}));
     Tap(Box("B", {2, 0}));

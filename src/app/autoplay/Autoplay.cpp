@@ -6,6 +6,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Collider2D.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
@@ -15,7 +16,6 @@
 #include "game/shop/AddBoxController.h"
 #include "game/shop/CoinTipController.h"
 #include "game/shop/StageController.h"
-#include "game/shop/StageHooks.h"
 #include "game/shop/StageManager.h"
 
 namespace paw::app {
@@ -28,33 +28,41 @@ void TapAt(Vec2 world) {
     if (Camera* camera = Camera::Main()) Input::QueueTap(camera->WorldToScreen(world));
 }
 
+// Where a player taps a thing: the middle of what can be touched (a box's label may cover its foot).
+void TapOn(const SceneObject& target) {
+    const Collider2D* collider = target.GetComponent<Collider2D>();
+    TapAt(collider ? collider->WorldCenter() : target.transform().position());
+}
+
 bool Owned(ProductType type) { return StageController::PlayerProduct(type) != nullptr; }
 
 }  // namespace
 
 void Autoplay::OnCreate() {
-    StageHooks::unitSold = [this](ProductType type, double price) {
+    // The running stage now, and every stage made from now on.
+    if (StageController* stage = StageManager::Current()) Watch(*stage);
+    if (StageManager* stages = StageManager::Instance())
+        stages->StageCreated.Subscribe(*this, [this](StageController& stage) { Watch(stage); });
+}
+
+void Autoplay::Watch(StageController& stage) {
+    Ref<StageController> watched(&stage);
+    stage.events.UnitSold.Subscribe(*this, [this, watched](ProductType type, double price) {
         if (StageStats* s = Current()) {
             s->goldFromSales += price;
             std::string name = EnumName(type);
-            if (StageController* stage = StageManager::Current())
-                for (const auto& row : stage->StageConfig().products)
+            if (watched)
+                for (const auto& row : watched->StageConfig().products)
                     if (row.product == type) name = row.productName;
             s->unitsSold[name] += 1;
         }
-    };
-    StageHooks::customerServed = [this](int) {
+    });
+    stage.events.CustomerServed.Subscribe(*this, [this](int) {
         if (StageStats* s = Current()) s->customersServed += 1;
-    };
-    StageHooks::tipCollected = [this](double gold) {
+    });
+    stage.events.TipCollected.Subscribe(*this, [this](double gold) {
         if (StageStats* s = Current()) s->goldFromTips += gold;
-    };
-}
-
-void Autoplay::OnDestroy() {
-    StageHooks::unitSold = nullptr;
-    StageHooks::customerServed = nullptr;
-    StageHooks::tipCollected = nullptr;
+    });
 }
 
 StageStats* Autoplay::Current() {
@@ -104,7 +112,7 @@ void Autoplay::Think() {
 bool Autoplay::TapAddBox() {
     for (AddBoxController* box : scene()->FindObjectsOfType<AddBoxController>())
         if (box->object().activeInHierarchy() && box->canOpen) {
-            TapAt(box->transform().position());
+            TapOn(box->object());
             return true;
         }
     return false;
@@ -117,7 +125,7 @@ bool Autoplay::TapCoin() {
         if (!tip || tip->childCount() < 2) continue;
         SceneObject* coin = tip->children()[1].get();
         if (!coin->activeInHierarchy() || !coin->GetComponent<CoinTipController>()) continue;
-        TapAt(coin->transform().position());
+        TapOn(*coin);
         return true;
     }
     return false;

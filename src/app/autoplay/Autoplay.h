@@ -10,6 +10,10 @@
 #include "app/autoplay/StageStats.h"
 #include "engine/core/Behaviour.h"
 
+namespace paw::game {
+class StageController;
+}
+
 namespace paw::app {
 
 class Autoplay final : public Behaviour {
@@ -25,10 +29,11 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDestroy() override;
     void OnFrame() override;
 
 private:
+    /// Counts the sales, customers and tips of `stage`.
+    void Watch(game::StageController& stage);
     void Think();
     bool TapAddBox();
     bool TapCoin();

@@ -116,7 +116,8 @@ std::optional<ordered_json> StageCall(const std::string& op, const json& req) {
     } else if (op == "UpgradeProduct") {
         stage.UpgradeProduct(ProductArg(req));
     } else if (op == "UpgradeStage") {
-        double id = NumberArg(req, "id", 0, 1e9);
+        // Not "id": that field of a request is echoed in its answer.
+        double id = NumberArg(req, "upgrade", 0, 1e9);
         const auto& upgrades = stage.StageConfig().upgrades;
         auto row = std::find_if(upgrades.begin(), upgrades.end(), [id](const auto& u) { return u.id == id; });
         if (row == upgrades.end()) throw ConsoleError(fmt::format("no shop upgrade {} is on offer", id));

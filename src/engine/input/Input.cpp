@@ -16,6 +16,15 @@ Ref<SceneObject> g_pressed;
 std::vector<PointerHandler*> HandlersOf(SceneObject& object) {
     return object.GetComponents<PointerHandler>();
 }
+
+// The object under `world` that takes pointer events: the topmost collider's whose object has a
+// handler. Colliders of objects without one (a counter, a wall) let the pointer through to what
+// lies below.
+SceneObject* HandlerAt(Vec2 world, Scene& scene) {
+    for (Collider2D* hit : Physics2D::PointQuery(world, &scene))
+        if (!HandlersOf(hit->object()).empty()) return &hit->object();
+    return nullptr;
+}
 }  // namespace
 
 void Input::Queue(const PointerEvent& event) { queue_.push_back(event); }
@@ -65,11 +74,10 @@ void Input::DispatchWorld(Scene& scene, const PointerEvent& e) {
     data.pointerId = e.pointerId;
     switch (e.phase) {
         case PointerPhase::Down: {
-            g_pressed.Reset();
-            Collider2D* top = Physics2D::OverlapPoint(data.world, &scene);
-            if (!top) return;
-            g_pressed = Ref<SceneObject>(&top->object());
-            for (auto* h : HandlersOf(top->object())) h->OnPointerDown(data);
+            SceneObject* target = HandlerAt(data.world, scene);
+            g_pressed = Ref<SceneObject>(target);
+            if (!target) return;
+            for (auto* h : HandlersOf(*target)) h->OnPointerDown(data);
             break;
         }
         case PointerPhase::Move: {
@@ -86,8 +94,7 @@ void Input::DispatchWorld(Scene& scene, const PointerEvent& e) {
             if (!pressed) return;
             for (auto* h : HandlersOf(*pressed)) h->OnPointerUp(data);
             // A click needs the release over the same object.
-            Collider2D* top = Physics2D::OverlapPoint(data.world, &scene);
-            if (top && &top->object() == pressed)
+            if (HandlerAt(data.world, scene) == pressed)
                 for (auto* h : HandlersOf(*pressed)) h->OnPointerClick(data);
             break;
         }

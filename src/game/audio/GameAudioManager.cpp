@@ -8,8 +8,6 @@
 #include "game/core/EnumNames.h"
 #include "game/core/GameManager.h"
 #include "game/core/timers/TimeHelper.h"
-#include "game/shop/PropServices.h"
-#include "game/shop/StageHooks.h"
 
 namespace paw::game {
 
@@ -53,7 +51,8 @@ void GameAudioManager::OnCreate() {
     fadeIn = 0.0f;
     fadeOut = 1.0f;
     bool musicOn = true, soundOn = true;
-    if (GameManager* gm = GameManager::Instance()) {
+    // The running game's switches; a manager made before any game (a tool, a test) has both on.
+    if (GameManager* gm = GameManager::Existing()) {
         musicOn = gm->gameData().MusicOn;
         soundOn = gm->gameData().SoundOn;
     }
@@ -66,16 +65,15 @@ void GameAudioManager::OnDestroy() {
     timeId = 0;
 }
 
-void GameAudioManager::InstallHooks() {
-    PropHooks::playSound = [](AudioType type) {
-        if (GameAudioManager* audio = Instance()) audio->PlaySound(type);
-    };
-    StageHooks::playBackgroundMusic = [](AudioType type) {
-        if (GameAudioManager* audio = Instance()) audio->PlaySound(type);
-    };
-    StageHooks::doNya = [] {
-        if (GameAudioManager* audio = Instance()) audio->DoNya();
-    };
+void GameAudioManager::Play(AudioType type) {
+    if (GameAudioManager* audio = Existing()) audio->PlaySound(type);
+}
+
+void GameAudioManager::PlayWithNya(AudioType type) {
+    if (GameAudioManager* audio = Existing()) {
+        audio->PlaySound(type);
+        audio->DoNya();
+    }
 }
 
 AudioSource* GameAudioManager::SourceOf(SceneObject* object) { return object ? object->GetComponent<AudioSource>() : nullptr; }
@@ -91,6 +89,7 @@ SceneObject* GameAudioManager::MakeSource(SceneObject* root, const std::string& 
 
 void GameAudioManager::PlaySound(AudioType audioType) {
     if (audioType == AudioType::MaxValue) return;
+    SoundRequested.Emit(audioType);
     if (auto it = audioClipResDic.find(audioType); it != audioClipResDic.end()) {
         PlayEffect(it->second);
         return;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "game/audio/AudioInfo.h"
@@ -25,6 +26,9 @@ public:
     static constexpr int kMeowChance = 30;
     static constexpr const char* kButtonLoopName = "ButtonOpenLoop";
     static constexpr const char* kButtonLoopPath = "Sounds/Button_Loop";
+
+    /// A sound or track was asked for by type (whether or not the switches let it sound).
+    Event<AudioType> SoundRequested;
 
     std::map<AudioType, AudioInfo> audioClipResDic;
     std::map<AudioType, AudioInfo> musicClipResDic;
@@ -68,9 +72,11 @@ public:
     static std::vector<AudioInfo> RegisteredSounds();
     /// The source on a sound object, or null.
     static AudioSource* SourceOf(SceneObject* object);
-    /// The shop's sound requests (products finished and handed over, orders, meows, the
-    /// stage's music) reach this manager.
-    static void InstallHooks();
+    /// The running manager plays `type`; nothing before one exists (tools and tests without
+    /// sound make none).
+    static void Play(AudioType type);
+    /// The same, then the cat's call (a unit handed over, an order taken).
+    static void PlayWithNya(AudioType type);
 
 protected:
     void OnCreate() override;

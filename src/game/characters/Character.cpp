@@ -4,6 +4,8 @@
 
 #include "game/core/Constants.h"
 #include "game/navigation/MovementOnPath.h"
+#include "game/shop/StageController.h"
+#include "game/shop/StageManager.h"
 
 namespace paw::game {
 
@@ -63,7 +65,9 @@ void Character::SetCharacterState(game::CharacterState state, SceneObject* /*tar
     CharacterState = state;
     if (state == game::CharacterState::Idle || state == game::CharacterState::Order)
         SetAnimation(Constants::ANIMNAME_IDLE_FRONT, true, {});
-    if (state == game::CharacterState::Idle && StageCharacterAction) StageCharacterAction(*this);
+    // A figure that turns idle tells the running stage, which decides what it does next.
+    if (state == game::CharacterState::Idle)
+        if (StageController* stage = StageManager::Current()) stage->CharacterAction(this);
 }
 
 void Character::SetCharacterLeftRight(bool isLeftSide, bool backSide) {

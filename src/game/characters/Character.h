@@ -27,10 +27,6 @@ public:
     static constexpr int kStaffSideOrder = 525;
     static constexpr int kCustomerSideOrder = 500;
 
-    /// Where a figure that turned Idle tells the running stage it is free (the stage's
-    /// CharacterAction). Empty while no stage listens.
-    static inline std::function<void(Character&)> StageCharacterAction;
-
     // The member names repeat the type names, so the types are spelled game::… inside the class.
     game::CharacterType CharacterType = game::CharacterType::MainCharacter;
     game::CharacterState CharacterState = game::CharacterState::None;

@@ -7,7 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/time/Time.h"
-#include "game/shop/PropServices.h"
+#include "game/core/LocalDataManager.h"
 
 namespace paw::game {
 
@@ -27,7 +27,7 @@ void CustomerOrder::SetCustomerProduct(const std::map<ProductType, int>& orders)
         entry->SetActive(true);
         if (SceneObject* icon = entry->FindChild("Icon"))
             if (auto* sprite = icon->GetComponent<SpriteRenderer>()) {
-                std::string name = PropHooks::ProductSprite(type);
+                std::string name = LocalDataManager::ProductSprite(type);
                 if (!name.empty()) {
                     sprite->sprite = name;
                     // A bubble made in code sizes its icons to fit; a template's shows them as drawn.

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
+#include "game/audio/GameAudioManager.h"
 #include "game/characters/Customer.h"
 #include "game/characters/Employee.h"
 #include "game/core/GameManager.h"
@@ -13,9 +14,7 @@
 #include "game/shop/DeliveryOrderData.h"
 #include "game/shop/PointRoadController.h"
 #include "game/shop/ProductController.h"
-#include "game/shop/PropServices.h"
 #include "game/shop/StageController.h"
-#include "game/shop/StageHooks.h"
 #include "game/shop/StageManager.h"
 #include "game/stations/ToolScissors.h"
 
@@ -79,8 +78,7 @@ void Employee::FinishOrder(Ref<Customer> customer, bool callChef) {
         c->_WaitingOnOrder = false;
     }
     _MainTask.reset();
-    PropHooks::PlaySound(AudioType::TakeOrder);
-    StageHooks::Call(StageHooks::doNya);
+    GameAudioManager::PlayWithNya(AudioType::TakeOrder);
     if (callChef)
         if (StageController* stage = StageManager::Current()) stage->RequestChef();
     CancelInvoke(kCheckTask);
@@ -157,7 +155,7 @@ void Employee::FinishProduction(std::shared_ptr<ProductSlot> slot, bool instant)
 
     if (SceneObject* tool = _CookToolPosition.Get())
         if (auto* point = tool->GetComponent<PointRoadController>()) point->DeactivatedTool();
-    PropHooks::PlaySound(AudioType::FinishItem);
+    GameAudioManager::Play(AudioType::FinishItem);
     SetCharacterState(game::CharacterState::Delivery, false, 0.0f);
     SceneObject* unit = nullptr;
     if (ObjectPoolManager* pools = ObjectPoolManager::Instance()) unit = pools->GetObjectFromPool("Product", &object());
@@ -172,7 +170,7 @@ void Employee::FinishProduction(std::shared_ptr<ProductSlot> slot, bool instant)
     else
         HidePriceTxt();
     SetProduct(unit);
-    PropHooks::PlaySound(AudioType::FinishItem);
+    GameAudioManager::Play(AudioType::FinishItem);
     slot->employee.Reset();
     if (stage) stage->DeliveryProduct(orderMaking, this, unit);
 }

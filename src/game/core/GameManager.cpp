@@ -6,11 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/input/Collider2D.h"
-#include "engine/input/Input.h"
-#include "engine/input/Physics2D.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/Camera.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "game/core/Constants.h"
@@ -153,7 +149,6 @@ void GameManager::FlushSave() {
 void GameManager::OnFrame() {
     if (bootState_ == BootState::Running) {
         UpdateCustomerClock();
-        HandleTaps();
     }
 }
 
@@ -186,27 +181,6 @@ void GameManager::UpdateCustomerClock() {
         services_->StageLimitCustomer() > 0) {
         services_->SpawnCustomer();
         TimeToSpawnNextCustomer = 0.0f;
-    }
-}
-
-void GameManager::HandleTaps() {
-    if (!Input::GetPointerDown() || Input::PointerOverUi()) return;
-    Camera* camera = Camera::Main();
-    if (!camera) return;
-    Vec2 world = camera->ScreenToWorld(Input::PointerPosition());
-    for (Collider2D* hit : Physics2D::PointQuery(world)) {
-        SceneObject& target = hit->object();
-        if (target.CompareTag("Coin")) {
-            double amount = services_->CollectCoin(target);
-            AddPlayerCurrency(CurrencyType::Gold, amount);
-            services_->LogEarn("Gold", amount, "Tip Gold");
-            if (auto* pools = ObjectPoolManager::Instance()) pools->ReturnObject(&target, Constants::COIN_POOL_NAME);
-            return;
-        }
-        if (target.CompareTag("AddBox")) {
-            services_->OpenAddBox(target);
-            return;
-        }
     }
 }
 

@@ -1,6 +1,6 @@
 // GameManager: owns the player's progress for the whole run. It boots the game (tables, save,
-// consent, then every service and the first stage), runs the customer clock and the taps on the
-// shop floor each frame, and grants currencies, rewards and cosmetic items.
+// consent, then every service and the first stage), runs the customer clock each frame, and grants
+// currencies, rewards and cosmetic items. (Tip coins and add-boxes handle their own taps.)
 #pragma once
 
 #include <memory>
@@ -81,7 +81,6 @@ private:
     void SettleConsent();
     void StartServices();
     void UpdateCustomerClock();
-    void HandleTaps();
     void AddRevenueBuff(RewardType type, int value);
     void OpenSuitcase(size_t rateRow, int chestKind);
 

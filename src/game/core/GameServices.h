@@ -55,11 +55,6 @@ public:
     virtual void RefreshChestSate() {}
     virtual void ShowBuffTimeText() {}
 
-    // --- props on the shop floor ---
-    /// Plays a tip coin's effect and answers the gold it holds.
-    virtual double CollectCoin(SceneObject& /*coin*/) { return 0.0; }
-    virtual void OpenAddBox(SceneObject& /*box*/) {}
-
     // --- analytics ---
     virtual void LogEarn(const std::string& /*currency*/, double /*amount*/, const std::string& /*source*/) {}
     virtual void ResourceLog(int /*stage*/, ResourceFlow /*flow*/, const std::string& /*itemType*/,

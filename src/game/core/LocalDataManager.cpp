@@ -163,4 +163,10 @@ const TipMultiplierConfigData* LocalDataManager::GetTipMultiplier(float time) co
     return nullptr;
 }
 
+std::string LocalDataManager::ProductSprite(game::ProductType type) {
+    const LocalDataManager* tables = Existing();
+    const game::SpriteDataAssets* pictures = tables ? tables->SpriteDataAssets() : nullptr;
+    return pictures ? pictures->GetProductSprite(type) : std::string();
+}
+
 }  // namespace paw::game

@@ -52,6 +52,9 @@ private:
 public:
     // --- the tables; null while a table is not loaded (missing or faulty) ---
     game::SpriteDataAssets* SpriteDataAssets() const { return spriteDataAssets.get(); }
+    /// The catalogue's picture of a product; empty while no catalogue is loaded (the picture a
+    /// template shows then stays).
+    static std::string ProductSprite(game::ProductType type);
     const game::MerchandiseConfigDataList* MerchandiseConfig() const { return Get(merchandiseConfig); }
     const game::CosmeticConfigDataList* CosmeticConfig() const { return Get(cosmeticConfig); }
     const game::StoreConfigDataList* StoreConfig() const { return Get(storeConfig); }

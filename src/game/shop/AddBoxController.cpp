@@ -6,11 +6,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/sched/Tween.h"
+#include "game/audio/GameAudioManager.h"
 #include "game/core/Constants.h"
+#include "game/core/GameManager.h"
 #include "game/core/EconomySources.h"
 #include "game/core/data/GameData.h"
 #include "game/core/pools/ObjectPoolManager.h"
-#include "game/shop/PropServices.h"
+#include "game/shop/StageController.h"
+#include "game/shop/StageManager.h"
 
 namespace paw::game {
 
@@ -43,7 +46,7 @@ void AddBoxController::SetData(bool addCharacter, std::function<void(Vec2)> open
     }
 
     if (AtTutorialBoxStep()) {
-        PropHooks::TriggerTutorial(kTutorialHighlightDelay);
+        if (StageController* stage = StageManager::Current()) stage->events.TutorialCue.Emit(kTutorialHighlightDelay);
         Tween::Delay(*this, kTutorialOpenDelay, [this] { canOpen = true; });
     } else {
         canOpen = true;
@@ -64,11 +67,18 @@ void AddBoxController::OnExcute() {
     std::function<void(Vec2)> opened = std::move(callback);
     callback = nullptr;
 
-    PropHooks::HideBlockUI(true);
-    PropHooks::PlaySound(AudioType::UnlockStash);
+    if (StageController* stage = StageManager::Current()) stage->events.TutorialInputReleased.Emit(true);
+    GameAudioManager::Play(AudioType::UnlockStash);
     if (opened) opened(transform().position());
     if (ObjectPoolManager* pools = ObjectPoolManager::Instance())
         pools->ReturnObject(&object(), Constants::ADDBOX_POOL_NAME);
+}
+
+void AddBoxController::OnPointerDown(const PointerEventData& /*data*/) {
+    // The shop floor takes taps once the game runs (not under the consent question).
+    const GameManager* gm = GameManager::Existing();
+    if (gm && gm->bootState() != BootState::Running) return;
+    OnExcute();
 }
 
 }  // namespace paw::game

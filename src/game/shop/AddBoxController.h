@@ -8,12 +8,13 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/input/Pointer.h"
 #include "engine/render/SkeletonAnimation.h"
 
 namespace paw::game {
 
 /// Pooled ("AddBox"); the object carries the tag "AddBox" and a collider for the tap.
-class AddBoxController final : public Behaviour {
+class AddBoxController final : public Behaviour, public PointerHandler {
 public:
     /// The tutorial step whose box is shown with a highlight and holds taps off for a moment.
     static constexpr int kTutorialStep = 1004;
@@ -39,6 +40,8 @@ public:
     /// The player tapped the box: once it can open, the callback gets its position and the box
     /// goes back to its pool.
     void OnExcute();
+    /// A press on the box opens it.
+    void OnPointerDown(const PointerEventData& data) override;
 
 protected:
     void OnCreate() override;

@@ -2,8 +2,13 @@
 #include "game/shop/CoinTipController.h"
 
 #include "engine/core/SceneObject.h"
+#include "game/audio/GameAudioManager.h"
+#include "game/core/Constants.h"
+#include "game/core/GameManager.h"
 #include "game/core/GameUtilities.h"
-#include "game/shop/PropServices.h"
+#include "game/core/pools/ObjectPoolManager.h"
+#include "game/shop/StageController.h"
+#include "game/shop/StageManager.h"
 
 namespace paw::game {
 
@@ -15,7 +20,7 @@ void CoinTipController::SetTipTotal(double total) {
 void CoinTipController::PlayFx() {
     ParticleEffect* fx = _CoinCollectFx.Get();
     if (!fx) return;
-    PropHooks::PlaySound(AudioType::Tip);
+    GameAudioManager::Play(AudioType::Tip);
     fx->object().SetActive(true);
     fx->Play();
 }
@@ -30,6 +35,18 @@ void CoinTipController::SetShadowOverLap(const Renderer2D* surface) {
         coin->SetSortingLayer(surface->sortingLayer());
         coin->sortingOrder = surface->sortingOrder + 2;
     }
+}
+
+void CoinTipController::OnPointerDown(const PointerEventData& /*data*/) {
+    GameManager* gm = GameManager::Existing();
+    if (!gm || gm->bootState() != BootState::Running) return;
+    PlayFx();
+    const double amount = tipTotal;
+    gm->AddPlayerCurrency(CurrencyType::Gold, amount);
+    gm->services().LogEarn("Gold", amount, "Tip Gold");
+    if (amount > 0.0)
+        if (StageController* stage = StageManager::Current()) stage->events.TipCollected.Emit(amount);
+    if (ObjectPoolManager* pools = ObjectPoolManager::Instance()) pools->ReturnObject(&object(), Constants::COIN_POOL_NAME);
 }
 
 }  // namespace paw::game

@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/input/Pointer.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/TextRenderer.h"
@@ -12,7 +13,7 @@ namespace paw::game {
 
 /// Pooled ("Coin"). Further tips at the same slot add to the coin already lying there, so the
 /// label always shows what a tap will pay.
-class CoinTipController final : public Behaviour {
+class CoinTipController final : public Behaviour, public PointerHandler {
 public:
     double tipTotal = 0.0;
     Ref<TextRenderer> tipText;
@@ -30,6 +31,9 @@ public:
     void PlayFx();
     /// The shadow just above `surface` (order + 1), the coin above its shadow (order + 2).
     void SetShadowOverLap(const Renderer2D* surface);
+    /// A press collects the coin: its effect, the gold credited and reported, the coin back in
+    /// its pool.
+    void OnPointerDown(const PointerEventData& data) override;
 };
 
 }  // namespace paw::game

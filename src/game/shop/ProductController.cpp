@@ -2,7 +2,7 @@
 #include "game/shop/ProductController.h"
 
 #include "game/core/GameUtilities.h"
-#include "game/shop/PropServices.h"
+#include "game/core/LocalDataManager.h"
 
 namespace paw::game {
 
@@ -12,7 +12,7 @@ void ProductController::SetProductData(ProductType type, bool /*showCost*/, Scen
     HideCost();
     object().SetActive(true);
     if (SpriteRenderer* sprite = Renderer()) {
-        std::string name = PropHooks::ProductSprite(type);
+        std::string name = LocalDataManager::ProductSprite(type);
         if (!name.empty()) sprite->sprite = std::move(name);
     }
     SetFollow(follow);

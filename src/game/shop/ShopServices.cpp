@@ -1,8 +1,6 @@
 // The shop's services.
 #include "game/shop/ShopServices.h"
 
-#include "game/shop/PropServices.h"
-#include "game/shop/StageHooks.h"
 #include "game/shop/StageController.h"
 #include "game/shop/StageManager.h"
 
@@ -29,13 +27,5 @@ void ShopServices::SpawnCustomer() {
 void ShopServices::RefreshStageUpdate() {
     if (StageController* stage = StageManager::Current()) stage->RefreshStageUpdate();
 }
-
-double ShopServices::CollectCoin(SceneObject& coin) {
-    double gold = CollectCoinAt(coin);
-    if (gold > 0.0) StageHooks::Call(StageHooks::tipCollected, gold);
-    return gold;
-}
-
-void ShopServices::OpenAddBox(SceneObject& box) { OpenAddBoxAt(box); }
 
 }  // namespace paw::game

@@ -1,5 +1,5 @@
-// ShopServices: the game manager's services as far as the shop is built: the running stage and
-// the taps on tip coins and add-boxes. Calls of subsystems still to come keep their defaults.
+// ShopServices: the game manager's services as far as the shop is built: the running stage. Calls
+// of subsystems still to come keep their defaults.
 #pragma once
 
 #include "game/core/GameServices.h"
@@ -13,8 +13,6 @@ public:
     int StageLimitCustomer() override;
     void SpawnCustomer() override;
     void RefreshStageUpdate() override;
-    double CollectCoin(SceneObject& coin) override;
-    void OpenAddBox(SceneObject& box) override;
 };
 
 }  // namespace paw::game

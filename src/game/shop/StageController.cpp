@@ -9,10 +9,10 @@
 #include "game/core/Constants.h"
 #include "game/core/EconomySources.h"
 #include "game/core/GameManager.h"
+#include "game/audio/GameAudioManager.h"
 #include "game/core/GameUtilities.h"
 #include "game/core/LocalDataManager.h"
 #include "game/core/pools/ObjectPoolManager.h"
-#include "game/shop/StageHooks.h"
 #include "game/ui/CameraManager.h"
 #include "game/ui/FitScreenBackGround.h"
 #include "game/ui/ProductCanvas.h"
@@ -67,16 +67,15 @@ void StageController::StartStage() {
     }
 
     // 5–7. Music, products, shop upgrades.
-    StageHooks::Call(StageHooks::playBackgroundMusic, GameUtilities::GetBackgroundMusic(stageId_));
+    GameAudioManager::Play(GameUtilities::GetBackgroundMusic(stageId_));
     LoadStageData(false);
     LoadStageUpgradeAttributes();
     ShareFactors();
 
     // 8. The interface, the background and the camera's limits.
-    StageHooks::Call(StageHooks::fadeInstantGold);
-    StageHooks::Call(StageHooks::updateProgress, totalProductLevel, stageConfig.completeLevel);
+    events.Loaded.Emit(stageId_);
+    events.ProgressChanged.Emit(totalProductLevel, stageConfig.completeLevel);
     if (gm) gm->services().RefreshCurrency();
-    StageHooks::Call(StageHooks::hideProductUI);
     RefreshStageUpdate();
     if (FitScreenBackGround* bg = _FittingBG.Get()) bg->DoFitScreen();
     if (topEdge && bottomEdge)
@@ -115,12 +114,10 @@ void StageController::StartStaff() {
     for (int i = 0; i < limitChef - 1; ++i) SpawnCharacter(CharacterType::Chef);
     for (int i = 0; i < limitCasher; ++i) SpawnCharacter(CharacterType::Casher);
 
-    StageHooks::Call(StageHooks::activeUIs, stageId_);
-    StageHooks::Call(StageHooks::hideLoading);
     GameManager* gm = GameManager::Instance();
+    events.Opened.Emit(stageId_, gm ? gm->gameData().Diamond : 0);
     if (!gm) return;
     const GameData& data = gm->gameData();
-    StageHooks::Call(StageHooks::levelStart, stageId_, data.Diamond);
 
     bool trigger = false;
     switch (data.TutorialStep) {
@@ -135,7 +132,7 @@ void StageController::StartStaff() {
         case 1018: trigger = true; break;
         default: break;
     }
-    if (trigger) StageHooks::Call(StageHooks::triggerTutorial);
+    if (trigger) events.TutorialCue.Emit(0.0f);
 }
 
 void StageController::OnFixedStep() {
@@ -144,8 +141,7 @@ void StageController::OnFixedStep() {
     const GameData& data = gm->gameData();
     if (data.TutorialStep < 1014) return;
     if (Clock::UnixNow() - Constants::INSTANT_COOLDOWN < data.InstantGoldShowTime) return;
-    if (StageHooks::Ask(StageHooks::instantGoldShowing)) return;
-    StageHooks::Call(StageHooks::showInstantGoldReward);
+    events.InstantOfferDue.Emit();
 }
 
 void StageController::OnDestroy() {

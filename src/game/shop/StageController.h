@@ -27,6 +27,7 @@
 #include "game/shop/OrderData.h"
 #include "game/shop/ProductLabel.h"
 #include "game/shop/ProductSlot.h"
+#include "game/shop/StageEvents.h"
 #include "game/shop/TaskDeliveryInfo.h"
 #include "game/shop/TaskInfo.h"
 #include "game/shop/TaskObjInfo.h"
@@ -98,6 +99,9 @@ public:
     int _EmployeesCount = 0;
     int _ChefsCount = 0;
     int _CashersCount = 0;
+
+    /// What happens in this stage, for the screens, the audio, analytics, the tutorial and the bot.
+    StageEvents events;
 
     // --- read-only views ---
     const StageConfigData& StageConfig() const { return stageConfig; }

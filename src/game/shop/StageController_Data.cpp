@@ -7,7 +7,6 @@
 #include "game/core/GameUtilities.h"
 #include "game/core/config/StageUpgradeConfigData.h"
 #include "game/shop/StageController.h"
-#include "game/shop/StageHooks.h"
 #include "game/ui/ProductCanvas.h"
 
 namespace paw::game {
@@ -136,8 +135,7 @@ void StageController::LoadStageUpgradeAttributes() {
 }
 
 void StageController::RefreshStageUpdate() {
-    StageHooks::Call(StageHooks::updateProductButtons);
-    StageHooks::Call(StageHooks::refreshUpgradeState);
+    events.GoldStateChanged.Emit();
     for (auto& label : productLabels)
         if (label.productCanvas) label.productCanvas->RefreshArrowState();
 }

@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/time/Random.h"
+#include "game/audio/GameAudioManager.h"
 #include "game/characters/Customer.h"
 #include "game/characters/Employee.h"
 #include "game/core/GameManager.h"
@@ -14,9 +15,7 @@
 #include "game/shop/CoinTipController.h"
 #include "game/shop/ProductController.h"
 #include "game/shop/ProductDeliveryPointRenderConfig.h"
-#include "game/shop/PropServices.h"
 #include "game/shop/StageController.h"
-#include "game/shop/StageHooks.h"
 #include "game/shop/TipPointRenderConfig.h"
 
 namespace paw::game {
@@ -160,8 +159,7 @@ bool StageController::CarryToDeliveryTable(std::shared_ptr<OrderData> orderData,
         task->_MainCustomer = FindCustomer(orderData->customerId);
         RemoveOrderById(orderData->orderId);
         maker->orderMaking.reset();
-        PropHooks::PlaySound(AudioType::GiveItem);
-        StageHooks::Call(StageHooks::doNya);
+        GameAudioManager::PlayWithNya(AudioType::GiveItem);
         maker->EmptyTask();
         maker->SetProduct(nullptr);
         maker->SetCharacterState(CharacterState::Idle, true, 0.0f);
@@ -219,7 +217,7 @@ void StageController::PayForUnit(const CustomerSlot* slot, ProductType type, Sce
         gm->services().LogEarn("Gold", price, name);
         gm->SaveGameData();
     }
-    StageHooks::Call(StageHooks::unitSold, type, price);
+    events.UnitSold.Emit(type, price);
     // 3. The coin effect at the slot.
     SceneObject* tipPoint = slot ? slot->tipPoint.Get() : nullptr;
     ParticleEffect* fx = nullptr;
@@ -256,10 +254,9 @@ void StageController::PayForUnit(const CustomerSlot* slot, ProductType type, Sce
         if (coin)
             if (auto* surface = tipPoint->GetComponent<TipPointRenderConfig>(); surface && surface->_Surface)
                 coin->SetShadowOverLap(surface->_Surface.Get());
-        StageHooks::Call(StageHooks::tipLaid, tip);
+        events.TipLaid.Emit(tip);
     }
-    PropHooks::PlaySound(AudioType::GiveItem);
-    StageHooks::Call(StageHooks::doNya);
+    GameAudioManager::PlayWithNya(AudioType::GiveItem);
 }
 
 void StageController::HandOver(Customer* customer, Employee* deliverer, ProductType type, SceneObject* product,
@@ -288,7 +285,7 @@ void StageController::HandOver(Customer* customer, Employee* deliverer, ProductT
             if (ObjectPoolManager* p = ObjectPoolManager::Instance()) p->ReturnObject(&c->object(), "Customer");
         });
         customer->SetCurrentSlot(nullptr);
-        StageHooks::Call(StageHooks::customerServed, customer->CustomerId());
+        events.CustomerServed.Emit(customer->CustomerId());
         SpawnCustomer();
     }
     // 9. The deliverer is free again. Its hands are empty before it looks for work (the unit

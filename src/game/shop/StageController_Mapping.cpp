@@ -3,9 +3,16 @@
 #include "engine/core/Log.h"
 #include "game/navigation/PathFindingSystem.h"
 #include "game/shop/StageController.h"
-#include "game/shop/StageHooks.h"
+#include "game/core/GameManager.h"
 
 namespace paw::game {
+
+namespace {
+bool ConsentShowing() {
+    const GameManager* gm = GameManager::Existing();
+    return gm && gm->bootState() == BootState::Consent;
+}
+}  // namespace
 
 Routine StageController::CheckMapping(std::function<void()> callback) {
     return CheckMappingRoutine(Ref<StageController>(this), std::move(callback));
@@ -17,8 +24,8 @@ Routine StageController::BuildGraph(Ref<PathFindingSystem> graph) {
 }
 
 Routine StageController::CheckMappingRoutine(Ref<StageController> self, std::function<void()> callback) {
-    if (StageHooks::Ask(StageHooks::consentShowing))
-        co_await WaitUntil{[] { return !StageHooks::Ask(StageHooks::consentShowing); }};
+    // The walkways wait while the consent question is open.
+    if (ConsentShowing()) co_await WaitUntil{[] { return !ConsentShowing(); }};
     if (!self) co_return;
     co_await BuildGraph(self->_EmployeePath);
     Log::Info("Employes map Complete");

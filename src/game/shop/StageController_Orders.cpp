@@ -8,7 +8,6 @@
 #include "game/characters/Employee.h"
 #include "game/core/GameManager.h"
 #include "game/shop/StageController.h"
-#include "game/shop/StageHooks.h"
 #include "game/ui/ProductCanvas.h"
 
 namespace paw::game {
@@ -93,7 +92,7 @@ std::map<ProductType, int> StageController::GetOrderProduct() {
     if (products.empty()) {
         // The first customer of a new stage asks for the first product, which shows its place.
         ShowFirstProduct();
-        if (data.TutorialStep == 1001) StageHooks::Call(StageHooks::triggerTutorial);
+        if (data.TutorialStep == 1001) events.TutorialCue.Emit(0.0f);
         if (!stageConfig.products.empty()) order[stageConfig.products.front().product] = 1;
         return order;
     }

@@ -13,7 +13,6 @@
 #include "game/core/pools/ObjectPoolManager.h"
 #include "game/shop/AddBoxController.h"
 #include "game/shop/StageController.h"
-#include "game/shop/StageHooks.h"
 #include "game/ui/ProductCanvas.h"
 
 namespace paw::game {
@@ -43,7 +42,7 @@ void StageController::PlaceAddBox(Vec2 position, bool withCharacter, std::functi
     box->transform().SetPosition(position);
     if (!withCharacter) box->SetName("AddSlotBox");
     controller->SetData(withCharacter, std::move(onOpen));
-    StageHooks::Call(StageHooks::addBoxPlaced, box);
+    events.AddBoxPlaced.Emit(box);
 }
 
 void StageController::PlayBoxSmoke(Vec2 position) {
@@ -78,7 +77,7 @@ void StageController::UnlockProduct(const StageProductConfigData& wanted) {
         GameManager* g = GameManager::Instance();
         if (g && stageId_ >= 5 && g->gameData().TutorialStep == 1021 && stageConfig.id == 5 &&
             g->gameData().CurrentStage.CurrentProducts.size() == 4)
-            StageHooks::Call(StageHooks::triggerTutorial);
+            events.TutorialCue.Emit(0.0f);
         WakeIdleWorker();
     });
 }
@@ -90,7 +89,7 @@ void StageController::UnlockWith(const StageProductConfigData& wanted, const std
     if (!row || !gm || PlayerProduct(row->product)) return;
     if (Gold() < row->unlockCost) return;
     gm->AddPlayerCurrency(CurrencyType::Gold, -row->unlockCost);
-    StageHooks::Call(StageHooks::logSpend, std::string("Gold"), row->unlockCost, spendSource);
+    events.Spent.Emit("Gold", row->unlockCost, spendSource);
 
     ProductData product(row->product, row->productName);
     product.ProductLevel = 1;
@@ -117,9 +116,9 @@ void StageController::UnlockWith(const StageProductConfigData& wanted, const std
             if (afterFirstPlace) afterFirstPlace();
         });
     }
-    StageHooks::Call(StageHooks::hideProductUI);
+    events.ProductUnlocked.Emit(row->product);
     ++totalProductLevel;
-    StageHooks::Call(StageHooks::updateProgress, totalProductLevel, stageConfig.completeLevel);
+    events.ProgressChanged.Emit(totalProductLevel, stageConfig.completeLevel);
 }
 
 bool StageController::CheckAddProductSlot(const ProductData& product, int& star) const {
@@ -137,11 +136,11 @@ void StageController::UpgradeProduct(ProductType type) {
     double discount = GameUtilities::CosmeticAttributeValue(CosmeticAttribute::UpgradeItemDiscount);
     double price = product->ProductUpgradeCost * (1.0 - discount);
     if (Gold() < price) return;
-    StageHooks::Call(StageHooks::upgradeStar);
+    events.ProductLevelUp.Emit(type);
     gm->AddPlayerCurrency(CurrencyType::Gold, -price);
     product = PlayerProduct(type);  // the currency change may have run code that touched the list
     if (!product) return;
-    StageHooks::Call(StageHooks::logSpend, std::string("Gold"), price, "Upgrade Product " + product->ProductName);
+    events.Spent.Emit("Gold", price, "Upgrade Product " + product->ProductName);
 
     product->ProductLevel += 1;
     product->upgradeCost = GameUtilities::CalcProductUpgrade(*product);
@@ -176,12 +175,12 @@ void StageController::UpgradeProduct(ProductType type) {
         }
     }
     gm->SaveGameData();
-    StageHooks::Call(StageHooks::refreshProductUI);
+    events.ProductsChanged.Emit();
     ++totalProductLevel;
-    StageHooks::Call(StageHooks::updateProgress, totalProductLevel, stageConfig.completeLevel);
+    events.ProgressChanged.Emit(totalProductLevel, stageConfig.completeLevel);
     int step = gm->gameData().TutorialStep;
     if ((step == 1010 && totalProductLevel == stageConfig.completeLevel) || (step == 1012 && totalProductLevel == 5))
-        StageHooks::Call(StageHooks::triggerTutorial);
+        events.TutorialCue.Emit(0.0f);
 }
 
 void StageController::PromoteProduct(ProductType type) {

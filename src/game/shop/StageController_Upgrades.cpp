@@ -10,7 +10,6 @@
 #include "game/core/GameUtilities.h"
 #include "game/core/LocalDataManager.h"
 #include "game/shop/StageController.h"
-#include "game/shop/StageHooks.h"
 
 namespace paw::game {
 
@@ -31,21 +30,22 @@ void StageController::UpgradeStage(const StageUpgradeConfigData& wanted) {
     if (!gm) return;
     const StageUpgradeConfigData upgrade = wanted;  // the list it may come from is about to change
     GameData& data = gm->gameData();
-    if (data.TutorialStep == 1009) StageHooks::Call(StageHooks::triggerTutorial);
+    // The screen offers only what the gold buys; a call that cannot pay changes nothing.
+    const double discount = GameUtilities::CosmeticAttributeValue(CosmeticAttribute::UpgradeShopDiscount);
+    const double price = upgrade.upgradeCost * (1.0 - discount);
+    if (data.CurrentStage.Gold < price) return;
+    if (data.TutorialStep == 1009) events.TutorialCue.Emit(0.0f);
 
     data.BankPigDiamond += Constants::DIAMOND_ADD_BANK;
     if (LocalDataManager* tables = LocalDataManager::Instance())
         if (const StoreConfigDataList* store = tables->StoreConfig(); store && !store->pig_bank.rewards.empty())
             data.BankPigDiamond = std::min(data.BankPigDiamond, store->pig_bank.rewards.front().value);
-    StageHooks::Call(StageHooks::refreshPiggyBank);
 
     auto& upgrades = stageConfig.upgrades;
     upgrades.erase(std::remove_if(upgrades.begin(), upgrades.end(), [&](const auto& u) { return u.id == upgrade.id; }),
                    upgrades.end());
-    double discount = GameUtilities::CosmeticAttributeValue(CosmeticAttribute::UpgradeShopDiscount);
-    double price = upgrade.upgradeCost * (1.0 - discount);
     gm->AddPlayerCurrency(CurrencyType::Gold, -price);
-    StageHooks::Call(StageHooks::logSpend, std::string("Gold"), price, upgrade.name);
+    events.Spent.Emit("Gold", price, upgrade.name);
     data.CurrentStage.CurrentUpgradeIds.push_back(upgrade.id);
     gm->SaveGameData();
 
@@ -76,7 +76,7 @@ void StageController::UpgradeStage(const StageUpgradeConfigData& wanted) {
         case ShopUpgradeType::IncreaseProductCost:
         case ShopUpgradeType::IncreaseAllProductCost:
             ApplyUpgrade(upgrade);
-            StageHooks::Call(StageHooks::refreshProductUI);
+            events.ProductsChanged.Emit();
             break;
         case ShopUpgradeType::IncreaseEmployeeSpeed:
             ApplyUpgrade(upgrade);
@@ -91,7 +91,7 @@ void StageController::UpgradeStage(const StageUpgradeConfigData& wanted) {
             GiveSpeed(currentCashers, casherSpeed);
             break;
     }
-    StageHooks::Call(StageHooks::openStageUpgrade);
+    events.UpgradeBought.Emit(upgrade);
 }
 
 float StageController::BoughtSpeedFactor(ShopUpgradeType kind) const {

@@ -7,11 +7,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
-#include "game/characters/Character.h"
 #include "game/core/GameManager.h"
 #include "game/shop/StageController.h"
 #include "game/shop/StageComponents.h"
-#include "game/shop/StageHooks.h"
 
 namespace paw::game {
 
@@ -53,6 +51,7 @@ StageController* StageManager::MakeStage(int stageId, bool inactive) {
         scene()->Destroy(inactive ? parent : made);
         return nullptr;
     }
+    StageCreated.Emit(*controller);
     return controller;
 }
 
@@ -76,10 +75,9 @@ void StageManager::NextStage() {
     if (!gm) return;
     GameData& data = gm->gameData();
     StageController* stage = currentStage_.Get();
-    StageHooks::Call(StageHooks::levelLog, data.StageId, data.PlayLevelTime);
+    StageCompleted.Emit(data.StageId, data.PlayLevelTime);
     if (stage) {
         const StageConfigData& config = stage->StageConfig();
-        StageHooks::Call(StageHooks::levelComplete, config.id, data.PlayLevelTime);
         gm->AddPlayerReward({config.expandReward}, 1, "Complete Stage: " + std::to_string(config.id));
     }
     data.StageId = data.StageId + 1 > 6 ? 7 : data.StageId + 1;
@@ -105,17 +103,8 @@ Routine StageManager::ChangeStageRoutine(Ref<StageManager> self, int stageId) {
     if (holder) self->scene()->Destroy(holder.Get());
 }
 
-void StageManager::OnCreate() {
-    SetShopSortingLayers();
-    // A figure that turns idle tells the running stage, which decides what it does next.
-    Character::StageCharacterAction = [](Character& figure) {
-        if (StageController* stage = Current()) stage->CharacterAction(&figure);
-    };
-}
+void StageManager::OnCreate() { SetShopSortingLayers(); }
 
-void StageManager::OnDestroy() {
-    currentStage_.Reset();
-    Character::StageCharacterAction = nullptr;
-}
+void StageManager::OnDestroy() { currentStage_.Reset(); }
 
 }  // namespace paw::game

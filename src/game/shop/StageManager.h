@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/sched/Routine.h"
 #include "game/core/SingletonMonoDontDestroy.h"
@@ -16,10 +17,17 @@ public:
     /// The template of stage `stageId` ("Stages/Stage3").
     static std::string StageTemplate(int stageId);
 
+    /// A stage was made and is about to start: listeners of its events subscribe now.
+    Event<StageController&> StageCreated;
+    /// The current stage was completed: its number and the seconds it was played.
+    Event<int, int> StageCompleted;
+
     /// The running stage, or null.
     StageController* CurrentStage() const { return currentStage_.Get(); }
     /// The running stage of the manager, when both exist (no manager is made for the asking).
     static StageController* Current();
+    /// Makes a stage built elsewhere (a tool's or a test's) the running one.
+    void SetCurrentStage(StageController* stage) { currentStage_ = stage; }
 
     /// Replaces the running stage with the save's current stage, started at once. False (logged)
     /// when its template does not load.

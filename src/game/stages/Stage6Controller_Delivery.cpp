@@ -7,7 +7,6 @@
 #include "game/characters/Employee.h"
 #include "game/core/pools/ObjectPoolManager.h"
 #include "game/shop/ProductController.h"
-#include "game/shop/StageHooks.h"
 #include "game/stages/CargoCustomer.h"
 #include "game/stages/Stage6Controller.h"
 
@@ -91,7 +90,7 @@ void Stage6Controller::SendAway(CargoCustomer* cargo, const std::shared_ptr<Cust
         c->ResetTurn();
         if (ObjectPoolManager* pools = ObjectPoolManager::Instance()) pools->ReturnObject(&c->object(), "CargoCustomer");
     });
-    StageHooks::Call(StageHooks::customerServed, cargo->CustomerId());
+    events.CustomerServed.Emit(cargo->CustomerId());
     _AllowSpawnCustomer = true;
     SpawnCustomer();
 }

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "game/characters/Employee.h"
-#include "game/shop/StageHooks.h"
 
 namespace paw::game {
 

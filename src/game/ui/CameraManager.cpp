@@ -3,7 +3,6 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
-#include "game/shop/StageHooks.h"
 
 namespace paw::game {
 
@@ -43,7 +42,7 @@ void CameraManager::SetCameraPos(Vec2 pos) {
 void CameraManager::OnLateFrame() {
     Camera* cam = MainCam();
     if (!cam) return;
-    if (IsPointerOverUIElement() || StageHooks::Ask(StageHooks::tutorialHighlight)) return;
+    if (IsPointerOverUIElement()) return;
     if (Input::GetPointerHeld()) {
         Vec2 world = cam->ScreenToWorld(Input::PointerPosition());
         difference = world - CameraPos();

@@ -2,10 +2,11 @@
 #include "game/ui/ProductCanvas.h"
 
 #include "engine/core/SceneObject.h"
+#include "game/audio/GameAudioManager.h"
 #include "game/core/EnumNames.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameUtilities.h"
-#include "game/shop/PropServices.h"
+#include "game/core/LocalDataManager.h"
 #include "game/shop/StageController.h"
 #include "game/shop/StageManager.h"
 
@@ -25,7 +26,7 @@ void ProductCanvas::SetProductData(const ProductData* product, const StageProduc
         productIcon->enabled = unlocked;
         // The sprite catalogue names the product's picture; without one the template's stays.
         if (product)
-            if (std::string sprite = PropHooks::ProductSprite(product->ProductType); !sprite.empty())
+            if (std::string sprite = LocalDataManager::ProductSprite(product->ProductType); !sprite.empty())
                 productIcon->sprite = sprite;
     }
     if (box) box->color = unlocked ? boxColor : emptyBoxColor;
@@ -54,6 +55,22 @@ void ProductCanvas::RefreshArrowState() {
     } else if (configData) {
         if (arrowIcon) arrowIcon->SetActive(gold >= configData->unlockCost);
     }
+}
+
+void ProductCanvas::OnPointerClick(const PointerEventData& /*data*/) {
+    GameManager* gm = GameManager::Existing();
+    if (!gm || gm->bootState() != BootState::Running) return;
+    if (gm->gameData().TutorialStep == kTutorialUpgradeStep && !(arrowIcon && arrowIcon->activeSelf())) return;
+    StageController* stage = object().GetComponentInParent<StageController>();
+    if (!stage) stage = StageManager::Current();
+    if (unlocked && data) {
+        GameAudioManager::Play(AudioType::ButtonOpen);
+        if (configData)
+            if (ProductData* record = StageController::PlayerProduct(data->ProductType))
+                record->ProductName = configData->productName;
+    }
+    if (stage) stage->events.TutorialInputReleased.Emit(true);
+    Pressed.Emit(*this, transform().position() + Vec2{0.0f, kPopupOffsetY});
 }
 
 }  // namespace paw::game

@@ -5,7 +5,9 @@
 #include <optional>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/input/Pointer.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
@@ -14,8 +16,13 @@
 
 namespace paw::game {
 
-class ProductCanvas final : public Behaviour {
+class ProductCanvas final : public Behaviour, public PointerHandler {
 public:
+    /// Where a popup opens above the label's centre, in world units.
+    static constexpr float kPopupOffsetY = 0.75f;
+    /// The tutorial step at which a label without its arrow ignores presses.
+    static constexpr int kTutorialUpgradeStep = 1005;
+
     Ref<SceneObject> arrowIcon;
     Ref<SpriteRenderer> productIcon;
     /// The label's box, coloured as locked or unlocked.
@@ -33,6 +40,11 @@ public:
     void SetProductData(const ProductData* product, const StageProductConfigData* config, bool isUnlocked);
     /// Whether the next step is affordable; the arrow shows it.
     void RefreshArrowState();
+
+    /// The label was pressed: the product's popup opens at the given world point — the level-up
+    /// popup for an unlocked product, the unlock popup for a locked one.
+    Event<ProductCanvas&, Vec2> Pressed;
+    void OnPointerClick(const PointerEventData& data) override;
 
 protected:
     void OnCreate() override;

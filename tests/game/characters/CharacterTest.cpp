@@ -7,6 +7,8 @@
 
 #include "engine/core/Templates.h"
 #include "game/characters/CharacterComponents.h"
+#include "game/shop/StageController.h"
+#include "game/shop/StageManager.h"
 #include "game/characters/support/WalkerFixture.h"
 
 namespace paw::game::test {
@@ -73,8 +75,21 @@ TEST_F(CharacterTest, TheWalkAnimationRestartsOnlyForANewDirectionOrANewWalk) {
 TEST_F(CharacterTest, StateChangesPlayIdleAndTellTheStageOnlyOnEnteringIdle) {
     Walker w = MakeWalker({0, 0}, 1.0f);
     SpyCharacter& c = *w.character;
-    std::vector<Character*> told;
-    Character::StageCharacterAction = [&](Character& who) { told.push_back(&who); };
+    // A running stage that only notes who told it they were free.
+    class SpyStage final : public StageController {
+    public:
+        std::vector<Character*> told;
+        void CharacterAction(Character* source) override { told.push_back(source); }
+
+    protected:
+        void OnStart() override {}
+        void OnFixedStep() override {}
+        void OnDestroy() override {}
+    };
+    StageManager* stages = scene.CreateObject("Stages")->AddComponent<StageManager>();
+    SpyStage* stage = scene.CreateObject("Stage")->AddComponent<SpyStage>();
+    stages->SetCurrentStage(stage);
+    std::vector<Character*>& told = stage->told;
 
     c.SetCharacterState(CharacterState::Idle, nullptr);
     EXPECT_EQ(c.animations, (std::vector<std::string>{"Idle"}));

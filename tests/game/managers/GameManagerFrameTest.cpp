@@ -5,6 +5,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ShapeRenderer.h"
 #include "game/core/Constants.h"
+#include "game/shop/AddBoxController.h"
+#include "game/shop/CoinTipController.h"
 #include "game/managers/support/ManagerTestGame.h"
 
 namespace paw::game::test {
@@ -47,7 +49,8 @@ TEST_F(GameManagerFrame, CustomerClockWaitsForTheBoot) {
 }
 
 // A tip coin from the "Coin" pool under a tip point, an add-box and, optionally, a plain collider,
-// all over one spot; the sorting order decides which the physics query returns first.
+// all over one spot; the sorting order decides which the physics query returns first. The pointer
+// goes through the engine's dispatch, which hands the press to the topmost coin or box.
 TEST_F(GameManagerFrame, TapHandlesOnlyTheFirstCoinOrBoxUnderThePointer) {
     enum class Handled { None, Coin, Box };
     struct Case {
@@ -69,7 +72,6 @@ TEST_F(GameManagerFrame, TapHandlesOnlyTheFirstCoinOrBoxUnderThePointer) {
         save.CurrentStage.Gold = 40;
         GameManager* gm = BootWith(save);
         ASSERT_NE(gm, nullptr);
-        services->coinGold = 25;
         scene->CreateObject("Main Camera")->AddComponent<Camera>();
 
         ObjectPoolManager* pools = ObjectPoolManager::Instance();
@@ -79,10 +81,15 @@ TEST_F(GameManagerFrame, TapHandlesOnlyTheFirstCoinOrBoxUnderThePointer) {
         SceneObject* coin = pools->GetObjectFromPool(Constants::COIN_POOL_NAME, tipPoint);
         ASSERT_NE(coin, nullptr);
         ASSERT_TRUE(coin->CompareTag("Coin"));
+        auto* tip = coin->GetComponent<CoinTipController>();
+        if (!tip) tip = coin->AddComponent<CoinTipController>();
+        tip->SetTipTotal(25);
         SceneObject* box = scene->CreateObject("AddBox");
         box->SetTag("AddBox");
         box->AddComponent<BoxCollider2D>();
         box->AddComponent<ShapeRenderer>()->sortingOrder = c.boxOrder;
+        int boxOpened = 0;
+        box->AddComponent<AddBoxController>()->SetData(false, [&](Vec2) { ++boxOpened; });
         if (c.plainOnTop) {
             SceneObject* plain = scene->CreateObject("Counter");
             plain->AddComponent<BoxCollider2D>()->size = {3.0f, 3.0f};
@@ -94,8 +101,8 @@ TEST_F(GameManagerFrame, TapHandlesOnlyTheFirstCoinOrBoxUnderThePointer) {
         Input::QueueTap(Camera::Main()->WorldToScreen(Vec2{0.0f, 0.0f}));
         Frames(2);
 
-        EXPECT_EQ(services->Count("CollectCoin Coin"), c.handled == Handled::Coin ? 1 : 0);
-        EXPECT_EQ(services->Count("OpenAddBox AddBox"), c.handled == Handled::Box ? 1 : 0);
+        EXPECT_EQ(services->Count("LogEarn"), c.handled == Handled::Coin ? 1 : 0);
+        EXPECT_EQ(boxOpened, c.handled == Handled::Box ? 1 : 0);
         if (c.handled == Handled::Coin) {
             EXPECT_DOUBLE_EQ(gm->gameData().CurrentStage.Gold, 65);
             ASSERT_EQ(services->earns.size(), 1u);

@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "engine/input/Collider2D.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SkeletonAnimation.h"
 #include "game/shop/AddBoxController.h"
 #include "game/shop/support/PropFixture.h"
@@ -53,16 +55,26 @@ TEST_F(AddBoxTest, SetDataPicksTheLookLoopsOpenAndOrdersByHeight) {
 TEST_F(AddBoxTest, OutsideTheTutorialItOpensOnceWithItsPositionAndGoesBackToItsPool) {
     Place({1.5f, -2.0f});
     EXPECT_TRUE(tutorialDelays.empty());
-    OpenAddBoxAt(box->object());
+    box->OnExcute();
     EXPECT_EQ(opened, (std::vector<Vec2>{{1.5f, -2.0f}}));
     EXPECT_EQ(hideBlocks, (std::vector<bool>{true}));
     EXPECT_EQ(sounds, (std::vector<AudioType>{AudioType::UnlockStash}));
     EXPECT_FALSE(box->object().activeSelf());
     EXPECT_EQ(box->object().parent(), Holder());
 
-    OpenAddBoxAt(box->object());
+    box->OnExcute();
     EXPECT_EQ(opened.size(), 1u) << "a second tap before the box is placed again opens nothing";
     EXPECT_EQ(sounds.size(), 1u);
+}
+
+TEST_F(AddBoxTest, ATapThroughTheEnginesPointerDispatchOpensIt) {
+    scene->CreateObject("Main Camera")->AddComponent<Camera>();
+    Place({0.5f, -1.0f});
+    // The collider sits a little above the box's foot.
+    Input::QueueTap(Camera::Main()->WorldToScreen(Vec2{0.5f, -0.7f}));
+    Frames(1);
+    EXPECT_EQ(opened, (std::vector<Vec2>{{0.5f, -1.0f}}));
+    EXPECT_EQ(sounds, (std::vector<AudioType>{AudioType::UnlockStash}));
 }
 
 TEST_F(AddBoxTest, AtStep1004ItHighlightsAndIgnoresTapsForItsFirstSecondAndAHalf) {
@@ -71,14 +83,14 @@ TEST_F(AddBoxTest, AtStep1004ItHighlightsAndIgnoresTapsForItsFirstSecondAndAHalf
     EXPECT_EQ(tutorialDelays, (std::vector<float>{0.75f})) << "the highlight itself waits 0.75 s";
 
     Seconds(1.45);
-    OpenAddBoxAt(box->object());
+    box->OnExcute();
     EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(sounds.empty());
     EXPECT_TRUE(hideBlocks.empty());
     EXPECT_TRUE(box->object().activeSelf());
 
     Seconds(0.05);
-    OpenAddBoxAt(box->object());
+    box->OnExcute();
     EXPECT_EQ(opened, (std::vector<Vec2>{{0.0f, 1.0f}}));
     EXPECT_EQ(tutorialDelays.size(), 1u);
 }
@@ -92,17 +104,17 @@ TEST_F(AddBoxTest, AReusedBoxIsNotUnlockedEarlyByItsLastUse) {
 
     Place({2.0f, 0.0f});
     Seconds(1.0);  // the first placing's hold would have ended by now
-    OpenAddBoxAt(box->object());
+    box->OnExcute();
     EXPECT_TRUE(opened.empty());
     Seconds(0.5);
-    OpenAddBoxAt(box->object());
+    box->OnExcute();
     EXPECT_EQ(opened, (std::vector<Vec2>{{2.0f, 0.0f}}));
 }
 
 TEST_F(AddBoxTest, WithoutASaveTreeTheBoxOpensAtOnce) {
     EconomySources::gameData = nullptr;
     Place({0.0f, 0.0f});
-    OpenAddBoxAt(box->object());
+    box->OnExcute();
     EXPECT_EQ(opened.size(), 1u);
 }
 

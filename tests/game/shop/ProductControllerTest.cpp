@@ -4,6 +4,8 @@
 
 #include "engine/render/ShapeRenderer.h"
 #include "game/core/GameUtilities.h"
+#include "game/core/LocalDataManager.h"
+#include "game/core/SpriteDataAssets.h"
 #include "game/shop/ProductController.h"
 #include "game/shop/ProductDeliveryPointRenderConfig.h"
 #include "game/shop/support/PropFixture.h"
@@ -58,7 +60,13 @@ TEST_F(ProductControllerTest, SetParentSticksToTheParentUnlessAnotherTargetIsNam
 }
 
 TEST_F(ProductControllerTest, SetProductDataStoresTheUnitAndHidesALabelLeftFromItsLastUse) {
-    PropHooks::productSprite = [](ProductType type) { return type == ProductType::Blade ? "products/blade" : ""; };
+    // The tables with a catalogue that has a picture for the blade only.
+    LocalDataManager::ResetSingleton();
+    scene->CreateObject("Tables")->AddComponent<LocalDataManager>();
+    LocalDataManager* tables = LocalDataManager::Instance();
+    ASSERT_NE(tables, nullptr);
+    ASSERT_TRUE(tables->LoadSpriteDataAssets());
+    tables->SpriteDataAssets()->productSprites = {{ProductType::Blade, "products/blade"}};
     product->_Cost = 50.0;
     product->ShowCost();
     ASSERT_TRUE(Label()->activeSelf());

@@ -55,7 +55,7 @@ TEST_F(StageDeliveryTest, AHandOverPaysTheRevenueOfPriceTimesFactorAndWritesTheS
         };
         int sales = 0;
         double goldBefore = Gold();
-        StageHooks::unitSold = [&](ProductType type, double price) {
+        Subscription unitSoldWatch = stage->events.UnitSold.Subscribe([&](ProductType type, double price) {
             ++sales;
             EXPECT_EQ(type, FirstProduct(stageId));
             EXPECT_DOUBLE_EQ(price, 9.0) << "ceil(2 x 3 x 1.5)";
@@ -64,9 +64,8 @@ TEST_F(StageDeliveryTest, AHandOverPaysTheRevenueOfPriceTimesFactorAndWritesTheS
             goldBefore = Gold();
             gm->FlushSave();
             EXPECT_EQ(SavedTree().InstantGoldShowCount, marker) << "sale " << sales << " did not ask for a save";
-        };
+        });
         ASSERT_TRUE(RunUntil([&] { return sales >= 3; }, 150.0)) << "only " << sales << " sales";
-        StageHooks::unitSold = nullptr;
     }
 }
 
@@ -87,11 +86,11 @@ TEST_F(StageDeliveryTest, EveryThirdUnitLeavesATipAndASecondTipAddsToTheCoinLyin
     int sales = 0;
     std::vector<int> tippedAt;
     std::vector<double> tips;
-    StageHooks::unitSold = [&](ProductType, double) { ++sales; };
-    StageHooks::tipLaid = [&](double tip) {
+    Subscription unitSoldWatch = stage->events.UnitSold.Subscribe([&](ProductType, double) { ++sales; });
+    Subscription tipLaidWatch = stage->events.TipLaid.Subscribe([&](double tip) {
         tippedAt.push_back(sales);
         tips.push_back(tip);
-    };
+    });
     ASSERT_TRUE(RunUntil([&] { return sales >= 7; }, 240.0)) << "only " << sales << " sales";
     EXPECT_EQ(tippedAt, (std::vector<int>{3, 6}));
     for (double tip : tips) EXPECT_DOUBLE_EQ(tip, 30.0) << "ceil(10 x factor 3 x multiplier 1 x tip boost 1)";
@@ -153,7 +152,7 @@ TEST_F(StageDeliveryTest, ACustomerLeavesAfterItsLastUnitAndAnotherComesAtOnce) 
     auto bubbleCount = [&] {
         return first->customerOrder->orderObjs[0]->FindChild("CountText")->GetComponent<TextRenderer>()->text;
     };
-    StageHooks::unitSold = [&](ProductType, double) {
+    Subscription unitSoldWatch = stage->events.UnitSold.Subscribe([&](ProductType, double) {
         ASSERT_TRUE(first);
         owedAtSale.push_back(first->ProductOrders()[ProductType::HPPotion]);
         EXPECT_EQ(bubbleCount(), std::to_string(owedAtSale.back())) << "the bubble shows what is still owed";
@@ -161,14 +160,14 @@ TEST_F(StageDeliveryTest, ACustomerLeavesAfterItsLastUnitAndAnotherComesAtOnce) 
         EXPECT_EQ(stage->currentCustomers.front().Get(), first.Get()) << "still in the shop while it is owed units";
         slot = first->CurrentSlotRecord();
         EXPECT_TRUE(slot);
-    };
-    StageHooks::customerServed = [&](int id) {
+    });
+    Subscription customerServedWatch = stage->events.CustomerServed.Subscribe([&](int id) {
         ++served;
         EXPECT_EQ(id, first->CustomerId());
         EXPECT_TRUE(std::none_of(stage->currentCustomers.begin(), stage->currentCustomers.end(),
                                  [&](const Ref<Customer>& c) { return c.Get() == first.Get(); }));
         EXPECT_FALSE(slot->customer) << "the slot is free";
-    };
+    });
     ASSERT_TRUE(RunUntil([&] { return served == 1; }, 120.0));
     EXPECT_EQ(owedAtSale, (std::vector<int>{3, 2, 1}));
     ASSERT_EQ(stage->currentCustomers.size(), 1u) << "a replacement came at once";

@@ -63,8 +63,8 @@ protected:
     int RunChecked(StageController* stage, double seconds, int& served) {
         int sold = 0;
         served = 0;
-        StageHooks::unitSold = [&](ProductType, double) { ++sold; };
-        StageHooks::customerServed = [&](int) { ++served; };
+        Subscription unitSoldWatch = stage->events.UnitSold.Subscribe([&](ProductType, double) { ++sold; });
+        Subscription customerServedWatch = stage->events.CustomerServed.Subscribe([&](int) { ++served; });
         std::map<int, int> ordered;  // customer id → units at its order
         std::map<int, int> owed;     // customer id → units still owed when last seen
         std::set<int> idsSeen;
@@ -91,8 +91,6 @@ protected:
                 }
             idsSeen.insert(now.begin(), now.end());
         }
-        StageHooks::unitSold = nullptr;
-        StageHooks::customerServed = nullptr;
 
         // Every unit handed over once: served customers got all theirs, the others what they
         // no longer owe.

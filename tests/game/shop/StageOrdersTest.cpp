@@ -170,11 +170,11 @@ TEST_F(StageOrdersTest, AnOrderBecomesOneRecordAndOneProductionTaskPerUnit) {
 TEST_F(StageOrdersTest, TheFirstCustomerOfANewStageAsksForTheFirstProductAtItsTableValues) {
     int tutorials = 0;
     double firstPrice = 0.0;
-    StageHooks::triggerTutorial = [&] { ++tutorials; };
-    StageHooks::unitSold = [&](ProductType type, double price) {
+    Subscription tutorialCueWatch = OnStages(&StageEvents::TutorialCue, [&](float) { ++tutorials; });
+    Subscription unitSoldWatch = OnStages(&StageEvents::UnitSold, [&](ProductType type, double price) {
         EXPECT_EQ(type, ProductType::HPPotion);
         if (firstPrice == 0.0) firstPrice = price;
-    };
+    });
     StageController* stage = StartQuietStage(RunningSave(1));  // a fresh save: tutorial step 1001
     ASSERT_NE(stage, nullptr);
 

@@ -18,8 +18,9 @@ protected:
     }
     void WatchBoxes() {
         boxes.clear();
-        StageHooks::addBoxPlaced = [this](SceneObject* box) { boxes.emplace_back(box); };
+        boxWatch_ = OnStages(&StageEvents::AddBoxPlaced, [this](SceneObject* box) { boxes.emplace_back(box); });
     }
+    Subscription boxWatch_;
     static std::shared_ptr<ProductSlot> Place(StageController* stage, ProductType type, int index) {
         for (auto& slot : stage->productSlots)
             if (slot->productType == type && slot->index == index) return slot;
@@ -48,9 +49,9 @@ TEST_F(StageProductsTest, UnlockingWithExactlyTheCostLeavesNoGoldAndALevelOnePro
         NewStageGame();
         WatchBoxes();
         std::vector<std::string> spends;
-        StageHooks::logSpend = [&](const std::string& currency, double amount, const std::string& source) {
+        Subscription spentWatch = OnStages(&StageEvents::Spent, [&](const std::string& currency, double amount, const std::string& source) {
             spends.push_back(currency + " " + std::to_string(static_cast<int>(amount)) + " " + source);
-        };
+        });
         double price = 0.0;
         if (auto table = LocalDataManager::Instance()->LoadStageConfig(1))
             for (const auto& r : table->products)
@@ -124,7 +125,7 @@ TEST_F(StageProductsTest, TappingTheBoxOpensThePlaceAndWakesAnIdleWorker) {
     ASSERT_FALSE(main->MainTask());
     ASSERT_TRUE(RunUntil([&] { return main->CharacterState == CharacterState::Idle; }, 3.0));
 
-    GameManager::Instance()->services().OpenAddBox(*boxes[0]);
+    boxes[0]->GetComponent<AddBoxController>()->OnExcute();
     auto place = Place(stage, ProductType::MPPotion, 0);
     EXPECT_TRUE(place->isOpen);
     EXPECT_TRUE(place->table->activeSelf());

@@ -7,6 +7,7 @@
 #include "game/core/LocalDataManager.h"
 #include "game/core/config/StageUpgradeConfigData.h"
 #include "game/core/config/StoreConfigDataList.h"
+#include "game/shop/AddBoxController.h"
 #include "game/shop/support/StageTestGame.h"
 
 namespace paw::game::test {
@@ -45,11 +46,11 @@ TEST_F(StageUpgradesTest, AnUpgradeCostsItsDiscountedPriceFillsThePiggyBankAndIs
         SetCosmetics({{CosmeticAttribute::UpgradeShopDiscount, 0.1f}});
         std::vector<std::string> sources;
         int reopened = 0;
-        StageHooks::logSpend = [&](const std::string&, double amount, const std::string& source) {
+        Subscription spentWatch = OnStages(&StageEvents::Spent, [&](const std::string&, double amount, const std::string& source) {
             EXPECT_NEAR(amount, 900.0, 1e-3);
             sources.push_back(source);
-        };
-        StageHooks::openStageUpgrade = [&] { ++reopened; };
+        });
+        Subscription upgradeBoughtWatch = OnStages(&StageEvents::UpgradeBought, [&](const StageUpgradeConfigData&) { ++reopened; });
         GameData save = RunningSave(1);
         save.CurrentStage.Gold = 1000;
         StageController* stage = StartQuietStage(save);
@@ -73,6 +74,37 @@ TEST_F(StageUpgradesTest, AnUpgradeCostsItsDiscountedPriceFillsThePiggyBankAndIs
     }
 }
 
+TEST_F(StageUpgradesTest, AnUpgradeTheGoldDoesNotCoverChangesNothing) {
+    SetCosmetics({{CosmeticAttribute::UpgradeShopDiscount, 0.1f}});
+    int bought = 0;
+    Subscription boughtWatch = OnStages(&StageEvents::UpgradeBought, [&](const StageUpgradeConfigData&) { ++bought; });
+    GameData save = RunningSave(1);
+    save.CurrentStage.Gold = 899;  // one short of 1000 less the tenth off
+    save.TutorialStep = 1009;      // the step an upgrade would cue
+    StageController* stage = StartQuietStage(save);
+    ASSERT_NE(stage, nullptr);
+    int cues = 0;
+    Subscription cueWatch = stage->events.TutorialCue.Subscribe([&](float) { ++cues; });
+    Data().BankPigDiamond = 0;
+    const size_t offered = stage->StageConfig().upgrades.size();
+    StageUpgradeConfigData upgrade = Row(stage, 103);
+    upgrade.upgradeCost = 1000;
+
+    EXPECT_FALSE(AsksForSave([&] { stage->UpgradeStage(upgrade); }));
+    EXPECT_DOUBLE_EQ(Gold(), 899.0);
+    EXPECT_EQ(Data().BankPigDiamond, 0);
+    EXPECT_TRUE(Data().CurrentStage.CurrentUpgradeIds.empty());
+    EXPECT_EQ(stage->StageConfig().upgrades.size(), offered) << "still on offer";
+    EXPECT_EQ(stage->ProductCostFactor.at(ProductType::HPPotion), 1);
+    EXPECT_EQ(bought, 0);
+    EXPECT_EQ(cues, 0);
+
+    Data().CurrentStage.Gold = 900;  // exactly the price
+    stage->UpgradeStage(upgrade);
+    EXPECT_NEAR(Gold(), 0.0, 1e-3);
+    EXPECT_EQ(bought, 1);
+}
+
 TEST_F(StageUpgradesTest, NewStaffArriveOnlyWhenTheirBoxIsTappedAndStandWhereItWas) {
     struct Case {
         int stage;
@@ -84,7 +116,7 @@ TEST_F(StageUpgradesTest, NewStaffArriveOnlyWhenTheirBoxIsTappedAndStandWhereItW
         SCOPED_TRACE(EnumName(c.type));
         NewStageGame();
         std::vector<Ref<SceneObject>> boxes;
-        StageHooks::addBoxPlaced = [&](SceneObject* box) { boxes.emplace_back(box); };
+        Subscription addBoxPlacedWatch = OnStages(&StageEvents::AddBoxPlaced, [&](SceneObject* box) { boxes.emplace_back(box); });
         GameData save = RunningSave(c.stage);
         save.CurrentStage.Gold = 100000;
         StageController* stage = StartQuietStage(save);
@@ -105,7 +137,7 @@ TEST_F(StageUpgradesTest, NewStaffArriveOnlyWhenTheirBoxIsTappedAndStandWhereItW
         for (auto& p : points) belowAPoint |= (p->transform().position() - Vec2{0.0f, 0.2f} - box).Length() < 1e-5f;
         EXPECT_TRUE(belowAPoint) << "the box stands 0.2 below a start point of the kind";
 
-        GameManager::Instance()->services().OpenAddBox(*boxes[0]);
+        boxes[0]->GetComponent<AddBoxController>()->OnExcute();
         ASSERT_EQ(list.size(), before + 1);
         Employee* added = list.back().Get();
         EXPECT_EQ(added->CharacterType, c.type);

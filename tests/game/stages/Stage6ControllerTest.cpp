@@ -197,10 +197,10 @@ TEST_F(Stage6ControllerTest, OrdersAreServedOneAtATime) {
     ASSERT_NE(depot, nullptr);
     int served = 0;
     std::vector<int> servedIds;
-    StageHooks::customerServed = [&](int id) {
+    Subscription customerServedWatch = depot->events.CustomerServed.Subscribe([&](int id) {
         ++served;
         servedIds.push_back(id);
-    };
+    });
     std::set<int> turnedOnTheWayOut;
     std::set<CargoCustomer*> watched;
     int queuedSeen = 0;

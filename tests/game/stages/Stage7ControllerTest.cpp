@@ -63,7 +63,7 @@ TEST_F(Stage7ControllerTest, PizzasAreMadeAndCarriedByCashiersOnly) {
     ASSERT_NE(dynamic_cast<Stage7Controller*>(stage), nullptr) << "stage seven runs its own controller";
     stage->stageConfig.orderCountRate = {50};
     int pizzasSold = 0;
-    StageHooks::unitSold = [&](ProductType type, double) { pizzasSold += type == ProductType::Pizza; };
+    Subscription unitSoldWatch = stage->events.UnitSold.Subscribe([&](ProductType type, double) { pizzasSold += type == ProductType::Pizza; });
     for (int frame = 0; frame < 70 * 240; ++frame) {
         Frames(1);
         for (const auto* list : {&stage->currentChefs, &stage->currentEmployees})

@@ -24,6 +24,8 @@
 #include "game/navigation/PathFindingSystem.h"
 #include "game/navigation/PathNode.h"
 #include "game/shop/PointRoadController.h"
+#include "game/shop/StageController.h"
+#include "game/shop/StageManager.h"
 
 namespace paw::game::test {
 
@@ -73,12 +75,12 @@ public:
     WalkerFixture() {
         Input::Reset();
         Random::Seed(7);
-        Character::StageCharacterAction = nullptr;
+        StageManager::ResetSingleton();
         graphObject = scene.CreateObject("Graph");
         graph = graphObject->AddComponent<PathFindingSystem>();
     }
     ~WalkerFixture() override {
-        Character::StageCharacterAction = nullptr;
+        StageManager::ResetSingleton();
         Input::Reset();
     }
 

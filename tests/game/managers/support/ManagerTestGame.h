@@ -80,7 +80,6 @@ public:
 
     bool canSpawn = false;
     int limitCustomer = 0;
-    double coinGold = 0.0;
 
     int Count(const std::string& name) const { return static_cast<int>(std::count(calls.begin(), calls.end(), name)); }
     void Clear() {
@@ -122,12 +121,6 @@ public:
     }
     void RefreshChestSate() override { Note("RefreshChestSate"); }
     void ShowBuffTimeText() override { Note("ShowBuffTimeText"); }
-
-    double CollectCoin(SceneObject& coin) override {
-        Note("CollectCoin " + coin.name());
-        return coinGold;
-    }
-    void OpenAddBox(SceneObject& box) override { Note("OpenAddBox " + box.name()); }
 
     void LogEarn(const std::string& currency, double amount, const std::string& source) override {
         earns.push_back({currency, amount, source});

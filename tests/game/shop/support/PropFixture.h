@@ -1,5 +1,6 @@
 // PropFixture: a headless scene with the shipped prop templates, the "Product", "Coin" and "AddBox"
-// pools, a save tree for the tutorial step, and the prop hooks recorded.
+// pools, a save tree for the tutorial step, and what the props ask of the audio and the tutorial
+// recorded (the audio manager's requests, a running stage's tutorial events).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,15 +14,27 @@
 #include "engine/core/Templates.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Random.h"
+#include "game/audio/GameAudioManager.h"
 #include "game/core/Constants.h"
 #include "game/core/EconomySources.h"
 #include "game/core/GameComponents.h"
+#include "game/core/LocalDataManager.h"
 #include "game/core/data/GameData.h"
 #include "game/core/pools/ObjectPoolManager.h"
 #include "game/shop/PropComponents.h"
-#include "game/shop/PropServices.h"
+#include "game/shop/StageController.h"
+#include "game/shop/StageManager.h"
 
 namespace paw::game::test {
+
+/// A stage that does not run (no start-up, no offer checks, nothing pooled at its end): the
+/// props' tutorial events are heard on it.
+class ListeningStage final : public StageController {
+protected:
+    void OnStart() override {}
+    void OnFixedStep() override {}
+    void OnDestroy() override {}
+};
 
 class PropFixture : public ::testing::Test {
 public:
@@ -37,9 +50,17 @@ public:
 
         data.TutorialStep = 1010;
         EconomySources::gameData = [this] { return &data; };
-        PropHooks::playSound = [this](AudioType type) { sounds.push_back(type); };
-        PropHooks::triggerTutorial = [this](float delay) { tutorialDelays.push_back(delay); };
-        PropHooks::hideBlockUI = [this](bool complete) { hideBlocks.push_back(complete); };
+        GameAudioManager::ResetSingleton();
+        StageManager::ResetSingleton();
+        auto* audio = scene->CreateObject("Audio")->AddComponent<GameAudioManager>();
+        audio->SoundRequested.Subscribe(*audio, [this](AudioType type) { sounds.push_back(type); });
+        GameAudioManager::Instance();  // found in the scene: the props' sounds reach it
+        // A running stage that only listens.
+        StageManager* stages = scene->CreateObject("Stages")->AddComponent<StageManager>();
+        stage = scene->CreateObject("Stage")->AddComponent<ListeningStage>();
+        stages->SetCurrentStage(stage);
+        stage->events.TutorialCue.Subscribe(*stage, [this](float delay) { tutorialDelays.push_back(delay); });
+        stage->events.TutorialInputReleased.Subscribe(*stage, [this](bool complete) { hideBlocks.push_back(complete); });
 
         // Made switched off so that its pools are in place when it creates their holders.
         SceneObject* holder = scene->CreateObject("Pools");
@@ -56,7 +77,9 @@ public:
         loop.reset();
         scene.reset();
         ObjectPoolManager::ResetSingleton();
-        PropHooks::Reset();
+        GameAudioManager::ResetSingleton();
+        StageManager::ResetSingleton();
+        LocalDataManager::ResetSingleton();
         EconomySources::Reset();
         Templates::ClearCache();
     }
@@ -81,6 +104,7 @@ public:
     std::unique_ptr<Scene> scene;
     std::unique_ptr<FrameLoop> loop;
     ObjectPoolManager* pools = nullptr;
+    StageController* stage = nullptr;
     std::vector<AudioType> sounds;
     std::vector<float> tutorialDelays;
     std::vector<bool> hideBlocks;

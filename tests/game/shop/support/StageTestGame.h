@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Content.h"
+#include "engine/core/Event.h"
 #include "engine/core/Templates.h"
 #include "game/characters/Character.h"
 #include "game/characters/Customer.h"
@@ -19,7 +20,6 @@
 #include "game/shop/PointRoadController.h"
 #include "game/shop/ShopServices.h"
 #include "game/shop/StageController.h"
-#include "game/shop/StageHooks.h"
 #include "game/shop/StageManager.h"
 #include "game/managers/support/ManagerTestGame.h"
 
@@ -35,24 +35,37 @@ protected:
         Content::SetGeneratedRoot(root_);
         Templates::ClearCache();
         StageManager::ResetSingleton();
-        StageHooks::Reset();
         GameManager::SetDefaultServices(std::make_shared<ShopServices>());
     }
     void TearDown() override {
+        ForgetStageWatchers();
         ManagerTestGame::TearDown();
         StageManager::ResetSingleton();
-        StageHooks::Reset();
         Content::SetRoot(root_);
         Content::SetGeneratedRoot(generated_);
         Templates::ClearCache();
     }
 
-    /// A new game (see NewGame) with the stage manager and hooks forgotten too.
+    /// A new game (see NewGame) with the stage manager and the stage listeners forgotten too.
     void NewStageGame() {
+        ForgetStageWatchers();
         NewGame();
         StageManager::ResetSingleton();
-        StageHooks::Reset();
         GameManager::SetDefaultServices(std::make_shared<ShopServices>());
+    }
+
+    /// Listens to one event of the running stage and of every stage made from now on (a test may
+    /// subscribe before it boots); the listening ends with the returned handle.
+    template <typename... A, typename F>
+    [[nodiscard]] Subscription OnStages(Event<A...> StageEvents::*event, F listener) {
+        auto state = std::make_shared<detail::ListenerState>();
+        std::function<void(A...)> fn = std::move(listener);
+        WatchStages([event, fn, state](StageController& stage) {
+            (stage.events.*event).Subscribe(stage, [fn, state](A... args) {
+                if (state->live) fn(args...);
+            });
+        });
+        return Subscription(state);
     }
 
     /// Boots on `save` and runs until the staff have started (walkways plus two seconds).
@@ -147,6 +160,23 @@ protected:
 private:
     std::string root_;
     std::string generated_;
+
+    void WatchStages(std::function<void(StageController&)> watch) {
+        if (StageController* stage = StageManager::Current()) watch(*stage);
+        watchers_.push_back(std::move(watch));
+        if (watchingCreated_.Active()) return;
+        if (StageManager* stages = StageManager::Instance())
+            watchingCreated_ = stages->StageCreated.Subscribe([this](StageController& stage) {
+                for (auto& w : watchers_) w(stage);
+            });
+    }
+    void ForgetStageWatchers() {
+        watchingCreated_.Reset();
+        watchers_.clear();
+    }
+
+    std::vector<std::function<void(StageController&)>> watchers_;
+    Subscription watchingCreated_;
 };
 
 }  // namespace paw::game::test
