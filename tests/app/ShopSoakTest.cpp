@@ -7,6 +7,8 @@
 // chef or main character ever makes a pizza.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <map>
 #include <ostream>
@@ -42,7 +44,9 @@ void PrintTo(const Leg& leg, std::ostream* out) { *out << "stages " << leg.first
 class ShopSoakTest : public ::testing::TestWithParam<Leg> {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() / ("paw-shop-soak-" + std::to_string(GetParam().first));
+        // One folder per process: two checkouts may run their suites side by side.
+        dir_ = std::filesystem::temp_directory_path() /
+               ("paw-shop-soak-" + std::to_string(::getpid()) + "-" + std::to_string(GetParam().first));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         errorSink_ = Log::AddSink([this](LogLevel level, const std::string& line) {

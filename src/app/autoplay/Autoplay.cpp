@@ -1,6 +1,8 @@
 // The bot's decisions.
 #include "app/autoplay/Autoplay.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -8,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/Collider2D.h"
 #include "engine/input/Input.h"
+#include "engine/input/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "game/core/EnumNames.h"
@@ -28,10 +31,30 @@ void TapAt(Vec2 world) {
     if (Camera* camera = Camera::Main()) Input::QueueTap(camera->WorldToScreen(world));
 }
 
-// Where a player taps a thing: the middle of what can be touched (a box's label may cover its foot).
-void TapOn(const SceneObject& target) {
+// Whether a press at `world` reaches `target`: the topmost object under it that takes pointers.
+bool PressReaches(Vec2 world, const SceneObject& target) {
+    for (Collider2D* hit : Physics2D::PointQuery(world))
+        if (!hit->object().GetComponents<PointerHandler>().empty()) return &hit->object() == &target;
+    return false;
+}
+
+// Taps a thing where a player would: on a part of it that nothing else covers (a product label
+// may lie over an add-box's foot). False when no such part is found.
+bool TapOn(const SceneObject& target) {
     const Collider2D* collider = target.GetComponent<Collider2D>();
-    TapAt(collider ? collider->WorldCenter() : target.transform().position());
+    const Vec2 centre = collider ? collider->WorldCenter() : target.transform().position();
+    constexpr float kStep = 0.15f;
+    for (int ring = 0; ring <= 3; ++ring)
+        for (int dy = -ring; dy <= ring; ++dy)
+            for (int dx = -ring; dx <= ring; ++dx) {
+                if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
+                const Vec2 at = centre + Vec2{dx * kStep, dy * kStep};
+                if (PressReaches(at, target)) {
+                    TapAt(at);
+                    return true;
+                }
+            }
+    return false;
 }
 
 bool Owned(ProductType type) { return StageController::PlayerProduct(type) != nullptr; }
@@ -112,8 +135,7 @@ void Autoplay::Think() {
 bool Autoplay::TapAddBox() {
     for (AddBoxController* box : scene()->FindObjectsOfType<AddBoxController>())
         if (box->object().activeInHierarchy() && box->canOpen) {
-            TapOn(box->object());
-            return true;
+            if (TapOn(box->object())) return true;
         }
     return false;
 }
@@ -125,8 +147,7 @@ bool Autoplay::TapCoin() {
         if (!tip || tip->childCount() < 2) continue;
         SceneObject* coin = tip->children()[1].get();
         if (!coin->activeInHierarchy() || !coin->GetComponent<CoinTipController>()) continue;
-        TapOn(*coin);
-        return true;
+        if (TapOn(*coin)) return true;
     }
     return false;
 }
