@@ -18,6 +18,7 @@
 #include "app/title/TitleScene.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "game/audio/GameAudioManager.h"
+#include "game/cosmetics/CosmeticManager.h"
 #include "game/core/GameComponents.h"
 #include "game/core/GameManager.h"
 #include "game/core/LocalDataManager.h"
@@ -25,6 +26,7 @@
 #include "game/core/pools/ObjectPoolManager.h"
 #include "game/core/timers/GameTimerManager.h"
 #include "game/core/timers/TimeHelper.h"
+#include "game/meta/MerchandiseManager.h"
 #include "game/shop/PropServices.h"
 #include "game/shop/StageHooks.h"
 #include "game/shop/StageController.h"
@@ -104,6 +106,8 @@ void App::BootGame() {
     game::GameTimerManager::ResetSingleton();
     game::ObjectPoolManager::ResetSingleton();
     game::GameAudioManager::ResetSingleton();
+    game::MerchandiseManager::ResetSingleton();
+    game::CosmeticManager::ResetSingleton();
     game::TimeHelper::Reset();
     game::RegisterGameComponents();
     game::StageManager::ResetSingleton();

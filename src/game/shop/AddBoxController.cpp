@@ -7,7 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/sched/Tween.h"
 #include "game/core/Constants.h"
-#include "game/core/EconomySources.h"
+#include "game/core/GameManager.h"
 #include "game/core/data/GameData.h"
 #include "game/core/pools/ObjectPoolManager.h"
 #include "game/shop/PropServices.h"
@@ -16,7 +16,8 @@ namespace paw::game {
 
 namespace {
 bool AtTutorialBoxStep() {
-    GameData* data = EconomySources::gameData ? EconomySources::gameData() : nullptr;
+    GameManager* gm = GameManager::Existing();
+    const GameData* data = gm ? &gm->gameData() : nullptr;
     return data && data->TutorialStep == AddBoxController::kTutorialStep;
 }
 }  // namespace

@@ -66,7 +66,7 @@ TEST_F(AddBoxTest, OutsideTheTutorialItOpensOnceWithItsPositionAndGoesBackToItsP
 }
 
 TEST_F(AddBoxTest, AtStep1004ItHighlightsAndIgnoresTapsForItsFirstSecondAndAHalf) {
-    data.TutorialStep = 1004;
+    Data().TutorialStep = 1004;
     Place({0.0f, 1.0f}, true);
     EXPECT_EQ(tutorialDelays, (std::vector<float>{0.75f})) << "the highlight itself waits 0.75 s";
 
@@ -84,7 +84,7 @@ TEST_F(AddBoxTest, AtStep1004ItHighlightsAndIgnoresTapsForItsFirstSecondAndAHalf
 }
 
 TEST_F(AddBoxTest, AReusedBoxIsNotUnlockedEarlyByItsLastUse) {
-    data.TutorialStep = 1004;
+    Data().TutorialStep = 1004;
     Place({0.0f, 0.0f});
     Seconds(1.0);
     pools->ReturnObject(&box->object(), Constants::ADDBOX_POOL_NAME);
@@ -100,7 +100,7 @@ TEST_F(AddBoxTest, AReusedBoxIsNotUnlockedEarlyByItsLastUse) {
 }
 
 TEST_F(AddBoxTest, WithoutASaveTreeTheBoxOpensAtOnce) {
-    EconomySources::gameData = nullptr;
+    DropTheSave();
     Place({0.0f, 0.0f});
     OpenAddBoxAt(box->object());
     EXPECT_EQ(opened.size(), 1u);

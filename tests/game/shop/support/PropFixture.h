@@ -1,5 +1,5 @@
 // PropFixture: a headless scene with the shipped prop templates, the "Product", "Coin" and "AddBox"
-// pools, a save tree for the tutorial step, and the prop hooks recorded.
+// pools, a game manager holding a save tree for the tutorial step, and the prop hooks recorded.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,12 +14,13 @@
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Random.h"
 #include "game/core/Constants.h"
-#include "game/core/EconomySources.h"
 #include "game/core/GameComponents.h"
+#include "game/core/GameManager.h"
 #include "game/core/data/GameData.h"
 #include "game/core/pools/ObjectPoolManager.h"
 #include "game/shop/PropComponents.h"
 #include "game/shop/PropServices.h"
+#include "game/support/EconomyManagers.h"
 
 namespace paw::game::test {
 
@@ -31,12 +32,14 @@ public:
         Templates::ClearCache();
         Random::Seed(3);
         ObjectPoolManager::ResetSingleton();
+        GameManager::ResetSingleton();
         scene = std::make_unique<Scene>();
         scene->MakeCurrent();
         loop = std::make_unique<FrameLoop>(*scene);
 
-        data.TutorialStep = 1010;
-        EconomySources::gameData = [this] { return &data; };
+        game = MakeSaveHolder(*scene);
+        EXPECT_NE(game, nullptr);
+        Data().TutorialStep = 1010;
         PropHooks::playSound = [this](AudioType type) { sounds.push_back(type); };
         PropHooks::triggerTutorial = [this](float delay) { tutorialDelays.push_back(delay); };
         PropHooks::hideBlockUI = [this](bool complete) { hideBlocks.push_back(complete); };
@@ -56,8 +59,8 @@ public:
         loop.reset();
         scene.reset();
         ObjectPoolManager::ResetSingleton();
+        GameManager::ResetSingleton();
         PropHooks::Reset();
-        EconomySources::Reset();
         Templates::ClearCache();
     }
 
@@ -77,7 +80,16 @@ public:
         return component;
     }
 
-    GameData data;
+    /// The save tree the props read.
+    GameData& Data() { return game->gameData(); }
+    /// Takes the game manager away: the props then run without a save tree.
+    void DropTheSave() {
+        scene->Destroy(&game->object());
+        scene->FlushDestroys();
+        game = nullptr;
+    }
+
+    GameManager* game = nullptr;
     std::unique_ptr<Scene> scene;
     std::unique_ptr<FrameLoop> loop;
     ObjectPoolManager* pools = nullptr;
