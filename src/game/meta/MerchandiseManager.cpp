@@ -41,7 +41,7 @@ void MerchandiseManager::UpdateAttribute(MerchandiseType type, float value) {
 
     if (type == MerchandiseType::IncreaseCustomerSpeed)
         if (StageController* stage = StageManager::Current()) stage->RefreshCharacterSpeed(true, false, false, false, false);
-    // The buff offer texts follow the buff rate and length once the offline screen shows them.
+    // The buff offer texts (buff rate and length) are refreshed here once their screen exists.
 }
 
 }  // namespace paw::game
