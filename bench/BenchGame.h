@@ -1,12 +1,13 @@
 // Shared set-up of the benchmarks that boot a game: every manager and hook forgotten.
 #pragma once
 
-#include "game/core/EconomySources.h"
 #include "game/core/GameManager.h"
 #include "game/core/LocalDataManager.h"
 #include "game/core/pools/ObjectPoolManager.h"
 #include "game/core/timers/GameTimerManager.h"
 #include "game/core/timers/TimeHelper.h"
+#include "game/cosmetics/CosmeticManager.h"
+#include "game/meta/MerchandiseManager.h"
 #include "game/shop/StageManager.h"
 
 namespace paw::bench {
@@ -18,8 +19,9 @@ inline void ResetGame() {
     GameTimerManager::ResetSingleton();
     ObjectPoolManager::ResetSingleton();
     StageManager::ResetSingleton();
+    MerchandiseManager::ResetSingleton();
+    CosmeticManager::ResetSingleton();
     TimeHelper::Reset();
-    EconomySources::Reset();
 }
 
 }  // namespace paw::bench

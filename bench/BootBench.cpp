@@ -9,11 +9,12 @@
 #include "engine/core/Templates.h"
 #include "engine/platform/Platform.h"
 #include "engine/time/FrameLoop.h"
-#include "game/core/EconomySources.h"
 #include "game/core/GameComponents.h"
 #include "game/core/GameManager.h"
 #include "game/core/LocalDataManager.h"
 #include "game/core/timers/TimeHelper.h"
+#include "game/cosmetics/CosmeticManager.h"
+#include "game/meta/MerchandiseManager.h"
 
 namespace {
 
@@ -31,6 +32,8 @@ void BM_BootToRunning(benchmark::State& state) {
         std::filesystem::remove(folder / "data.json");
         GameManager::ResetSingleton();
         LocalDataManager::ResetSingleton();
+        MerchandiseManager::ResetSingleton();
+        CosmeticManager::ResetSingleton();
         TimeHelper::Reset();
         Templates::ClearCache();  // a cold start reads the templates too
         Scene scene;
@@ -41,7 +44,8 @@ void BM_BootToRunning(benchmark::State& state) {
     }
     GameManager::ResetSingleton();
     LocalDataManager::ResetSingleton();
-    EconomySources::Reset();
+    MerchandiseManager::ResetSingleton();
+    CosmeticManager::ResetSingleton();
 }
 BENCHMARK(BM_BootToRunning)->Unit(benchmark::kMillisecond);
 

@@ -16,7 +16,6 @@
 #include "engine/time/FrameLoop.h"
 #include "game/characters/Customer.h"
 #include "game/characters/Employee.h"
-#include "game/core/EconomySources.h"
 #include "game/core/GameComponents.h"
 #include "game/core/GameManager.h"
 #include "game/core/LocalDataManager.h"

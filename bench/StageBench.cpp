@@ -12,7 +12,6 @@
 #include "engine/core/Templates.h"
 #include "engine/platform/Platform.h"
 #include "engine/time/FrameLoop.h"
-#include "game/core/EconomySources.h"
 #include "game/core/GameComponents.h"
 #include "game/core/GameManager.h"
 #include "game/core/LocalDataManager.h"

@@ -18,12 +18,14 @@
 #include "app/title/TitleScene.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "game/audio/GameAudioManager.h"
+#include "game/cosmetics/CosmeticManager.h"
 #include "game/core/GameComponents.h"
 #include "game/core/GameManager.h"
 #include "game/core/LocalDataManager.h"
 #include "game/core/pools/ObjectPoolManager.h"
 #include "game/core/timers/GameTimerManager.h"
 #include "game/core/timers/TimeHelper.h"
+#include "game/meta/MerchandiseManager.h"
 #include "game/shop/StageController.h"
 #include "game/shop/StageManager.h"
 #include "game/ui/CameraManager.h"
@@ -101,6 +103,8 @@ void App::BootGame() {
     game::GameTimerManager::ResetSingleton();
     game::ObjectPoolManager::ResetSingleton();
     game::GameAudioManager::ResetSingleton();
+    game::MerchandiseManager::ResetSingleton();
+    game::CosmeticManager::ResetSingleton();
     game::TimeHelper::Reset();
     game::RegisterGameComponents();
     game::StageManager::ResetSingleton();

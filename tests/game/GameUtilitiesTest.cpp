@@ -1,23 +1,37 @@
 // Economy helpers that need no tables: stars, offer chances, the short gold text, time text.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "engine/core/Scene.h"
 #include "engine/time/Random.h"
-#include "game/core/EconomySources.h"
 #include "game/core/GameUtilities.h"
+#include "game/support/EconomyManagers.h"
 
 namespace paw::game {
 namespace {
 
 class GameUtilitiesTest : public testing::Test {
 protected:
-    void SetUp() override { EconomySources::Reset(); }
-    void TearDown() override { EconomySources::Reset(); }
-
-    static void SetMerchandise(MerchandiseType type, float value) {
-        EconomySources::merchandiseValue = [type, value](MerchandiseType asked) {
-            return asked == type ? value : GameUtilities::BaseMerchandiseValue(asked);
-        };
+    void SetUp() override {
+        MerchandiseManager::ResetSingleton();
+        scene_ = std::make_unique<Scene>();
     }
+    void TearDown() override {
+        scene_.reset();
+        MerchandiseManager::ResetSingleton();
+    }
+
+    /// The boost at `value`, the others at their base values; the manager is made at the first call.
+    void SetMerchandise(MerchandiseType type, float value) {
+        MerchandiseManager* merchandise = MerchandiseManager::Existing();
+        if (!merchandise) merchandise = test::MakeManager<MerchandiseManager>(*scene_);
+        ASSERT_NE(merchandise, nullptr);
+        test::SetMerchandiseValues(*merchandise, {{type, value}});
+    }
+
+private:
+    std::unique_ptr<Scene> scene_;
 };
 
 TEST_F(GameUtilitiesTest, StarsAreGainedAtTheStarLevels) {

@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         GameUtilitiesTables::SetUp();
         ASSERT_TRUE(tables->LoadCosmeticData());
-        GameUtilities::onCosmeticNotificationChanged = [this] { ++notifications; };
+        cosmeticManager->onNotificationChanged.Subscribe(*cosmeticManager, [this] { ++notifications; });
     }
 
     // Table rows: 11 and 12 are hats, 21 clothes, 31 a utensil; 99 has no row.
@@ -25,7 +25,7 @@ protected:
         CosmeticData item(cosmeticId, rarity, 0);
         item.Id = id;
         item.Level = level;
-        save.CosmeticData.Cosmetics.push_back(item);
+        Save().CosmeticData.Cosmetics.push_back(item);
     }
     void OwnTheCollection() {
         Own(1, 11, R::Rare, 1);
@@ -87,7 +87,7 @@ TEST_F(GameUtilitiesCosmetics, SameTypeKeepsCollectionOrderAndSkipsUnknownRows) 
     OwnTheCollection();
     auto hats = GameUtilities::FilterCosmeticSameType(CosmeticType::Hat);
     EXPECT_EQ(Ids(hats), (std::vector<int32_t>{1, 3, 4, 5}));
-    EXPECT_EQ(hats[0], &save.CosmeticData.Cosmetics[0]) << "the player's own items";
+    EXPECT_EQ(hats[0], &Save().CosmeticData.Cosmetics[0]) << "the player's own items";
     EXPECT_EQ(Ids(GameUtilities::FilterCosmeticSameType(CosmeticType::Utensil)), (std::vector<int32_t>{7}));
 }
 
@@ -113,7 +113,7 @@ TEST_F(GameUtilitiesCosmetics, BestItemMarkerNamesAStrictlyBetterItem) {
         {"the only utensil is worn", CosmeticType::Utensil, 7, nullptr, false, 7},
     };
     OwnTheCollection();
-    auto& cosmetics = save.CosmeticData;
+    auto& cosmetics = Save().CosmeticData;
     for (const auto& c : cases) {
         cosmetics.HatEquiped = c.type == CosmeticType::Hat ? c.worn : 0;
         cosmetics.ClothEquiped = c.type == CosmeticType::Clothes ? c.worn : 0;
@@ -138,11 +138,11 @@ TEST_F(GameUtilitiesCosmetics, BestItemMarkerNamesAStrictlyBetterItem) {
 }
 
 TEST_F(GameUtilitiesCosmetics, NoItemsOfTheTypeLeaveNoReference) {
-    save.CosmeticData.BestHat = 5;
+    Save().CosmeticData.BestHat = 5;
     CosmeticData* item = nullptr;
     EXPECT_FALSE(GameUtilities::GetBestCosmetic(item, CosmeticType::Hat));
     EXPECT_EQ(item, nullptr);
-    EXPECT_EQ(save.CosmeticData.BestHat, 0);
+    EXPECT_EQ(Save().CosmeticData.BestHat, 0);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST_F(GameUtilitiesPrices, FromStageThreeOnPricesFollowTheCurves) {
              Case{7, 12, 5, 5, 6, 6},          // at least one more than before
              Case{4, 25, 5, 0, 10, 1},
          }) {
-        save.StageId = c.stage;
+        Save().StageId = c.stage;
         auto p = Product(ProductType::Axe, c.level, c.cost, c.upgradeCost);
         EXPECT_EQ(GameUtilities::CalcProductCost(p), c.nextCost) << "stage " << c.stage << " level " << c.level;
         EXPECT_EQ(GameUtilities::CalcProductUpgrade(p), c.nextUpgrade) << "stage " << c.stage << " level " << c.level;
@@ -54,7 +54,7 @@ TEST_F(GameUtilitiesPrices, StagesOneAndTwoReadThePriceRowOfTheLevel) {
     };
     for (auto c : {Case{1, ProductType::HPPotion, 2, 7, 9}, Case{1, ProductType::HPPotion, 3, 11, 17},
                    Case{1, ProductType::MPPotion, 2, 8, 13}, Case{2, ProductType::HPPotion, 2, 70, 90}}) {
-        save.StageId = c.stage;
+        Save().StageId = c.stage;
         auto p = Product(c.type, c.level, 1, 1);
         EXPECT_EQ(GameUtilities::CalcProductCost(p), c.cost) << "stage " << c.stage << " level " << c.level;
         EXPECT_EQ(GameUtilities::CalcProductUpgrade(p), c.upgrade) << "stage " << c.stage << " level " << c.level;
@@ -62,7 +62,7 @@ TEST_F(GameUtilitiesPrices, StagesOneAndTwoReadThePriceRowOfTheLevel) {
 }
 
 TEST_F(GameUtilitiesPrices, AMissingPriceRowKeepsTheCurrentPriceAndSaysSo) {
-    save.StageId = 1;
+    Save().StageId = 1;
     for (auto p : {Product(ProductType::HPPotion, 4, 11, 17), Product(ProductType::Scroll, 2, 11, 17)}) {
         LogCapture log;
         EXPECT_EQ(GameUtilities::CalcProductCost(p), 11);
@@ -125,26 +125,27 @@ TEST_F(GameUtilitiesPrices, RevenueStacksLiveBuffsIncomeAndThePermanentDoubling)
         {"income in single precision", {}, 0, 0.1f, false, 1e8, 110000003, {}},
     };
     for (const auto& c : cases) {
-        save.BuffRevenue = c.buffs;
-        save.IsX2Revenue = c.x2Forever;
+        Save().BuffRevenue = c.buffs;
+        Save().IsX2Revenue = c.x2Forever;
         SetMerchandise(MerchandiseType::IncreaseGoldBuffRate, c.adsRate);
-        float income = c.income;
-        EconomySources::cosmeticTotalIncome = [income] { return income; };
+        SetIncome(c.income);
         EXPECT_EQ(GameUtilities::CalcRevenue(c.revenue), c.gold) << c.name;
-        EXPECT_EQ(save.BuffRevenue, c.left) << c.name;
+        EXPECT_EQ(Save().BuffRevenue, c.left) << c.name;
     }
 }
 
 TEST_F(GameUtilitiesPrices, RevenueWithoutASaveTreeHasNoBuffs) {
-    EconomySources::gameData = nullptr;
+    DropTheSave();
     EXPECT_EQ(GameUtilities::CalcRevenue(4.2), 5);
 }
 
 TEST_F(GameUtilitiesPrices, TipsUseTheEffectiveTimeAndNoRevenueMultiplier) {
     ASSERT_TRUE(tables->LoadTipMultiplierConfig());
-    save.BuffRevenue = {BuffRevenueData(RewardType::x5Revenue, kNow + 60)};
-    save.IsX2Revenue = true;
-    EconomySources::cosmeticTotalIncome = [] { return 1.0f; };
+    Save().BuffRevenue = {BuffRevenueData(RewardType::x5Revenue, kNow + 60)};
+    Save().IsX2Revenue = true;
+    SetIncome(1.0f);
+    StageController* stage = RunningStage();
+    ASSERT_NE(stage, nullptr);
     struct Case {
         float time;
         float timeFactor;
@@ -156,8 +157,8 @@ TEST_F(GameUtilitiesPrices, TipsUseTheEffectiveTimeAndNoRevenueMultiplier) {
                    Case{4.0f, 0.5f, 1.0f, 1.0f, 15},     // 4 s at half time is the 2 s row
                    Case{3.0f, 1.0f, 1.0f, 1.0f, 30},     // between rows: the next one up (5 s, × 3)
                    Case{2.0f, 1.0f, 2.0f, 1.1f, 34}}) {  // 10 × 2 × 1.5 × 1.1000000238... rounded up
-        EconomySources::productionTimeFactor = [f = c.timeFactor](ProductType) { return f; };
-        EconomySources::productCostFactor = [f = c.costFactor](ProductType) { return f; };
+        stage->ProductionTimeFactor[ProductType::HPPotion] = c.timeFactor;
+        stage->ProductCostFactor[ProductType::HPPotion] = static_cast<int64_t>(c.costFactor);
         SetMerchandise(MerchandiseType::IncreaseTip, c.tipMerchandise);
         EXPECT_EQ(GameUtilities::CalcTips(Product(ProductType::HPPotion, 1, 10, 0, c.time)), c.tip) << c.time;
     }

@@ -7,10 +7,12 @@
 #include "engine/core/Templates.h"
 #include "game/audio/GameAudioManager.h"
 #include "game/characters/CharacterComponents.h"
+#include "game/cosmetics/CosmeticManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/LocalDataManager.h"
 #include "game/core/pools/ObjectPoolManager.h"
 #include "game/core/timers/GameTimerManager.h"
+#include "game/meta/MerchandiseManager.h"
 #include "game/navigation/NavigationComponents.h"
 #include "game/shop/PropComponents.h"
 #include "game/shop/StageComponents.h"
@@ -61,6 +63,8 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<LocalDataManager>("LocalDataManager");
     ComponentRegistry::Register<GameTimerManager>("GameTimerManager");
     ComponentRegistry::Register<GameAudioManager>("GameAudioManager");
+    ComponentRegistry::Register<MerchandiseManager>("MerchandiseManager");
+    ComponentRegistry::Register<CosmeticManager>("CosmeticManager");
     ComponentRegistry::Register<ObjectPoolManager>("ObjectPoolManager")
         .Custom<std::vector<ObjectPool>>(
             "pools", ParsePools, [](ObjectPoolManager& m, const std::vector<ObjectPool>& pools) { m.pools() = pools; });

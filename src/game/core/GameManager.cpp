@@ -10,13 +10,14 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "game/core/Constants.h"
-#include "game/core/EconomySources.h"
 #include "game/core/GameUtilities.h"
 #include "game/core/LocalDataManager.h"
 #include "game/core/data/SaveFile.h"
 #include "game/core/data/SaveJson.h"
 #include "game/core/pools/ObjectPoolManager.h"
 #include "game/core/timers/AsyncDispatcher.h"
+#include "game/cosmetics/CosmeticManager.h"
+#include "game/meta/MerchandiseManager.h"
 
 namespace paw::game {
 
@@ -43,7 +44,7 @@ void GameManager::SetServices(std::shared_ptr<GameServices> services) {
 // --- boot -----------------------------------------------------------------------------------------
 
 void GameManager::OnCreate() {
-    EconomySources::gameData = [this]() -> GameData* { return &gameData_; };
+    KnowInstance();  // what the boot brings up reaches this manager through Existing()
     Boot();
 }
 
@@ -105,8 +106,8 @@ void GameManager::AnswerConsent(bool agreed) {
 void GameManager::StartServices() {
     services_->InitAds();
     services_->InitAnalytics();
-    services_->LoadMerchandiseAttributes();
-    services_->LoadCosmeticAttributes();
+    if (MerchandiseManager* merchandise = MerchandiseManager::Instance()) merchandise->LoadMerchandiseAttributes();
+    if (CosmeticManager* cosmetics = CosmeticManager::Instance()) cosmetics->LoadCosmeticAttributes();
     services_->LoadStage();
     services_->RefreshCosmeticNotification();
     AsyncDispatcher::CreateInstance(object());
@@ -170,7 +171,6 @@ void GameManager::OnAppQuit() { FlushSave(); }
 
 void GameManager::OnDestroy() {
     FlushSave();
-    EconomySources::gameData = nullptr;
 }
 
 void GameManager::UpdateCustomerClock() {

@@ -34,8 +34,6 @@ public:
     virtual void ShowConsent(std::function<void(int)> /*answered*/) {}
     virtual void InitAds() {}
     virtual void InitAnalytics() {}
-    virtual void LoadMerchandiseAttributes() {}
-    virtual void LoadCosmeticAttributes() {}
     virtual void LoadStage() {}
     virtual void RefreshCosmeticNotification() {}
     virtual void InitPublisherSdk() {}

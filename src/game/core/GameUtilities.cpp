@@ -10,8 +10,11 @@
 
 #include "engine/time/Random.h"
 #include "game/core/CountryLookup.h"
-#include "game/core/EconomySources.h"
 #include "game/core/EnumNames.h"
+#include "game/cosmetics/CosmeticManager.h"
+#include "game/meta/MerchandiseManager.h"
+#include "game/shop/StageController.h"
+#include "game/shop/StageManager.h"
 
 namespace paw::game {
 
@@ -73,20 +76,23 @@ float GameUtilities::BaseCosmeticValue(CosmeticAttribute attribute) {
 }
 
 float GameUtilities::MerchandiseValue(MerchandiseType type) {
-    return EconomySources::merchandiseValue ? EconomySources::merchandiseValue(type) : BaseMerchandiseValue(type);
+    const MerchandiseManager* merchandise = MerchandiseManager::Existing();
+    return merchandise ? merchandise->GetMerchandiseAtt(type) : BaseMerchandiseValue(type);
 }
 
 float GameUtilities::CosmeticAttributeValue(CosmeticAttribute attribute) {
-    return EconomySources::cosmeticAttribute ? EconomySources::cosmeticAttribute(attribute)
-                                             : BaseCosmeticValue(attribute);
+    const CosmeticManager* cosmetics = CosmeticManager::Existing();
+    return cosmetics ? cosmetics->GetCosmeticAttribute(attribute) : BaseCosmeticValue(attribute);
 }
 
 float GameUtilities::ProductCostFactor(ProductType type) {
-    return EconomySources::productCostFactor ? EconomySources::productCostFactor(type) : 1.0f;
+    const StageController* stage = StageManager::Current();
+    return stage ? stage->CostFactorOf(type) : 1.0f;
 }
 
 float GameUtilities::ProductionTimeFactor(ProductType type) {
-    return EconomySources::productionTimeFactor ? EconomySources::productionTimeFactor(type) : 1.0f;
+    const StageController* stage = StageManager::Current();
+    return stage ? stage->TimeFactorOf(type) : 1.0f;
 }
 
 bool GameUtilities::IsProductLevelStar(int level) { return productStar.contains(level - 1); }

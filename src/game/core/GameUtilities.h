@@ -65,9 +65,6 @@ public:
     /// Set while a guarded button press is being handled; cleared on the next tween update.
     static inline bool buttonHandled = false;
 
-    /// Called whenever a better-item marker was recomputed, so the cosmetic badge can refresh.
-    static inline std::function<void()> onCosmeticNotificationChanged;
-
     /// The base tables by key; 0 for a value outside the enumeration.
     static float BaseMerchandiseValue(MerchandiseType type);
     static float BaseCosmeticValue(CosmeticAttribute attribute);

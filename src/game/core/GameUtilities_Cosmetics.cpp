@@ -1,16 +1,20 @@
 // GameUtilities: cosmetic draws, the player's items of one type and the better-item markers.
 #include "engine/time/Random.h"
-#include "game/core/EconomySources.h"
+#include "game/core/GameManager.h"
 #include "game/core/GameUtilities.h"
 #include "game/core/LocalDataManager.h"
 #include "game/core/config/CosmeticRarityRate.h"
 #include "game/core/data/GameData.h"
+#include "game/cosmetics/CosmeticManager.h"
 
 namespace paw::game {
 
 namespace {
 
-GameData* SaveTree() { return EconomySources::gameData ? EconomySources::gameData() : nullptr; }
+GameData* SaveTree() {
+    GameManager* gm = GameManager::Existing();
+    return gm ? &gm->gameData() : nullptr;
+}
 
 const std::vector<CosmeticConfigData>* CosmeticRows() {
     LocalDataManager* tables = LocalDataManager::Instance();
@@ -109,7 +113,8 @@ bool GameUtilities::GetBestCosmetic(CosmeticData*& item, CosmeticType type) {
         }
     }
     if (int32_t* marker = BestMarker(cosmetics, type)) *marker = replaced ? item->Id : 0;
-    if (onCosmeticNotificationChanged) onCosmeticNotificationChanged();
+    // Without the cosmetic manager nothing shows the badge yet.
+    if (CosmeticManager* manager = CosmeticManager::Existing()) manager->onNotificationChanged.Emit();
     return replaced;
 }
 

@@ -7,12 +7,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/time/Clock.h"
-#include "game/core/EconomySources.h"
 #include "game/core/EnumNames.h"
+#include "game/core/GameManager.h"
 #include "game/core/GameUtilities.h"
 #include "game/core/LocalDataManager.h"
 #include "game/core/data/GameData.h"
 #include "game/core/data/ProductData.h"
+#include "game/cosmetics/CosmeticManager.h"
 
 namespace paw::game {
 
@@ -24,7 +25,10 @@ constexpr double kProductCostFactor = static_cast<double>(1.08f);
 static_assert(kUpgradeCostFactor == 1.2000000476837158);
 static_assert(kProductCostFactor == 1.0800000429153442);
 
-GameData* SaveTree() { return EconomySources::gameData ? EconomySources::gameData() : nullptr; }
+GameData* SaveTree() {
+    GameManager* gm = GameManager::Existing();
+    return gm ? &gm->gameData() : nullptr;
+}
 
 // A fresh save starts in stage 1; so does a formula asked before the save is loaded.
 int CurrentStageId() {
@@ -101,7 +105,8 @@ double GameUtilities::CalcRevenue(double revenue) {
             ++i;
         }
     }
-    float income = EconomySources::cosmeticTotalIncome ? EconomySources::cosmeticTotalIncome() : 0.0f;
+    const CosmeticManager* cosmetics = CosmeticManager::Existing();
+    float income = cosmetics ? cosmetics->TotalIncom() : 0.0f;
     revenue *= static_cast<double>(income + 1.0f);
     if (data && data->IsX2Revenue) revenue *= 2.0;
     return std::ceil(revenue);

@@ -64,6 +64,13 @@ public:
 
 protected:
     SingletonMonoDontDestroy() = default;
+    /// Makes this the known instance unless one is known already: a manager whose start-up
+    /// reaches code that asks for it through Existing() calls this first.
+    void KnowInstance() {
+        std::lock_guard lock(Mutex());
+        State& s = GetState();
+        if (!s.applicationIsQuitting && !s.instance.Get()) s.instance = static_cast<T*>(this);
+    }
     ~SingletonMonoDontDestroy() override {
         std::lock_guard lock(Mutex());
         GetState().applicationIsQuitting = true;

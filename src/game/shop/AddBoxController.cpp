@@ -9,7 +9,6 @@
 #include "game/audio/GameAudioManager.h"
 #include "game/core/Constants.h"
 #include "game/core/GameManager.h"
-#include "game/core/EconomySources.h"
 #include "game/core/data/GameData.h"
 #include "game/core/pools/ObjectPoolManager.h"
 #include "game/shop/StageController.h"
@@ -19,7 +18,8 @@ namespace paw::game {
 
 namespace {
 bool AtTutorialBoxStep() {
-    GameData* data = EconomySources::gameData ? EconomySources::gameData() : nullptr;
+    GameManager* gm = GameManager::Existing();
+    const GameData* data = gm ? &gm->gameData() : nullptr;
     return data && data->TutorialStep == AddBoxController::kTutorialStep;
 }
 }  // namespace
@@ -74,11 +74,6 @@ void AddBoxController::OnExcute() {
         pools->ReturnObject(&object(), Constants::ADDBOX_POOL_NAME);
 }
 
-void AddBoxController::OnPointerDown(const PointerEventData& /*data*/) {
-    // The shop floor takes taps once the game runs (not under the consent question).
-    const GameManager* gm = GameManager::Existing();
-    if (gm && gm->bootState() != BootState::Running) return;
-    OnExcute();
-}
+void AddBoxController::OnPointerDown(const PointerEventData& /*data*/) { OnExcute(); }
 
 }  // namespace paw::game

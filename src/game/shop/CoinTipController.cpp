@@ -39,7 +39,7 @@ void CoinTipController::SetShadowOverLap(const Renderer2D* surface) {
 
 void CoinTipController::OnPointerDown(const PointerEventData& /*data*/) {
     GameManager* gm = GameManager::Existing();
-    if (!gm || gm->bootState() != BootState::Running) return;
+    if (!gm) return;
     PlayFx();
     const double amount = tipTotal;
     gm->AddPlayerCurrency(CurrencyType::Gold, amount);

@@ -7,7 +7,6 @@
 #include "game/characters/Character.h"
 #include "game/characters/Employee.h"
 #include "game/core/Constants.h"
-#include "game/core/EconomySources.h"
 #include "game/core/GameManager.h"
 #include "game/audio/GameAudioManager.h"
 #include "game/core/GameUtilities.h"
@@ -70,7 +69,6 @@ void StageController::StartStage() {
     GameAudioManager::Play(GameUtilities::GetBackgroundMusic(stageId_));
     LoadStageData(false);
     LoadStageUpgradeAttributes();
-    ShareFactors();
 
     // 8. The interface, the background and the camera's limits.
     events.Loaded.Emit(stageId_);
@@ -89,22 +87,14 @@ void StageController::StartStage() {
     }));
 }
 
-void StageController::ShareFactors() {
-    // The economy formulas (a tip's worth, offline earnings) read this stage's price and time
-    // factors; a stage that is gone answers the neutral 1.
-    Ref<StageController> self(this);
-    EconomySources::productCostFactor = [self](ProductType type) {
-        if (const StageController* stage = self.Get())
-            if (auto it = stage->ProductCostFactor.find(type); it != stage->ProductCostFactor.end())
-                return static_cast<float>(it->second);
-        return 1.0f;
-    };
-    EconomySources::productionTimeFactor = [self](ProductType type) {
-        if (const StageController* stage = self.Get())
-            if (auto it = stage->ProductionTimeFactor.find(type); it != stage->ProductionTimeFactor.end())
-                return it->second;
-        return 1.0f;
-    };
+float StageController::CostFactorOf(ProductType type) const {
+    auto it = ProductCostFactor.find(type);
+    return it != ProductCostFactor.end() ? static_cast<float>(it->second) : 1.0f;
+}
+
+float StageController::TimeFactorOf(ProductType type) const {
+    auto it = ProductionTimeFactor.find(type);
+    return it != ProductionTimeFactor.end() ? it->second : 1.0f;
 }
 
 void StageController::StartStaff() {

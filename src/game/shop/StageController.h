@@ -113,6 +113,9 @@ public:
     int StageId() const { return stageId_; }
     /// Set once the walkway graphs are built and the staff start is scheduled.
     bool MappingDone() const { return mappingDone_; }
+    /// The stage's price factor and production time factor of a product; 1 when it has none.
+    float CostFactorOf(ProductType type) const;
+    float TimeFactorOf(ProductType type) const;
 
     using SlotCallback = std::function<void(std::shared_ptr<ProductSlot>, std::shared_ptr<TaskObjInfo>)>;
 
@@ -231,8 +234,6 @@ protected:
     void StartStage();
     /// Runs two seconds after the walkways: customers allowed, the staff spawned, the interface on.
     void StartStaff();
-    /// Hands the price and time factors to the economy formulas.
-    void ShareFactors();
     /// One shop upgrade's effect, without cost or effects.
     void ApplyUpgrade(const StageUpgradeConfigData& upgrade);
 

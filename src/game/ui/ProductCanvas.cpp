@@ -58,9 +58,9 @@ void ProductCanvas::RefreshArrowState() {
 }
 
 void ProductCanvas::OnPointerClick(const PointerEventData& /*data*/) {
-    GameManager* gm = GameManager::Existing();
-    if (!gm || gm->bootState() != BootState::Running) return;
-    if (gm->gameData().TutorialStep == kTutorialUpgradeStep && !(arrowIcon && arrowIcon->activeSelf())) return;
+    const GameManager* gm = GameManager::Existing();
+    const bool arrowShown = arrowIcon && arrowIcon->activeSelf();
+    if (gm && gm->gameData().TutorialStep == kTutorialUpgradeStep && !arrowShown) return;
     StageController* stage = object().GetComponentInParent<StageController>();
     if (!stage) stage = StageManager::Current();
     if (unlocked && data) {

@@ -13,8 +13,6 @@ using GameManagerConsent = ManagerTestGame;
 const std::vector<std::string> kServicesInOrder = {
     "InitAds",
     "InitAnalytics",
-    "LoadMerchandiseAttributes",
-    "LoadCosmeticAttributes",
     "LoadStage",
     "RefreshCosmeticNotification",
     "(dispatcher)",
@@ -31,16 +29,27 @@ TEST_F(GameManagerBoot, BringsUpEveryServiceInOrderThenOffersOfflineEarnings) {
     GameData save = RunningSave(2);
     save.Diamond = 77;
     save.LastTime = kBootTime - 3600;
+    save.Merchandises = {MerchandiseData(MerchandiseType::IncreaseTip)};
+    save.Merchandises[0].Level = 3;
+    CosmeticData hat(5, CosmeticRarity::Legendary, 2);  // income 0.25 at level 1
+    hat.Id = 1;
+    save.CosmeticData.Cosmetics = {hat};
+    save.CosmeticData.HatEquiped = hat.Id;
     WriteSave(save);
-    // What the stage and the services reach at step 7 is this manager, with its save read and
-    // the tables loaded.
+    // What the stage and the services reach at step 7 is this manager, with its save read, the
+    // tables loaded, and the merchandise and cosmetic values already made from the save.
     GameManager* seenByStage = nullptr;
     bool tablesLoaded = false;
+    float tipBoost = 0.0f;
+    float cosmeticIncome = 0.0f;
     services->onCall = [&](const std::string& name) {
         if (name != "LoadStage") return;
         seenByStage = GameManager::Instance();
         const LocalDataManager* tables = LocalDataManager::Instance();
         tablesLoaded = tables && tables->StoreConfig() && tables->CosmeticConfig();
+        if (const MerchandiseManager* merchandise = MerchandiseManager::Existing())
+            tipBoost = merchandise->GetMerchandiseAtt(MerchandiseType::IncreaseTip);
+        if (const CosmeticManager* cosmetics = CosmeticManager::Existing()) cosmeticIncome = cosmetics->TotalIncom();
     };
 
     GameManager* gm = Boot();
@@ -51,6 +60,12 @@ TEST_F(GameManagerBoot, BringsUpEveryServiceInOrderThenOffersOfflineEarnings) {
     EXPECT_EQ(gm->bootState(), BootState::Running);
     EXPECT_EQ(seenByStage, gm);
     EXPECT_TRUE(tablesLoaded);
+    const MerchandiseConfigData* tipRow = nullptr;
+    for (const auto& row : LocalDataManager::Instance()->MerchandiseConfig()->dataList)
+        if (row.type == MerchandiseType::IncreaseTip) tipRow = &row;
+    ASSERT_NE(tipRow, nullptr);
+    EXPECT_FLOAT_EQ(tipBoost, tipRow->baseValue + 2 * tipRow->upgradeValue) << "the boost's level 3";
+    EXPECT_FLOAT_EQ(cosmeticIncome, 0.25f) << "the worn hat";
     EXPECT_EQ(gm->gameData().Diamond, 77);
     EXPECT_EQ(gm->object().name(), "(singleton) GameManager");
     EXPECT_EQ(scene->FindObjectsOfType<GameManager>().size(), 1u);

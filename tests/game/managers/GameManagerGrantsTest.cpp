@@ -5,6 +5,7 @@
 
 #include "game/core/config/RewardData.h"
 #include "game/managers/support/ManagerTestGame.h"
+#include "game/support/EconomyManagers.h"
 
 namespace paw::game::test {
 namespace {
@@ -104,9 +105,8 @@ TEST_F(GameManagerGrants, AddPlayerRewardGrantsEachTypeMultiplyingOnlyDiamonds) 
     save.CurrentStage.CurrentProducts[1].ProductCost = 25;
     GameManager* gm = BootWith(save);
     ASSERT_NE(gm, nullptr);
-    EconomySources::merchandiseValue = [](MerchandiseType t) {
-        return t == MerchandiseType::IncreaseBuffTime ? 1.5f : GameUtilities::BaseMerchandiseValue(t);
-    };
+    ASSERT_NE(MerchandiseManager::Existing(), nullptr);
+    SetMerchandiseValues(*MerchandiseManager::Existing(), {{MerchandiseType::IncreaseBuffTime, 1.5f}});
     services->Clear();
     const int64_t now = clock->Now();
     const std::string source = "Complete Stage: 2";

@@ -78,7 +78,7 @@ TEST_F(AddBoxTest, ATapThroughTheEnginesPointerDispatchOpensIt) {
 }
 
 TEST_F(AddBoxTest, AtStep1004ItHighlightsAndIgnoresTapsForItsFirstSecondAndAHalf) {
-    data.TutorialStep = 1004;
+    Data().TutorialStep = 1004;
     Place({0.0f, 1.0f}, true);
     EXPECT_EQ(tutorialDelays, (std::vector<float>{0.75f})) << "the highlight itself waits 0.75 s";
 
@@ -96,7 +96,7 @@ TEST_F(AddBoxTest, AtStep1004ItHighlightsAndIgnoresTapsForItsFirstSecondAndAHalf
 }
 
 TEST_F(AddBoxTest, AReusedBoxIsNotUnlockedEarlyByItsLastUse) {
-    data.TutorialStep = 1004;
+    Data().TutorialStep = 1004;
     Place({0.0f, 0.0f});
     Seconds(1.0);
     pools->ReturnObject(&box->object(), Constants::ADDBOX_POOL_NAME);
@@ -112,7 +112,7 @@ TEST_F(AddBoxTest, AReusedBoxIsNotUnlockedEarlyByItsLastUse) {
 }
 
 TEST_F(AddBoxTest, WithoutASaveTreeTheBoxOpensAtOnce) {
-    EconomySources::gameData = nullptr;
+    DropTheSave();
     Place({0.0f, 0.0f});
     box->OnExcute();
     EXPECT_EQ(opened.size(), 1u);

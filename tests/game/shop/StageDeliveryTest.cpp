@@ -38,9 +38,18 @@ TEST_F(StageDeliveryTest, AHandOverPaysTheRevenueOfPriceTimesFactorAndWritesTheS
         NewStageGame();
         auto probe = std::make_shared<EarnProbe>();
         GameManager::SetDefaultServices(probe);
-        EconomySources::cosmeticTotalIncome = [] { return 0.5f; };
-        StageController* stage = StartStage(OneProductSave(stageId, 2.0));
+        // Two worn items of the income row 0.25 (Legendary, quality 2, level 1): income 0.5.
+        GameData save = OneProductSave(stageId, 2.0);
+        CosmeticData hat(5, CosmeticRarity::Legendary, 2), suit(23, CosmeticRarity::Legendary, 2);
+        hat.Id = 1;
+        suit.Id = 2;
+        save.CosmeticData.Cosmetics = {hat, suit};
+        save.CosmeticData.HatEquiped = hat.Id;
+        save.CosmeticData.ClothEquiped = suit.Id;
+        StageController* stage = StartStage(save);
         ASSERT_NE(stage, nullptr);
+        ASSERT_NE(CosmeticManager::Existing(), nullptr);
+        ASSERT_EQ(CosmeticManager::Existing()->TotalIncom(), 0.5f);
         stage->ProductCostFactor[FirstProduct(stageId)] = 3;
         GameManager* gm = GameManager::Instance();
 
@@ -79,14 +88,14 @@ TEST_F(StageDeliveryTest, EveryThirdUnitLeavesATipAndASecondTipAddsToTheCoinLyin
     stage->ProductCostFactor[ProductType::HPPotion] = 3;
     stage->ProductionTimeFactor[ProductType::HPPotion] = 1.5f;  // 2 s × 1.5: the 3 s row, multiplier 1
     // CheckShowTip: a tip rate of 1 is a sure tip, 0 none; sure exactly on the third unit counted.
-    EconomySources::merchandiseValue = [stage](MerchandiseType m) {
-        if (m == MerchandiseType::IncreaseTipRate) return stage->_GuestCountToTip == 3 ? 1.0f : 0.0f;
-        return GameUtilities::BaseMerchandiseValue(m);
-    };
+    // A sale is announced just before its unit is counted for the tip, so the rate is set then.
     int sales = 0;
     std::vector<int> tippedAt;
     std::vector<double> tips;
-    Subscription unitSoldWatch = stage->events.UnitSold.Subscribe([&](ProductType, double) { ++sales; });
+    Subscription unitSoldWatch = stage->events.UnitSold.Subscribe([&](ProductType, double) {
+        ++sales;
+        SetMerchandise({{MerchandiseType::IncreaseTipRate, stage->_GuestCountToTip + 1 == 3 ? 1.0f : 0.0f}});
+    });
     Subscription tipLaidWatch = stage->events.TipLaid.Subscribe([&](double tip) {
         tippedAt.push_back(sales);
         tips.push_back(tip);

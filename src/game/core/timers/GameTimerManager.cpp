@@ -5,7 +5,7 @@
 #include <ctime>
 
 #include "engine/time/Clock.h"
-#include "game/core/EconomySources.h"
+#include "game/core/GameManager.h"
 #include "game/core/LocalDataManager.h"
 #include "game/core/data/GameData.h"
 #include "game/core/timers/TimeHelper.h"
@@ -17,6 +17,12 @@ constexpr int64_t kDay = 86400;
 
 // Differences are counted in 32 bits, as the countdown texts and callbacks take them.
 int32_t Left(int64_t until, int64_t now) { return static_cast<int32_t>(until - now); }
+
+// The player's save tree; none before the game manager is there.
+GameData* SaveTree() {
+    GameManager* gm = GameManager::Existing();
+    return gm ? &gm->gameData() : nullptr;
+}
 
 // The store id of the daily pack, which becomes available again at the daily reset.
 std::string DailyPackId() {
@@ -56,7 +62,7 @@ void GameTimerManager::SetReset(std::function<void(int)> cooldownAction, std::fu
     resetCooldownAction = std::move(cooldownAction);
     resetAction = std::move(reset);
     currentTime = Clock::UnixNow();
-    if (EconomySources::gameData && EconomySources::gameData()) CheckDailyReset();
+    if (SaveTree()) CheckDailyReset();
 }
 
 void GameTimerManager::SetNextWoodenChestOpen(std::function<void(int)> cooldownAction,
@@ -78,7 +84,7 @@ void GameTimerManager::SetMarketingTime(std::function<void(int)> cooldownAction,
 
 void GameTimerManager::Tick() {
     currentTime = Clock::UnixNow();
-    GameData* data = EconomySources::gameData ? EconomySources::gameData() : nullptr;
+    GameData* data = SaveTree();
     if (!data) return;
     CheckDailyReset();
     CheckWoodenChest();
@@ -88,7 +94,7 @@ void GameTimerManager::Tick() {
 }
 
 void GameTimerManager::CheckDailyReset() {
-    GameData& data = *EconomySources::gameData();
+    GameData& data = *SaveTree();
     int32_t left = Left(endOfDay, currentTime);
     if (left < 0) {
         data.WoodenChestOpenCount = 0;
@@ -103,7 +109,7 @@ void GameTimerManager::CheckDailyReset() {
 }
 
 void GameTimerManager::CheckWoodenChest() {
-    int32_t left = Left(EconomySources::gameData()->NextTimeOpenWoodenChest, currentTime);
+    int32_t left = Left(SaveTree()->NextTimeOpenWoodenChest, currentTime);
     if (left <= 0) {
         if (nextOpenWoodenChestAction) nextOpenWoodenChestAction();
     } else if (nextOpenWoodenChestCooldownAction) {
@@ -112,7 +118,7 @@ void GameTimerManager::CheckWoodenChest() {
 }
 
 void GameTimerManager::CheckBuff() {
-    for (const BuffRevenueData& buff : EconomySources::gameData()->BuffRevenue) {
+    for (const BuffRevenueData& buff : SaveTree()->BuffRevenue) {
         if (buff.BuffType != RewardType::AdsRewardRevenue) continue;
         int32_t left = Left(buff.EndTime, currentTime);
         if (left <= 0) {
@@ -125,7 +131,7 @@ void GameTimerManager::CheckBuff() {
 }
 
 void GameTimerManager::CheckPromotion() {
-    const GameData& data = *EconomySources::gameData();
+    const GameData& data = *SaveTree();
     int32_t left = Left(data.PromoteTime, currentTime);
     if (left <= 0) {
         if (marketingTimeAction) marketingTimeAction(Left(data.PromoteTimeCooldown, currentTime) <= 0);

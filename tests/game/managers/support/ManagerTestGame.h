@@ -27,7 +27,6 @@
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Random.h"
 #include "game/core/CountryLookup.h"
-#include "game/core/EconomySources.h"
 #include "game/core/GameComponents.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameServices.h"
@@ -40,6 +39,8 @@
 #include "game/core/timers/AsyncDispatcher.h"
 #include "game/core/timers/GameTimerManager.h"
 #include "game/core/timers/TimeHelper.h"
+#include "game/cosmetics/CosmeticManager.h"
+#include "game/meta/MerchandiseManager.h"
 
 namespace paw::game::test {
 
@@ -101,8 +102,6 @@ public:
     }
     void InitAds() override { Note("InitAds"); }
     void InitAnalytics() override { Note("InitAnalytics"); }
-    void LoadMerchandiseAttributes() override { Note("LoadMerchandiseAttributes"); }
-    void LoadCosmeticAttributes() override { Note("LoadCosmeticAttributes"); }
     void LoadStage() override { Note("LoadStage"); }
     void RefreshCosmeticNotification() override { Note("RefreshCosmeticNotification"); }
     void InitPublisherSdk() override { Note("InitPublisherSdk"); }
@@ -170,8 +169,8 @@ inline void ResetManagerState() {
     GameAudioManager::ResetSingleton();
     AudioDevice::Install(nullptr);
     TimeHelper::Reset();
-    EconomySources::Reset();
-    GameUtilities::onCosmeticNotificationChanged = nullptr;
+    MerchandiseManager::ResetSingleton();
+    CosmeticManager::ResetSingleton();
     CountryLookup::Install(nullptr);
     Input::Reset();
     Templates::ClearCache();

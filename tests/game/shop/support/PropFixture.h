@@ -1,6 +1,6 @@
 // PropFixture: a headless scene with the shipped prop templates, the "Product", "Coin" and "AddBox"
-// pools, a save tree for the tutorial step, and what the props ask of the audio and the tutorial
-// recorded (the audio manager's requests, a running stage's tutorial events).
+// pools, a game manager holding a save tree for the tutorial step, and what the props ask of the
+// audio and the tutorial recorded (the audio manager's requests, a running stage's tutorial events).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,14 +16,15 @@
 #include "engine/time/Random.h"
 #include "game/audio/GameAudioManager.h"
 #include "game/core/Constants.h"
-#include "game/core/EconomySources.h"
 #include "game/core/GameComponents.h"
+#include "game/core/GameManager.h"
 #include "game/core/LocalDataManager.h"
 #include "game/core/data/GameData.h"
 #include "game/core/pools/ObjectPoolManager.h"
 #include "game/shop/PropComponents.h"
 #include "game/shop/StageController.h"
 #include "game/shop/StageManager.h"
+#include "game/support/EconomyManagers.h"
 
 namespace paw::game::test {
 
@@ -44,12 +45,14 @@ public:
         Templates::ClearCache();
         Random::Seed(3);
         ObjectPoolManager::ResetSingleton();
+        GameManager::ResetSingleton();
         scene = std::make_unique<Scene>();
         scene->MakeCurrent();
         loop = std::make_unique<FrameLoop>(*scene);
 
-        data.TutorialStep = 1010;
-        EconomySources::gameData = [this] { return &data; };
+        game = MakeSaveHolder(*scene);
+        EXPECT_NE(game, nullptr);
+        Data().TutorialStep = 1010;
         GameAudioManager::ResetSingleton();
         StageManager::ResetSingleton();
         auto* audio = scene->CreateObject("Audio")->AddComponent<GameAudioManager>();
@@ -77,10 +80,10 @@ public:
         loop.reset();
         scene.reset();
         ObjectPoolManager::ResetSingleton();
+        GameManager::ResetSingleton();
         GameAudioManager::ResetSingleton();
         StageManager::ResetSingleton();
         LocalDataManager::ResetSingleton();
-        EconomySources::Reset();
         Templates::ClearCache();
     }
 
@@ -100,7 +103,16 @@ public:
         return component;
     }
 
-    GameData data;
+    /// The save tree the props read.
+    GameData& Data() { return game->gameData(); }
+    /// Takes the game manager away: the props then run without a save tree.
+    void DropTheSave() {
+        scene->Destroy(&game->object());
+        scene->FlushDestroys();
+        game = nullptr;
+    }
+
+    GameManager* game = nullptr;
     std::unique_ptr<Scene> scene;
     std::unique_ptr<FrameLoop> loop;
     ObjectPoolManager* pools = nullptr;

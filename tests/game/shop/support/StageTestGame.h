@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/core/Content.h"
@@ -12,7 +13,6 @@
 #include "game/characters/Character.h"
 #include "game/characters/Customer.h"
 #include "game/characters/Employee.h"
-#include "game/core/EconomySources.h"
 #include "game/core/EnumNames.h"
 #include "game/core/GameUtilities.h"
 #include "game/navigation/MovementOnPath.h"
@@ -22,6 +22,7 @@
 #include "game/shop/StageController.h"
 #include "game/shop/StageManager.h"
 #include "game/managers/support/ManagerTestGame.h"
+#include "game/support/EconomyManagers.h"
 
 namespace paw::game::test {
 
@@ -50,6 +51,8 @@ protected:
     void NewStageGame() {
         ForgetStageWatchers();
         NewGame();
+        pendingCosmetics_.reset();
+        pendingMerchandise_.reset();
         StageManager::ResetSingleton();
         GameManager::SetDefaultServices(std::make_shared<ShopServices>());
     }
@@ -71,6 +74,7 @@ protected:
     /// Boots on `save` and runs until the staff have started (walkways plus two seconds).
     StageController* StartStage(const GameData& save) {
         BootWith(save);
+        ApplyPendingValues();
         StageController* stage = StageManager::Current();
         EXPECT_NE(stage, nullptr);
         for (int i = 0; i < 70 * 5 && stage && !stage->canSpawn; ++i) Frames(1);
@@ -122,19 +126,18 @@ protected:
         return done();
     }
 
-    /// Cosmetic attributes at their base values except `values`.
-    static void SetCosmetics(std::map<CosmeticAttribute, float> values) {
-        EconomySources::cosmeticAttribute = [values](CosmeticAttribute a) {
-            auto it = values.find(a);
-            return it != values.end() ? it->second : GameUtilities::BaseCosmeticValue(a);
-        };
+    /// Cosmetic attributes at what the worn items give (the base values: the saves here wear
+    /// nothing) except `values`, set through the cosmetic manager. Asked before the boot, they are
+    /// set once the boot has made the manager, before the stage starts.
+    void SetCosmetics(std::map<CosmeticAttribute, float> values) {
+        pendingCosmetics_ = std::move(values);
+        ApplyPendingValues();
     }
-    /// Merchandise values at their base values except `values`.
-    static void SetMerchandise(std::map<MerchandiseType, float> values) {
-        EconomySources::merchandiseValue = [values](MerchandiseType m) {
-            auto it = values.find(m);
-            return it != values.end() ? it->second : GameUtilities::BaseMerchandiseValue(m);
-        };
+    /// Merchandise values at their base values except `values`, set through the merchandise
+    /// manager; asked before the boot, as SetCosmetics.
+    void SetMerchandise(std::map<MerchandiseType, float> values) {
+        pendingMerchandise_ = std::move(values);
+        ApplyPendingValues();
     }
 
     /// Whether `action` asks for the save to be written: the save is flushed first, a marker the
@@ -158,6 +161,21 @@ protected:
     }
 
 private:
+    void ApplyPendingValues() {
+        if (!GameManager::Existing()) return;  // not booted yet
+        if (CosmeticManager* cosmetics = CosmeticManager::Existing(); cosmetics && pendingCosmetics_) {
+            SetCosmeticValues(*cosmetics, *pendingCosmetics_);
+            pendingCosmetics_.reset();
+        }
+        if (MerchandiseManager* merchandise = MerchandiseManager::Existing(); merchandise && pendingMerchandise_) {
+            SetMerchandiseValues(*merchandise, *pendingMerchandise_);
+            pendingMerchandise_.reset();
+        }
+        EXPECT_FALSE(pendingCosmetics_ || pendingMerchandise_) << "the boot made no cosmetic or merchandise manager";
+    }
+
+    std::optional<std::map<CosmeticAttribute, float>> pendingCosmetics_;
+    std::optional<std::map<MerchandiseType, float>> pendingMerchandise_;
     std::string root_;
     std::string generated_;
 
