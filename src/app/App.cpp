@@ -3,9 +3,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fmt/format.h>
+#include <signal.h>
+#include <stdlib.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -45,15 +52,55 @@
 
 namespace paw::app {
 
-App::App(const Options& options) : options_(options) {
-    Random::Seed(options_.seed);
-    if (options_.balanceFreshData) {
-        // A balance run starts from a fresh game in a folder of its own.
-        std::error_code ec;
-        std::filesystem::remove_all(options_.dataDir, ec);
-        std::filesystem::create_directories(options_.dataDir, ec);
+namespace {
+volatile std::sig_atomic_t interrupted = 0;
+
+void OnInterrupt(int signal) { interrupted = signal; }
+
+// A folder of the run's own under the system's temporary folder; empty (with `error`) when none
+// can be made.
+std::string MakeScratchFolder(std::string& error) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "pawmporium-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+        error = std::strerror(errno);
+        return {};
     }
-    if (!options_.dataDir.empty()) Platform::SetDataFolder(options_.dataDir);
+    return pattern;
+}
+}  // namespace
+
+void App::InstallInterruptHandler() {
+    struct sigaction action {};
+    action.sa_handler = OnInterrupt;
+    sigemptyset(&action.sa_mask);
+    // No SA_RESTART: a console waiting on its input wakes up and ends. One-shot: a second signal
+    // ends the process the usual way.
+    action.sa_flags = SA_RESETHAND;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+int App::Interrupted() { return interrupted; }
+
+App::ScratchFolder::~ScratchFolder() {
+    if (path.empty()) return;
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+}
+
+App::App(const Options& options) : options_(options) {
+    if (options_.mode == RunMode::Console) log_ = std::make_unique<LogCapture>();  // the boot's lines included
+    Random::Seed(options_.seed);
+    // Only the window plays the player's own save; every other mode keeps to a folder of its own
+    // unless it is given one.
+    std::string scratchError;
+    if (!options_.dataDir.empty()) {
+        dataFolder_ = options_.dataDir;
+    } else if (options_.mode != RunMode::Window) {
+        dataFolder_ = scratch_.path = MakeScratchFolder(scratchError);
+    }
+    if (!dataFolder_.empty()) Platform::SetDataFolder(dataFolder_);
+    if (dataFolder_.empty() && scratchError.empty()) dataFolder_ = Platform::DataFolder();
     if (!options_.contentDir.empty()) Content::SetRoot(options_.contentDir);
     if (!options_.region.empty()) Platform::SetRegion(options_.region);
     Platform::SetPaused(false);
@@ -82,7 +129,64 @@ App::App(const Options& options) : options_(options) {
     scene_->MakeCurrent();
     loop_ = std::make_unique<FrameLoop>(*scene_);
     BuildCamera();
-    BootGame();
+    std::string problem = scratchError.empty() ? CheckDataFolder()
+                                               : "No data folder could be made for this run: " + scratchError;
+    if (problem.empty()) problem = CheckContent();
+    if (problem.empty()) {
+        BootGame();
+    } else {
+        Log::Error(problem);
+        StopBoot(problem);
+    }
+}
+
+std::string App::CheckDataFolder() const {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(dataFolder_, ec);
+    if (!ec && !fs::is_directory(dataFolder_, ec)) ec = std::make_error_code(std::errc::not_a_directory);
+    if (!ec) {
+        // Writing is what the save needs; a file made and removed again is the one sure test.
+        fs::path probe = fs::path(dataFolder_) / ".write-test";
+        if (std::FILE* file = std::fopen(probe.c_str(), "w")) {
+            std::fclose(file);
+            fs::remove(probe, ec);
+        } else {
+            ec = std::error_code(errno, std::generic_category());
+        }
+    }
+    if (!ec) return {};
+    return fmt::format("The data folder {} cannot be written: {}.", dataFolder_, ec.message());
+}
+
+std::string App::CheckContent() const {
+    namespace fs = std::filesystem;
+    const std::string& root = Content::Root();
+    std::error_code ec;
+    if (!fs::is_directory(root, ec)) return fmt::format("The content folder {} does not exist.", root);
+    // The managers' templates: without them the game cannot even begin to load its tables.
+    std::vector<std::string> missing;
+    for (const char* name : {"GameManager", "LocalDataManager", "GameTimerManager", "ObjectPoolManager",
+                             "StageManager", "GameAudioManager"}) {
+        std::string path = std::string("Managers/") + name + ".json";
+        if (!Content::Resolve(path)) missing.push_back(path);
+    }
+    if (missing.empty()) return {};
+    std::string more = missing.size() > 1 ? fmt::format(" (and {} more)", missing.size() - 1) : std::string();
+    return fmt::format("The content folder {} is incomplete: {} is missing{}.", root, missing.front(), more);
+}
+
+void App::StopBoot(const std::string& message) {
+    if (bootStop_.empty()) bootStop_ = message;  // the first stop is the cause
+    if (SceneObject* title = title_.Get()) {
+        title->SetActive(true);
+        ShowTitleMessage(*title, message);
+    }
+}
+
+int App::ExitStopped() const {
+    std::fprintf(stderr, "pawmporium: the game stopped at the loading screen: %s\n", bootStop_.c_str());
+    return 1;
 }
 
 void App::BuildCamera() {
@@ -94,6 +198,7 @@ void App::BuildCamera() {
     SceneObject* title = BuildTitleScene(*scene_);
     title->SetParent(cameraObject);
     title_ = title;
+    camera->cover = title;
 }
 
 void App::BootGame() {
@@ -108,7 +213,9 @@ void App::BootGame() {
     game::TimeHelper::Reset();
     game::RegisterGameComponents();
     game::StageManager::ResetSingleton();
-    game::GameManager::SetDefaultServices(std::make_shared<AppServices>(title_, options_.stage));
+    game::GameManager::SetDefaultServices(std::make_shared<AppServices>(
+        title_, options_.stage, [this](const std::string& message) { StopBoot(message); }));
+    gameBooted_ = true;
     game::GameManager::Instance();
     // The shop's sounds play once the audio manager runs (the first stage starts in the next frame).
     game::GameAudioManager::Instance();
@@ -144,9 +251,10 @@ int App::Run() {
 }
 
 uint64_t App::AdvanceFrames(uint64_t count) {
-    for (uint64_t i = 0; i < count; ++i) loop_->RunFrame(FrameLoop::kHeadlessFrame);
-    frames_ += count;
-    return count;
+    uint64_t ran = 0;
+    for (; ran < count && !interrupted; ++ran) loop_->RunFrame(FrameLoop::kHeadlessFrame);
+    frames_ += ran;
+    return ran;
 }
 
 uint64_t App::AdvanceSeconds(double seconds) {
@@ -193,8 +301,11 @@ std::string App::Summary(double wallSeconds) const {
 }
 
 int App::RunHeadless() {
+    if (!bootStop_.empty()) return ExitStopped();
     auto start = std::chrono::steady_clock::now();
     AdvanceSeconds(options_.seconds);
+    if (interrupted) return 128 + interrupted;
+    if (!bootStop_.empty()) return ExitStopped();  // the boot went on in frames (a stage that did not load)
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("%s\n", Summary(wall).c_str());
     std::fflush(stdout);
@@ -203,6 +314,7 @@ int App::RunHeadless() {
 }
 
 int App::RunBalance() {
+    if (!bootStop_.empty()) return ExitStopped();
     Autoplay* bot = autoplay_.Get();
     if (!bot) return 1;
     auto start = std::chrono::steady_clock::now();
@@ -218,7 +330,7 @@ int App::RunBalance() {
     const double limit = options_.balanceMaxHours * 3600.0;
     constexpr double kSampleSeconds = 10.0;
     bool done = false;
-    while (!done && Time::time < limit) {
+    while (!done && Time::time < limit && !interrupted) {
         AdvanceSeconds(kSampleSeconds);
         const auto& stages = bot->stages();
         game::StageController* stage = game::StageManager::Current();
@@ -248,6 +360,8 @@ int App::RunBalance() {
     }
     std::printf("report written to %s (%.1f s)\n", options_.balanceOut.c_str(), wall);
     Quit();
+    if (interrupted) return 128 + interrupted;
+    if (!bootStop_.empty()) return ExitStopped();  // a stage that did not load stops the run too
     return 0;
 }
 
@@ -267,11 +381,14 @@ int App::RunScreenshot() {
     AdvanceFrames(1);
     loop_->SetRenderer(nullptr);
     Quit();
+    if (interrupted) return 128 + interrupted;
     if (!saved) {
         Log::Error("Screenshot failed: " + error);
         return 1;
     }
     Log::Info("Screenshot written: " + options_.screenshotPath);
+    // The picture shows the loading screen's message; the run still failed.
+    if (!bootStop_.empty()) return ExitStopped();
     return 0;
 }
 
@@ -300,12 +417,15 @@ int App::RunWindow() {
     }
     loop_->SetRenderer(nullptr);
     Quit();
-    return 0;
+    return bootStop_.empty() ? 0 : 1;
 }
 
 int App::RunConsole() {
     Console console(*this);
-    return console.Run();
+    int code = console.Run();
+    if (interrupted) return 128 + interrupted;
+    if (code == 0 && !bootStop_.empty()) return ExitStopped();
+    return code;
 }
 
 }  // namespace paw::app

@@ -14,6 +14,7 @@
 #include "engine/time/FrameLoop.h"
 
 namespace paw {
+class LogCapture;
 class Renderer;
 class SimulatedClock;
 }  // namespace paw
@@ -52,6 +53,23 @@ public:
     /// The bot, or null without --autoplay.
     Autoplay* autoplay() const { return autoplay_.Get(); }
 
+    /// Why the boot stopped at the loading screen (the clock is behind the save, content is
+    /// missing or broken, the data folder cannot be written); empty while it goes on.
+    const std::string& bootStop() const { return bootStop_; }
+    /// Whether the game's managers were made (a stop before the boot makes none).
+    bool gameBooted() const { return gameBooted_; }
+    /// The data folder of this run: --data-dir, the player's own folder in the window, otherwise
+    /// a fresh folder of the run's own that is removed with the app.
+    const std::string& dataFolder() const { return dataFolder_; }
+    /// The log lines written since the app was made (console mode only; null otherwise).
+    LogCapture* log() const { return log_.get(); }
+
+    /// After SIGINT or SIGTERM frames stop running, so that a run ends through its usual exit
+    /// (and its scratch folder is removed); a second signal ends the process at once.
+    static void InstallInterruptHandler();
+    /// The signal that interrupted the run, or 0.
+    static int Interrupted();
+
 private:
     int RunWindow();
     int RunHeadless();
@@ -61,8 +79,28 @@ private:
     void Quit();
     void BuildCamera();
     void BootGame();
+    /// What keeps the game from booting at all, checked before it starts; empty when nothing.
+    std::string CheckDataFolder() const;
+    std::string CheckContent() const;
+    void StopBoot(const std::string& message);
+    /// The exit of a headless, screenshot, console or balance run whose boot stopped.
+    int ExitStopped() const;
 
+    /// Removes the run's own data folder when the app is gone (declared first: it outlives every
+    /// other member, the game's last save included).
+    struct ScratchFolder {
+        std::string path;
+        ScratchFolder() = default;
+        ScratchFolder(const ScratchFolder&) = delete;
+        ScratchFolder& operator=(const ScratchFolder&) = delete;
+        ~ScratchFolder();
+    };
+    ScratchFolder scratch_;
+    std::unique_ptr<LogCapture> log_;
     Options options_;
+    std::string dataFolder_;
+    std::string bootStop_;
+    bool gameBooted_ = false;
     std::shared_ptr<SimulatedClock> simClock_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<FrameLoop> loop_;

@@ -1,7 +1,8 @@
 // AppServices: the shop's services plus what the application itself shows: the title doubles as
-// the loading screen.
+// the loading screen, and a boot that stops says why on it.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -14,10 +15,13 @@ namespace paw::app {
 class AppServices final : public game::ShopServices {
 public:
     /// `stage`: the boot's stage becomes this one, with a fresh stage record (`--stage`).
-    AppServices(Ref<SceneObject> title, std::optional<int> stage) : title_(std::move(title)), stage_(stage) {}
+    /// `stopped`: hears the message of a boot that stops at the loading screen.
+    AppServices(Ref<SceneObject> title, std::optional<int> stage, std::function<void(const std::string&)> stopped)
+        : title_(std::move(title)), stage_(stage), stopped_(std::move(stopped)) {}
     void ShowLoading() override {
         if (title_) title_->SetActive(true);
     }
+    void ShowLoadingMessage(const std::string& text) override;
     void LoadStage() override;
 
 private:
@@ -27,6 +31,7 @@ private:
     Ref<SceneObject> title_;
     std::optional<int> stage_;
     bool watchingStages_ = false;
+    std::function<void(const std::string&)> stopped_;
 };
 
 }  // namespace paw::app

@@ -38,7 +38,9 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
     auto* stageOpt = cli.add_option("--stage", stage, "Start on this stage (1 to 7) with a fresh stage record")
                          ->check(CLI::Range(1, 7));
     auto* clockOpt = cli.add_option("--clock", clock, "Start the simulated wall clock at this Unix time");
-    cli.add_option("--data-dir", o.dataDir, "Folder for the save file and logs");
+    cli.add_option("--data-dir", o.dataDir,
+                   "Folder for the save file and logs (default: the player's own folder in the window, a "
+                   "fresh folder removed at exit in every other mode)");
     cli.add_option("--content", o.contentDir, "Content folder")->check(CLI::ExistingDirectory);
     cli.add_option("--region", o.region, "Two-letter device region")->check([](const std::string& r) {
         return (r.size() == 2 && std::isalpha(static_cast<unsigned char>(r[0])) &&
@@ -86,10 +88,6 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
         }
         o.mode = RunMode::Balance;
         o.autoplay = true;
-        if (o.dataDir.empty()) {
-            o.dataDir = o.balanceOut + "/data";
-            o.balanceFreshData = true;
-        }
         exitCode = 0;
         return o;
     }

@@ -19,15 +19,14 @@ struct Options {
     int height = 960;
     uint64_t seed = 1;
     std::optional<int64_t> clockStart;  // --clock UNIX (simulated clock start)
-    std::string dataDir;
+    std::string dataDir;                // --data-dir; empty: see App::dataFolder
     std::string contentDir;
     std::string region;
-    std::optional<int> stage;
+    std::optional<int> stage;           // --stage N: start on stage N with a fresh stage record
     bool autoplay = false;              // --autoplay: the bot plays
     std::string balanceOut;             // balance --out DIR
     int balanceLastStage = 7;           // balance --last-stage N
     double balanceMaxHours = 12.0;      // balance --max-hours H (game time)
-    bool balanceFreshData = false;      // the run's own data folder (DIR/data), emptied first           // --stage N: start on stage N with a fresh stage record
 };
 
 /// Parses argv. Returns the options, or none after printing help or an error (then `exitCode`

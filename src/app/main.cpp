@@ -1,4 +1,7 @@
 // pawmporium: the game binary.
+#include <cstdio>
+#include <exception>
+
 #include "app/App.h"
 #include "app/CommandLine.h"
 
@@ -6,6 +9,15 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     auto options = paw::app::ParseCommandLine(argc, argv, exitCode);
     if (!options) return exitCode;
-    paw::app::App app(*options);
-    return app.Run();
+    // The modes without a window keep their data in a folder of their own; an interrupt lets them
+    // end through the usual exit, which removes it.
+    if (options->mode != paw::app::RunMode::Window) paw::app::App::InstallInterruptHandler();
+    try {
+        paw::app::App app(*options);
+        return app.Run();
+    } catch (const std::exception& e) {
+        // Unwinding runs every destructor (the run's own data folder goes too).
+        std::fprintf(stderr, "pawmporium: %s\n", e.what());
+        return 1;
+    }
 }

@@ -1,6 +1,7 @@
 // The console's request loop and dispatcher.
 #include "app/console/Console.h"
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <iostream>
@@ -18,18 +19,24 @@ using nlohmann::json;
 using nlohmann::ordered_json;
 
 Console::Console(App& app) : app_(app) {
+    log_ = app_.log();
+    if (!log_) {
+        ownLog_ = std::make_unique<LogCapture>();
+        log_ = ownLog_.get();
+    }
     AddEngineCommands(commands_);
-    AddGameCommands(commands_);
-    AddStageCommands(commands_);
-    AddAudioCommands(commands_);
     commands_.Add("log", "log lines written since the last log command", [this](ConsoleContext&, const json&) {
-        return ordered_json{{"lines", log_.TakeNew()}};
+        return ordered_json{{"lines", log_->TakeNew()}};
     });
     commands_.Add("help", "the commands and what they take", [this](ConsoleContext&, const json&) {
         ordered_json list = ordered_json::object();
         for (auto& [name, help] : commands_.Help()) list[name] = help;
         return ordered_json{{"commands", list}};
     });
+    for (auto& [name, help] : commands_.Help()) withoutGame_.push_back(name);
+    AddGameCommands(commands_);
+    AddStageCommands(commands_);
+    AddAudioCommands(commands_);
 }
 
 std::string Console::Handle(const std::string& line) {
@@ -49,6 +56,9 @@ std::string Console::Handle(const std::string& line) {
         std::string name = request["cmd"].get<std::string>();
         const ConsoleCommands::Handler* handler = commands_.Find(name);
         if (!handler) throw ConsoleError("unknown command '" + name + "' (try {\"cmd\":\"help\"})");
+        // Asking a game that never booted for its managers would make them and boot it after all.
+        if (!app_.gameBooted() && std::find(withoutGame_.begin(), withoutGame_.end(), name) == withoutGame_.end())
+            throw ConsoleError("the game stopped before it booted: " + app_.bootStop());
         ConsoleContext ctx{app_};
         ordered_json fields = (*handler)(ctx, request);
         answer["ok"] = true;

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "app/console/ConsoleCommands.h"
 #include "engine/core/Log.h"
@@ -33,7 +35,12 @@ private:
 
     App& app_;
     ConsoleCommands commands_;
-    LogCapture log_;
+    /// The commands that need no game (the engine's, log and help): the only ones answered when
+    /// the boot stopped before the game was made.
+    std::vector<std::string> withoutGame_;
+    /// The app's capture, which holds the boot's lines; one of its own when the app has none.
+    std::unique_ptr<LogCapture> ownLog_;
+    LogCapture* log_ = nullptr;
     bool quit_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 
@@ -64,6 +65,7 @@ ordered_json Describe(SceneObject& o) {
     for (auto& c : o.components())
         if (!c->IsDestroying()) components.push_back(c->TypeName());
     out["components"] = components;
+    if (auto* text = o.GetComponent<TextRenderer>()) out["text"] = text->text;
     out["children"] = o.childCount();
     return out;
 }

@@ -3,6 +3,11 @@
 
 #include "app/title/CoinSpin.h"
 #include "app/title/PawPress.h"
+
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
 #include "engine/core/Scene.h"
 #include "engine/input/Collider2D.h"
 #include "engine/render/Camera.h"
@@ -98,7 +103,56 @@ void BuildCoins(SceneObject& root) {
             .SetLoops(-1, LoopType::Yoyo);
     }
 }
+// The message panel sits on the floor, where the hint is; it fits this many characters a line.
+constexpr size_t kMessageColumns = 34;
+constexpr float kMessageFont = 0.25f;
+constexpr float kMessageY = -3.55f;
+
+void BuildMessage(SceneObject& root) {
+    SceneObject* message = root.CreateChild("LoadingMessage");
+    message->transform().SetLocalPosition({0, kMessageY});
+    AddShape(*message, "Panel", ShapeKind::RoundedRect, {}, {5.0f, 1.0f}, Color::Hex(0xFFF3E0), 11)->cornerRadius =
+        0.18f;
+    auto* text = message->AddComponent<TextRenderer>();
+    text->fontSize = kMessageFont;
+    text->color = Color::Hex(0x8E2A22);
+    text->bold = true;
+    text->sortingOrder = 12;
+    message->SetActive(false);
+}
 }  // namespace
+
+std::string WrapText(const std::string& text, size_t width) {
+    std::istringstream words(text);
+    std::string word, line, out;
+    while (words >> word) {
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            out += (out.empty() ? "" : "\n") + line;
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+    }
+    if (!line.empty()) out += (out.empty() ? "" : "\n") + line;
+    return out;
+}
+
+void ShowTitleMessage(SceneObject& title, const std::string& text) {
+    SceneObject* message = title.FindInChildren("LoadingMessage", true);
+    if (!message) return;
+    SceneObject* hint = title.FindInChildren("Hint", true);
+    if (text.empty()) {
+        message->SetActive(false);
+        if (hint) hint->SetActive(true);
+        return;
+    }
+    std::string wrapped = WrapText(text, kMessageColumns);
+    auto lines = static_cast<float>(std::count(wrapped.begin(), wrapped.end(), '\n') + 1);
+    if (auto* t = message->GetComponent<TextRenderer>()) t->text = wrapped;
+    if (SceneObject* panel = message->FindInChildren("Panel", true))
+        if (auto* shape = panel->GetComponent<ShapeRenderer>()) shape->size = {5.0f, lines * kMessageFont * 1.25f + 0.4f};
+    message->SetActive(true);
+    if (hint) hint->SetActive(false);
+}
 
 SceneObject* BuildTitleScene(Scene& scene) {
     SceneObject* root = scene.CreateObject("Title");
@@ -117,6 +171,7 @@ SceneObject* BuildTitleScene(Scene& scene) {
     Tween::Fade(counter->object(), 0.35f, 0.9f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
     BuildPaw(*root, counter);
     BuildCoins(*root);
+    BuildMessage(*root);
     return root;
 }
 

@@ -3,10 +3,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace paw {
 
 class Scene;
+class SceneObject;
 
 class Camera final : public Component {
 public:
@@ -15,6 +17,9 @@ public:
     /// Half the visible height in world units.
     float halfHeight = kDefaultHalfHeight;
     Color background = Color::Hex(0x2B2235);
+    /// While this object is active, the camera draws it alone (with its children): a screen that
+    /// covers the world, such as the loading screen, hides what is built behind it.
+    Ref<SceneObject> cover;
 
     /// The first camera on an active object of the current scene (or of `scene`).
     static Camera* Main(const Scene* scene = nullptr);

@@ -47,7 +47,11 @@ void RenderSystem::Render(Scene& scene, Renderer& renderer) {
     renderer.Begin(camera ? camera->background : Color::Black());
     if (camera) {
         std::vector<Item> items;
-        for (auto& r : scene.roots()) Collect(*r, items);
+        const SceneObject* cover = camera->cover.Get();
+        if (cover && cover->activeInHierarchy())
+            Collect(*cover, items);
+        else
+            for (auto& r : scene.roots()) Collect(*r, items);
         std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
             if (a.layer != b.layer) return a.layer < b.layer;
             if (a.order != b.order) return a.order < b.order;

@@ -54,8 +54,12 @@ void GameManager::Boot() {
     LocalDataManager* data = LocalDataManager::Instance();
     if (!data || !data->LoadGameConfigData()) {
         // Broken tables would fail later in ways far from their cause; stop here, saying so.
-        Log::Error("The game data could not be loaded; the game stops at the loading screen");
-        services_->ShowLoadingMessage("The game data could not be loaded.");
+        std::string cause = !data                        ? std::string("no table manager (Managers/LocalDataManager.json)")
+                            : data->LastErrors().empty() ? std::string("see the log")
+                                                         : data->LastErrors().front();
+        if (data && data->LastErrors().size() > 1) cause += fmt::format(" (and {} more)", data->LastErrors().size() - 1);
+        Log::Error("The game data could not be loaded: " + cause + "; the game stops at the loading screen");
+        services_->ShowLoadingMessage("The game data could not be loaded: " + cause);
         return;
     }
     if (!LoadGameData()) {

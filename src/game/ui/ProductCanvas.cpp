@@ -60,7 +60,7 @@ void ProductCanvas::RefreshArrowState() {
 void ProductCanvas::OnPointerClick(const PointerEventData& /*data*/) {
     const GameManager* gm = GameManager::Existing();
     const bool arrowShown = arrowIcon && arrowIcon->activeSelf();
-    if (gm && gm->gameData().TutorialStep == kTutorialUpgradeStep && !arrowShown) return;
+    if (gm && gm->GameDataTree().TutorialStep == kTutorialUpgradeStep && !arrowShown) return;
     StageController* stage = object().GetComponentInParent<StageController>();
     if (!stage) stage = StageManager::Current();
     if (unlocked && data) {
