@@ -20,7 +20,6 @@
 #include "game/core/pools/ObjectPoolManager.h"
 #include "game/core/timers/GameTimerManager.h"
 #include "game/core/timers/TimeHelper.h"
-#include "game/navigation/LiteralRouteSearch.h"
 #include "game/navigation/PathFindingSystem.h"
 #include "game/navigation/PathNode.h"
 #include "game/navigation/RouteSearch.h"
@@ -29,6 +28,7 @@
 #include "game/shop/StageGraphs.h"
 #include "game/shop/StageHooks.h"
 #include "game/shop/StageManager.h"
+#include "reference/navigation/LiteralRouteSearch.h"
 
 #include <fstream>
 
@@ -38,6 +38,7 @@ namespace {
 
 using namespace paw;
 using namespace paw::game;
+using paw::reference::LiteralRouteSearch;
 
 using paw::bench::ResetGame;
 
