@@ -9,10 +9,10 @@
 
 namespace paw::reference {
 
-using game::PathFindingSystem;
 using game::LogPathNotFound;
 using game::LogSearchProgress;
 using game::LogSearchRoute;
+using game::PathFindingSystem;
 using game::PointName;
 
 LiteralRouteSearch::LiteralRouteSearch(PathNode* start, PathNode* end, bool diagnostics)

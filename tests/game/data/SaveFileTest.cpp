@@ -314,8 +314,8 @@ TEST_F(SaveFileTest, AWriteWhoseBackupStepFailsLeavesTheFileAlone) {
 // The device's file system with one chosen step failing, for the failures a real disk rarely gives.
 class FailingFileSystem : public FileSystem {
 public:
-    Step failStep = Step::None;     // the step of WriteDurably that fails
-    std::string failRenameFrom;     // a Replace from this path fails
+    Step failStep = Step::None;  // the step of WriteDurably that fails
+    std::string failRenameFrom;  // a Replace from this path fails
     bool failFolderSync = false;
     std::error_code error = std::make_error_code(std::errc::io_error);
 

@@ -99,11 +99,19 @@ bool WriteSynced(FileSystem& files, const std::string& path, const std::string& 
     if (written) return true;
     const std::string why = written.error.message();
     switch (written.failed) {
-        case FileSystem::Step::Create: error = fmt::format("cannot create {}: {}", name, why); break;
-        case FileSystem::Step::Write: error = fmt::format("cannot write {}: {}", name, why); break;
-        case FileSystem::Step::Sync: error = fmt::format("cannot sync {} to disk: {}", name, why); break;
+        case FileSystem::Step::Create:
+            error = fmt::format("cannot create {}: {}", name, why);
+            break;
+        case FileSystem::Step::Write:
+            error = fmt::format("cannot write {}: {}", name, why);
+            break;
+        case FileSystem::Step::Sync:
+            error = fmt::format("cannot sync {} to disk: {}", name, why);
+            break;
         case FileSystem::Step::Close:
-        case FileSystem::Step::None: error = fmt::format("cannot close {}: {}", name, why); break;
+        case FileSystem::Step::None:
+            error = fmt::format("cannot close {}: {}", name, why);
+            break;
     }
     return false;
 }
