@@ -11,16 +11,17 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/time/FrameLoop.h"
-#include "game/navigation/LiteralRouteSearch.h"
 #include "game/navigation/PathFindingSystem.h"
 #include "game/navigation/PathNode.h"
 #include "game/navigation/RouteSearch.h"
 #include "game/shop/PointRoadController.h"
+#include "reference/navigation/LiteralRouteSearch.h"
 
 namespace {
 
 using namespace paw;
 using namespace paw::game;
+using paw::reference::LiteralRouteSearch;
 
 /// A graph of points under one PathFindingSystem, built and indexed.
 struct Walkway {

@@ -19,7 +19,6 @@
 #include "game/core/pools/ObjectPoolManager.h"
 #include "game/core/timers/GameTimerManager.h"
 #include "game/core/timers/TimeHelper.h"
-#include "game/navigation/LiteralRouteSearch.h"
 #include "game/navigation/PathFindingSystem.h"
 #include "game/navigation/PathNode.h"
 #include "game/navigation/RouteSearch.h"
@@ -27,6 +26,7 @@
 #include "game/shop/StageController.h"
 #include "game/shop/StageGraphs.h"
 #include "game/shop/StageManager.h"
+#include "reference/navigation/LiteralRouteSearch.h"
 
 #include <fstream>
 
@@ -36,6 +36,7 @@ namespace {
 
 using namespace paw;
 using namespace paw::game;
+using paw::reference::LiteralRouteSearch;
 
 using paw::bench::ResetGame;
 

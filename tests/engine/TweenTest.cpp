@@ -157,6 +157,11 @@ TEST_F(TweenTest, EveryEasingStartsAtZeroAndEndsAtOne) {
     EXPECT_EQ(ParseEase("outquad"), Ease::OutQuad);
     EXPECT_EQ(ParseEase("InOutBack"), Ease::InOutBack);
     EXPECT_EQ(ParseEase("Wobble"), std::nullopt);
+    // The whole name, in any case, and nothing else.
+    EXPECT_EQ(ParseEase("LINEAR"), Ease::Linear);
+    EXPECT_EQ(ParseEase("OutQua"), std::nullopt);
+    EXPECT_EQ(ParseEase("OutQuadX"), std::nullopt);
+    EXPECT_EQ(ParseEase(""), std::nullopt);
 }
 
 TEST_F(TweenTest, ADelayedTweenReadsItsStartWhenTheDelayEnds) {

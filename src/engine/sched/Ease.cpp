@@ -3,7 +3,7 @@
 
 #include <array>
 #include <cmath>
-#include <strings.h>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Math.h"
@@ -24,6 +24,15 @@ float OutBounce(float t) {
     }
     t -= 2.625f / d;
     return n * t * t + 0.984375f;
+}
+
+// ASCII only: the names are ours, and a locale must not change what a template means.
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i])) return false;
+    return true;
 }
 }  // namespace
 
@@ -69,7 +78,7 @@ std::optional<Ease> ParseEase(const std::string& name) {
         {"InOutBack", Ease::InOutBack}, {"OutBounce", Ease::OutBounce}, {"OutElastic", Ease::OutElastic},
     }};
     for (auto& [text, ease] : kNames)
-        if (strcasecmp(text, name.c_str()) == 0) return ease;
+        if (EqualsIgnoringCase(text, name)) return ease;
     return std::nullopt;
 }
 

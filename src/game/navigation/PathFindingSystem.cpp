@@ -60,10 +60,6 @@ RoutineHandle PathFindingSystem::CommandPathFinding(PathNode* Start, PathNode* E
     return StartRoutine(DoFindPath(Start, End, std::move(callback)));
 }
 
-RoutineHandle PathFindingSystem::CommandPathFindingLiteral(PathNode* Start, PathNode* End, PathCallback callback) {
-    return StartRoutine(DoFindPathLiteral(Start, End, std::move(callback)));
-}
-
 Routine PathFindingSystem::DoFindPath(PathNode* Start, PathNode* End, PathCallback callback) {
     return DoFindPathRoutine(this, Start, End, std::move(callback));
 }

@@ -47,24 +47,14 @@ public:
     /// none, from the search routine (at once when no wait was needed). A search stops with the
     /// graph, without calling back.
     RoutineHandle CommandPathFinding(PathNode* Start, PathNode* End, PathCallback callback);
-    /// The same, answered by the literal search.
-    RoutineHandle CommandPathFindingLiteral(PathNode* Start, PathNode* End, PathCallback callback);
 
     /// The route request: the cached route when `_PreviousMapping` is set and the start point has
     /// one, else the search, 40 counted events per frame.
     Routine DoFindPath(PathNode* Start, PathNode* End, PathCallback callback);
-    /// The request exactly as first designed: the cache scanned with its waits, then every simple
-    /// route explored. Same answers as DoFindPath, much later on large graphs.
-    Routine DoFindPathLiteral(PathNode* Start, PathNode* End, PathCallback callback);
 
     /// Fills every point's cache with its routes to every point that is not one-way, one start
     /// point after another, one search per start point.
     Routine DoMapping();
-    /// The table computation as first designed: one MapNodeToNode per pair, all side by side.
-    Routine DoMappingLiteral();
-    /// The literal search from `Start` to `End` (60 events per frame in the start ring, 601 after),
-    /// its route cached on `Start`.
-    Routine MapNodeToNode(PathNode* Start, PathNode* End);
 
     /// The route search without waiting (tools, tests).
     std::optional<PathResult> FindPathNow(PathNode* Start, PathNode* End) const;
@@ -77,11 +67,7 @@ private:
     static Routine AddChildNodeRoutine(Ref<PathFindingSystem> self);
     static Routine DoFindPathRoutine(Ref<PathFindingSystem> self, Ref<PathNode> start, Ref<PathNode> end,
                                      PathCallback callback);
-    static Routine DoFindPathLiteralRoutine(Ref<PathFindingSystem> self, Ref<PathNode> start, Ref<PathNode> end,
-                                            PathCallback callback);
     static Routine DoMappingRoutine(Ref<PathFindingSystem> self);
-    static Routine DoMappingLiteralRoutine(Ref<PathFindingSystem> self);
-    static Routine MapNodeToNodeRoutine(Ref<PathFindingSystem> self, Ref<PathNode> start, Ref<PathNode> end);
     void LoadMappingData();
 
     std::vector<Ref<PathNode>> _ListNode;

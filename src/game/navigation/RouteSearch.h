@@ -1,5 +1,6 @@
 // RouteSearch: the graph's route search, one counted event at a time so that a routine can spread
-// it over frames; the same route as LiteralRouteSearch with one visit per point.
+// it over frames; the same route as the literal search first designed (kept as a reference for the
+// tests) with one visit per point.
 #pragma once
 
 #include <cstdint>

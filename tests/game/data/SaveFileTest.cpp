@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/platform/PosixFileSystem.h"
 #include "game/core/data/SaveFile.h"
 #include "game/core/data/SaveJson.h"
 #include "game/data/SaveTestData.h"
@@ -308,6 +309,79 @@ TEST_F(SaveFileTest, AWriteWhoseBackupStepFailsLeavesTheFileAlone) {
     EXPECT_EQ(ReadFile(Path("data.json")), b);
     EXPECT_FALSE(fs::exists(Path("data.json.tmp")));
     EXPECT_TRUE(log.Contains("cannot keep data.json as data.json.bak"));
+}
+
+// The device's file system with one chosen step failing, for the failures a real disk rarely gives.
+class FailingFileSystem : public FileSystem {
+public:
+    Step failStep = Step::None;  // the step of WriteDurably that fails
+    std::string failRenameFrom;  // a Replace from this path fails
+    bool failFolderSync = false;
+    std::error_code error = std::make_error_code(std::errc::io_error);
+
+    WriteResult WriteDurably(const std::string& path, const std::string& text) override {
+        WriteResult r = device.WriteDurably(path, text);
+        if (r && failStep != Step::None) return {failStep, error};
+        return r;
+    }
+    std::error_code Replace(const std::string& from, const std::string& to) override {
+        if (from == failRenameFrom) return error;
+        return device.Replace(from, to);
+    }
+    std::error_code SyncFolder(const std::string& folder) override {
+        return failFolderSync ? error : device.SyncFolder(folder);
+    }
+
+private:
+    PosixFileSystem device;
+};
+
+TEST_F(SaveFileTest, EveryFailedStepOfAWriteIsReportedAndKeepsTheSavedTree) {
+    using Step = FileSystem::Step;
+    struct Case {
+        const char* name;
+        Step step;
+        bool failPublish;  // the rename of the tmp file into place fails
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"create", Step::Create, false, "cannot create data.json.tmp: Input/output error"},
+        {"write", Step::Write, false, "cannot write data.json.tmp: Input/output error"},
+        {"sync", Step::Sync, false, "cannot sync data.json.tmp to disk: Input/output error"},
+        {"close", Step::Close, false, "cannot close data.json.tmp: Input/output error"},
+        {"publish", Step::None, true, "cannot rename data.json.tmp to data.json: Input/output error"},
+    };
+    const std::string a = SaveWithDiamonds(1), b = SaveWithDiamonds(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        FailingFileSystem files;
+        SaveFile save(folder.string(), files);
+        ASSERT_TRUE(save.Write(a));
+        ASSERT_TRUE(save.Write(b));
+        files.failStep = c.step;
+        if (c.failPublish) files.failRenameFrom = save.TempPath();
+        LogCapture log;
+        EXPECT_FALSE(save.Write(SaveWithDiamonds(3)));
+        EXPECT_TRUE(log.Contains(c.logged)) << (log.Lines().empty() ? "" : log.Lines()[0]);
+        // The previous tree is still the one a load finds; after a failed publish it was moved back.
+        EXPECT_EQ(ReadFile(Path("data.json")), b);
+        if (!c.failPublish) {
+            EXPECT_FALSE(fs::exists(Path("data.json.tmp")));
+            EXPECT_EQ(ReadFile(Path("data.json.bak")), a);
+        }
+        EXPECT_EQ(save.Load().data.Diamond, 2);
+    }
+}
+
+TEST_F(SaveFileTest, AFolderThatCannotBeSyncedStillTakesTheWrite) {
+    FailingFileSystem files;
+    files.failFolderSync = true;
+    SaveFile save(folder.string(), files);
+    LogCapture log;
+    EXPECT_TRUE(save.Write(SaveWithDiamonds(7)));
+    EXPECT_EQ(FromJson(ReadFile(Path("data.json"))).data->Diamond, 7);
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(SaveFileTest, RequestsAreWrittenAtMostEveryTwoSeconds) {

@@ -8,8 +8,8 @@
 #include <map>
 #include <random>
 
-#include "game/navigation/LiteralRouteSearch.h"
 #include "game/navigation/RouteSearch.h"
+#include "reference/navigation/LiteralRouteSearch.h"
 #include "support/WalkwayFixture.h"
 
 namespace paw::game::test {
@@ -101,7 +101,7 @@ TEST_F(RouteComparisonTest, FastAndLiteralSearchesFindTheSameRouteOnRandomGraphs
                 if (from == to) continue;  // the request answers that before searching
                 SCOPED_TRACE(fmt::format("seed {}: {} to {}", seed, from->object().name(), to->object().name()));
                 LogCapture log;
-                LiteralRouteSearch literal(from, to, false);
+                reference::LiteralRouteSearch literal(from, to, false);
                 literal.RunToEnd();
                 std::optional<PathResult> expected = literal.TakeResult();
                 size_t literalLines = log.TakeNew().size();
@@ -158,7 +158,7 @@ TEST_F(RouteComparisonTest, FastAndLiteralTableComputationsCacheTheSameRoutes) {
         std::vector<std::string> lines[2];
         for (bool literal : {false, true}) {
             LogCapture log;
-            graph->StartRoutine(literal ? graph->DoMappingLiteral() : graph->DoMapping());
+            graph->StartRoutine(literal ? reference::DoMappingLiteral(*graph) : graph->DoMapping());
             for (int i = 0; i < 500 && scene.routines().Count() > 0; ++i) Frames(1);
             ASSERT_EQ(scene.routines().Count(), 0u);
             caches[literal] = TakeCaches();

@@ -14,7 +14,7 @@ class WalkwayGraphTest : public WalkwayFixture {
 public:
     /// Runs the table computation (fast or literal) on the built graph until its routines end.
     void Map(bool literal) {
-        graph->StartRoutine(literal ? graph->DoMappingLiteral() : graph->DoMapping());
+        graph->StartRoutine(literal ? reference::DoMappingLiteral(*graph) : graph->DoMapping());
         for (int i = 0; i < 2000 && scene.routines().Count() > 0; ++i) Frames(1);
         ASSERT_EQ(scene.routines().Count(), 0u);
     }

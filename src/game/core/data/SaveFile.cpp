@@ -1,9 +1,7 @@
 // SaveFile: load with corrupt-file handling, atomic write with a backup, debounced flushing.
 #include "game/core/data/SaveFile.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -12,6 +10,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/time/Clock.h"
 #include "game/core/data/SaveJson.h"
 
@@ -94,49 +93,32 @@ Attempt TryRead(const std::string& path) {
 
 // Writes the whole text to a new file and waits until it is on disk, so that the rename that
 // follows can never publish a file whose bytes are not there yet.
-bool WriteSynced(const std::string& path, const std::string& name, const std::string& text, std::string& error) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = fmt::format("cannot create {}: {}", name, ErrnoText(errno));
-        return false;
+bool WriteSynced(FileSystem& files, const std::string& path, const std::string& name, const std::string& text,
+                 std::string& error) {
+    FileSystem::WriteResult written = files.WriteDurably(path, text);
+    if (written) return true;
+    const std::string why = written.error.message();
+    switch (written.failed) {
+        case FileSystem::Step::Create:
+            error = fmt::format("cannot create {}: {}", name, why);
+            break;
+        case FileSystem::Step::Write:
+            error = fmt::format("cannot write {}: {}", name, why);
+            break;
+        case FileSystem::Step::Sync:
+            error = fmt::format("cannot sync {} to disk: {}", name, why);
+            break;
+        case FileSystem::Step::Close:
+        case FileSystem::Step::None:
+            error = fmt::format("cannot close {}: {}", name, why);
+            break;
     }
-    const char* data = text.data();
-    size_t left = text.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, data, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            error = fmt::format("cannot write {}: {}", name, ErrnoText(errno));
-            ::close(fd);
-            return false;
-        }
-        data += n;
-        left -= static_cast<size_t>(n);
-    }
-    if (::fsync(fd) != 0) {
-        error = fmt::format("cannot sync {} to disk: {}", name, ErrnoText(errno));
-        ::close(fd);
-        return false;
-    }
-    if (::close(fd) != 0) {
-        error = fmt::format("cannot close {}: {}", name, ErrnoText(errno));
-        return false;
-    }
-    return true;
-}
-
-// Makes the renames themselves durable. Some file systems cannot sync a folder; that only
-// weakens durability after a power cut, so it is not an error.
-void SyncFolder(const std::string& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+    return false;
 }
 
 }  // namespace
 
-SaveFile::SaveFile(std::string folder) : folder_(std::move(folder)) {}
+SaveFile::SaveFile(std::string folder, FileSystem& files) : folder_(std::move(folder)), files_(files) {}
 
 std::string SaveFile::PathOf(const std::string& name) const { return (fs::path(folder_) / name).string(); }
 std::string SaveFile::FilePath() const { return PathOf(kFileName); }
@@ -150,7 +132,7 @@ std::optional<std::string> SaveFile::KeepAside(const std::string& name, std::str
     for (int n = 1; fs::symlink_status(PathOf(kept), ec).type() != fs::file_type::not_found; ++n) {
         kept = base + "-" + std::to_string(n);
     }
-    fs::rename(PathOf(name), PathOf(kept), ec);
+    ec = files_.Replace(PathOf(name), PathOf(kept));
     if (!ec) return kept;
     std::string renameError = ec.message();
     // A folder that refuses renames may still allow a copy; the original then stays in place
@@ -248,7 +230,7 @@ bool SaveFile::Write(const std::string& text) {
     fs::create_directories(folder_, ec);  // an error shows at the first open below
 
     std::string error;
-    if (!WriteSynced(TempPath(), temp, text, error)) {
+    if (!WriteSynced(files_, TempPath(), temp, text, error)) {
         fs::remove(TempPath(), ec);
         ReportWriteFailure(error);
         return false;
@@ -256,7 +238,7 @@ bool SaveFile::Write(const std::string& text) {
 
     bool movedToBackup = false;
     if (!currentIsBad_) {
-        fs::rename(FilePath(), BackupPath(), ec);
+        ec = files_.Replace(FilePath(), BackupPath());
         if (!ec) {
             movedToBackup = true;
         } else if (ec != std::errc::no_such_file_or_directory) {
@@ -267,20 +249,21 @@ bool SaveFile::Write(const std::string& text) {
         }
     }
 
-    fs::rename(TempPath(), FilePath(), ec);
+    ec = files_.Replace(TempPath(), FilePath());
     if (ec) {
         std::string why = fmt::format("cannot rename {} to {}: {}", temp, file, ec.message());
         if (movedToBackup) {
             // Put the previous file back; if even that fails, the next load finds data.json
             // missing and takes the tmp (this text) or the backup (the previous one).
-            std::error_code undo;
-            fs::rename(BackupPath(), FilePath(), undo);
+            std::error_code undo = files_.Replace(BackupPath(), FilePath());
             if (undo) why += fmt::format(" (and {} could not be moved back: {})", backup, undo.message());
         }
         ReportWriteFailure(why);
         return false;
     }
-    SyncFolder(folder_);
+    // Makes the renames themselves durable. Some file systems cannot sync a folder; that only
+    // weakens durability after a power cut, so it is not an error.
+    files_.SyncFolder(folder_);
     currentIsBad_ = false;
     if (failedWrites_ > 0) {
         Log::Info(fmt::format("Save file {} written again after {} failed attempt{}", file, failedWrites_,

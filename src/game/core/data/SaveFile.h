@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/FileSystem.h"
 #include "game/core/data/GameData.h"
 
 namespace paw::game {
@@ -45,7 +46,8 @@ public:
         std::vector<std::string> notes;
     };
 
-    explicit SaveFile(std::string folder);
+    /// `files` does the durable steps of a write (the installed file system unless told).
+    explicit SaveFile(std::string folder, FileSystem& files = FileSystem::Current());
 
     const std::string& Folder() const { return folder_; }
     std::string FilePath() const;
@@ -96,6 +98,7 @@ private:
     std::string PathOf(const std::string& name) const;
 
     std::string folder_;
+    FileSystem& files_;
     std::optional<std::string> pending_;
     std::optional<double> lastWriteAt_;
     std::optional<double> lastSeenNow_;

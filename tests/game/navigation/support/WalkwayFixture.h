@@ -21,6 +21,7 @@
 #include "game/navigation/PathNodeProcess.h"
 #include "game/navigation/PathResult.h"
 #include "game/shop/PointRoadController.h"
+#include "reference/navigation/LiteralPathFinding.h"
 
 namespace paw::game::test {
 
@@ -103,7 +104,7 @@ public:
             answer->frame = Time::frameCount;
         };
         if (literal)
-            graph->CommandPathFindingLiteral(start, end, cb);
+            reference::CommandPathFindingLiteral(*graph, start, end, cb);
         else
             graph->CommandPathFinding(start, end, cb);
         return answer;

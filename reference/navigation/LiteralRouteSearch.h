@@ -1,5 +1,6 @@
 // LiteralRouteSearch: the route search as first designed — every simple route explored level by
-// level, each queued step carrying its own copy of its route. The reference for RouteSearch.
+// level, each queued step carrying its own copy of its route. The reference the game's RouteSearch
+// is checked against (tests and benchmarks only; the game never runs it).
 #pragma once
 
 #include <cstdint>
@@ -13,9 +14,15 @@
 #include "game/navigation/PathResult.h"
 
 namespace paw::game {
-
 class PathNode;
 class PathNodeProcess;
+}  // namespace paw::game
+
+namespace paw::reference {
+
+using game::PathNode;
+using game::PathNodeProcess;
+using game::PathResult;
 
 /// Counts the same events as RouteSearch (see there), so the two can be spread over frames alike.
 class LiteralRouteSearch {
@@ -62,4 +69,4 @@ private:
     std::optional<PathResult> result_;
 };
 
-}  // namespace paw::game
+}  // namespace paw::reference

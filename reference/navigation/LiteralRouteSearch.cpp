@@ -1,5 +1,5 @@
 // LiteralRouteSearch: every simple route explored level by level, stepped event by event.
-#include "game/navigation/LiteralRouteSearch.h"
+#include "reference/navigation/LiteralRouteSearch.h"
 
 #include "engine/time/Time.h"
 #include "game/navigation/PathFindingSystem.h"
@@ -7,7 +7,13 @@
 #include "game/navigation/PathNodeProcess.h"
 #include "game/navigation/RouteSearchSupport.h"
 
-namespace paw::game {
+namespace paw::reference {
+
+using game::LogPathNotFound;
+using game::LogSearchProgress;
+using game::LogSearchRoute;
+using game::PathFindingSystem;
+using game::PointName;
 
 LiteralRouteSearch::LiteralRouteSearch(PathNode* start, PathNode* end, bool diagnostics)
     : start_(start),
@@ -131,4 +137,4 @@ void LiteralRouteSearch::Finish() {
 
 std::optional<PathResult> LiteralRouteSearch::TakeResult() { return std::move(result_); }
 
-}  // namespace paw::game
+}  // namespace paw::reference
