@@ -1,6 +1,7 @@
 // Staff on a running fixture stage: taking an order where they stand, production time by role,
-// the main character's instant finishes, rest points, stations stopped on the way, the scissors
-// drawn above their user, and the main character's animation names.
+// the main character's instant finishes, rest points, the main character's wait after its spawn,
+// stations stopped on the way, the scissors drawn above their user, and the main character's
+// animation names.
 #include <gtest/gtest.h>
 
 #include "engine/render/SkeletonAnimation.h"
@@ -301,6 +302,31 @@ TEST_F(StaffTest, WalkingToAStationStopsItUntilProductionStartsThere) {
     EXPECT_EQ(tool->activated, 1) << "production there starts it";
     ASSERT_TRUE(RunUntil([&] { return !main->cooldownControl->Running(); }, 3.0));
     EXPECT_EQ(tool->deactivated, 3) << "the finished unit stops it";
+}
+
+TEST_F(StaffTest, TheMainCharacterWaitsIdleWhereItSpawnedWhileTheOtherStaffGoToRest) {
+    struct Case {
+        int stage;
+        std::vector<int32_t> upgrades;
+        CharacterType other;
+    };
+    const Case cases[] = {{1, {101}, CharacterType::Employee}, {5, {501}, CharacterType::Chef}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        NewStageGame();
+        StageController* stage = HpStage(c.stage, c.upgrades);
+        ASSERT_NE(stage, nullptr);
+        Employee* main = Find(stage, CharacterType::MainCharacter);
+        Employee* other = Find(stage, c.other);
+        ASSERT_TRUE(main && other);
+        Vec2 spawnedAt = main->transform().position();
+        RunFor(3.0);
+        EXPECT_EQ(main->CharacterState, CharacterState::Idle);
+        EXPECT_FALSE(main->MainTask());
+        EXPECT_FALSE(main->_CurrentRestPoint) << "it did not look for work";
+        EXPECT_NEAR((main->transform().position() - spawnedAt).Length(), 0.0f, 1e-6);
+        EXPECT_TRUE(other->_CurrentRestPoint) << "the others look for work when spawned and rest";
+    }
 }
 
 TEST_F(StaffTest, OnlyThePlainScissorsAreDrawnAboveTheirUserWhileItWorks) {
