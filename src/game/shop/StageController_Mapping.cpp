@@ -21,16 +21,16 @@ Routine StageController::CheckMappingRoutine(Ref<StageController> self, std::fun
         co_await WaitUntil{[] { return !StageHooks::Ask(StageHooks::consentShowing); }};
     if (!self) co_return;
     co_await BuildGraph(self->_EmployeePath);
-    Log::Info("Employes map Complete");
+    Log::Debug("Employes map Complete");
     co_await NextFrame{};
     if (!self) co_return;
     co_await BuildGraph(self->_CustomerPath);
-    Log::Info("Customer map Complete");
+    Log::Debug("Customer map Complete");
     co_await NextFrame{};
     if (!self) co_return;
     if (self->_CasherPath) {
         co_await BuildGraph(self->_CasherPath);
-        Log::Info("Casher map Complete");
+        Log::Debug("Casher map Complete");
     }
     if (self && callback) callback();
 }
