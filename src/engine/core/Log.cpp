@@ -30,7 +30,7 @@ void Log::Write(LogLevel level, const std::string& line) {
     std::vector<Entry> sinks;
     {
         std::lock_guard lock(Mutex());
-        if (Echo()) {
+        if (Echo() && level != LogLevel::Debug) {
             std::fprintf(stderr, "%s\n", line.c_str());
         }
         sinks = Sinks();

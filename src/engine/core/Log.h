@@ -10,12 +10,15 @@
 
 namespace paw {
 
-enum class LogLevel { Info, Warning, Error };
+/// Debug lines are for whoever reads the log through a sink (tests, the console's log); they are
+/// never echoed to stderr.
+enum class LogLevel { Debug, Info, Warning, Error };
 
 class Log {
 public:
     using Sink = std::function<void(LogLevel, const std::string&)>;
 
+    static void Debug(const std::string& line) { Write(LogLevel::Debug, line); }
     static void Info(const std::string& line) { Write(LogLevel::Info, line); }
     static void Warning(const std::string& line) { Write(LogLevel::Warning, line); }
     static void Error(const std::string& line) { Write(LogLevel::Error, line); }
@@ -31,8 +34,8 @@ public:
 
     static void Write(LogLevel level, const std::string& line);
 
-    /// Whether lines also go to stderr (on by default; the console turns it off to keep its
-    /// stdout protocol clean and collects lines itself).
+    /// Whether lines other than debug lines also go to stderr (on by default; the console turns it
+    /// off to keep its stdout protocol clean and collects lines itself).
     static void SetEcho(bool echo);
 
     /// Adds a sink; returns an id for RemoveSink.

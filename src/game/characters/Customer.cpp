@@ -82,6 +82,7 @@ void Customer::RemoveOrder(ProductType type) {
 SceneObject* Customer::GetEmployeePoint() const { return currentSlot ? currentSlot->employeePoint.Get() : nullptr; }
 
 void Customer::SetCharacterState(game::CharacterState state, SceneObject* /*target*/) {
+    if (state == CharacterState) return;
     CharacterState = state;
     if (state == game::CharacterState::Idle || state == game::CharacterState::Order)
         SetAnimation(Constants::ANIMNAME_IDLE_FRONT, true, {});

@@ -40,6 +40,7 @@ public:
     /// Where a member of staff stands to serve this customer: the slot's staff point.
     virtual SceneObject* GetEmployeePoint() const;
 
+    /// As the base without telling the stage; the state it is in changes nothing.
     void SetCharacterState(game::CharacterState state, SceneObject* target) override;
     void ReachToEmptySlot();
     /// One unit of `type` was handed over.

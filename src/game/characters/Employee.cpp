@@ -137,6 +137,10 @@ void Employee::SetAnimation(const std::string& animName, bool loop, std::functio
     Character::SetAnimation(animName, loop, std::move(finishCallback));
 }
 
+void Employee::SetCharacterLeftRight(bool isLeftSide, bool /*backSide*/) {
+    Character::SetCharacterLeftRight(isLeftSide, _OnBackSide);
+}
+
 void Employee::CalcDirection(Vec2 dir) {
     Direction direction = DirectionOf(dir);
     ApplyDirection(direction, StaffWalkAnimation(direction, WalkType));

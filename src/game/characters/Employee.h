@@ -76,6 +76,9 @@ public:
     // --- look ---
     void SetTarget(SceneObject* target, CharacterWalkType walkType, std::function<void()> reachToTargetCallback) override;
     void SetAnimation(const std::string& animName, bool loop, std::function<void()> finishCallback) override;
+    /// As the base, with the figure's own _OnBackSide in place of `backSide`: the walking
+    /// animation that was just chosen says which side the figure shows.
+    void SetCharacterLeftRight(bool isLeftSide, bool backSide) override;
     void SetCooldown(float duration, std::function<void()> finishAction);
     void ShowPriceText(double price);
     void HidePriceTxt();

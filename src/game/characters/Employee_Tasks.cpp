@@ -1,6 +1,7 @@
 // A member of staff's tasks: taking an order, making a unit at a station, and picking units up from
 // the delivery tables.
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/SceneObject.h"
 #include "engine/time/Random.h"
@@ -120,8 +121,11 @@ float Employee::ProductionTime(ProductType type) const {
 void Employee::StartProduction(std::shared_ptr<ProductSlot> slot) {
     if (SceneObject* tool = _CookToolPosition.Get())
         if (auto* point = tool->GetComponent<PointRoadController>()) {
-            if (auto* scissors = dynamic_cast<ToolScissors*>(point->CookTool()))
-                scissors->Activated(Renderer());
+            // Only the scissors themselves are drawn above their user: the tools derived from
+            // them (the pen) start as any other station.
+            CookToolController* station = point->CookTool();
+            if (station && typeid(*station) == typeid(ToolScissors))
+                static_cast<ToolScissors*>(station)->Activated(Renderer());
             else
                 point->ActivatedTool();
         }

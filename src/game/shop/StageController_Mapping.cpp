@@ -28,16 +28,16 @@ Routine StageController::CheckMappingRoutine(Ref<StageController> self, std::fun
     if (ConsentShowing()) co_await WaitUntil{[] { return !ConsentShowing(); }};
     if (!self) co_return;
     co_await BuildGraph(self->_EmployeePath);
-    Log::Info("Employes map Complete");
+    Log::Debug("Employes map Complete");
     co_await NextFrame{};
     if (!self) co_return;
     co_await BuildGraph(self->_CustomerPath);
-    Log::Info("Customer map Complete");
+    Log::Debug("Customer map Complete");
     co_await NextFrame{};
     if (!self) co_return;
     if (self->_CasherPath) {
         co_await BuildGraph(self->_CasherPath);
-        Log::Info("Casher map Complete");
+        Log::Debug("Casher map Complete");
     }
     if (self && callback) callback();
 }

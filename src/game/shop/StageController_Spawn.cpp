@@ -64,7 +64,8 @@ Character* StageController::SpawnCharacter(CharacterType type, bool fixPosition,
     main->SetPathFindingSystem(_EmployeePath.Get());
     main->SetLayer(chefSide ? GetChefsLayer() : GetEmployeesLayer());
     main->SetSpeed(mainCharacterSpeed);
-    main->SetCharacterState(CharacterState::Idle, true, 0.0f);
+    // Idle since it was enabled; unlike the other staff it waits where it stands until a task
+    // is given to it.
     return main;
 }
 

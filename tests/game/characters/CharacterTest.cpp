@@ -7,6 +7,7 @@
 
 #include "engine/core/Templates.h"
 #include "game/characters/CharacterComponents.h"
+#include "game/characters/MainCharacter.h"
 #include "game/shop/StageController.h"
 #include "game/shop/StageManager.h"
 #include "game/characters/support/WalkerFixture.h"
@@ -49,6 +50,39 @@ TEST_F(CharacterTest, ALegDirectionPicksTheWalkAnimationAndFacing) {
                           walk == CharacterWalkType::NormalWalk ? c.normal : c.carrying);
                 EXPECT_TRUE(w.skeleton->IsLooping(0));
                 EXPECT_EQ(w.skeleton->mirrored, c.mirrored < 0 ? mirroredBefore : c.mirrored == 1);
+            }
+        }
+    }
+}
+
+TEST_F(CharacterTest, StaffFaceTheWayTheyWalkOnEveryLegThatIsNotStraightUpOrDown) {
+    // Staff walk every such leg with a side animation, so they are turned exactly when heading
+    // right, up-right and down-right included, whatever side the leg before showed.
+    struct Case {
+        Vec2 dir;
+        bool mirrored;
+    };
+    const Case cases[] = {{{1, 1}, true},  {{1, -1}, true}, {{1, 0}, true},
+                          {{-1, 1}, false}, {{-1, -1}, false}, {{-1, 0}, false}};
+    for (bool main : {false, true}) {
+        SceneObject* object = scene.CreateObject(main ? "Main" : "Waiter");
+        Employee* staff = main ? object->AddComponent<MainCharacter>() : object->AddComponent<Employee>();
+        auto* skeleton = object->AddComponent<SkeletonAnimation>();
+        skeleton->SetData(WalkSkeleton());
+        for (const Case& c : cases) {
+            for (CharacterWalkType walk : {CharacterWalkType::NormalWalk, CharacterWalkType::CarryFoodWalk}) {
+                for (float before : {1.0f, -1.0f}) {  // after a leg straight up (its back shown) or down
+                    SCOPED_TRACE(std::string(main ? "main " : "waiter ") + std::to_string(c.dir.x) + "," +
+                                 std::to_string(c.dir.y) +
+                                 (walk == CharacterWalkType::NormalWalk ? " normal" : " carrying") +
+                                 (before > 0 ? " after up" : " after down"));
+                    staff->SetDirectionWalk(Direction::None, walk);
+                    staff->CalcDirection({0, before});
+                    skeleton->mirrored = !c.mirrored;
+                    staff->CalcDirection(c.dir);
+                    EXPECT_EQ(skeleton->mirrored, c.mirrored);
+                    EXPECT_FALSE(staff->_OnBackSide);
+                }
             }
         }
     }

@@ -1,13 +1,18 @@
 // Staff on a running fixture stage: taking an order where they stand, production time by role,
-// the main character's instant finishes, rest points, stations stopped on the way, and the main
-// character's animation names.
+// the main character's instant finishes, rest points, the main character's wait after its spawn,
+// stations stopped on the way, the scissors drawn above their user, and the main character's
+// animation names.
 #include <gtest/gtest.h>
 
+#include "engine/render/SkeletonAnimation.h"
+#include "engine/render/SkeletonData.h"
 #include "game/characters/MainCharacter.h"
 #include "game/core/pools/ObjectPoolManager.h"
 #include "game/shop/ProductController.h"
 #include "game/shop/support/StageTestGame.h"
 #include "game/stations/CookToolController.h"
+#include "game/stations/ToolPen.h"
+#include "game/stations/ToolScissors.h"
 
 namespace paw::game::test {
 namespace {
@@ -297,6 +302,79 @@ TEST_F(StaffTest, WalkingToAStationStopsItUntilProductionStartsThere) {
     EXPECT_EQ(tool->activated, 1) << "production there starts it";
     ASSERT_TRUE(RunUntil([&] { return !main->cooldownControl->Running(); }, 3.0));
     EXPECT_EQ(tool->deactivated, 3) << "the finished unit stops it";
+}
+
+TEST_F(StaffTest, TheMainCharacterWaitsIdleWhereItSpawnedWhileTheOtherStaffGoToRest) {
+    struct Case {
+        int stage;
+        std::vector<int32_t> upgrades;
+        CharacterType other;
+    };
+    const Case cases[] = {{1, {101}, CharacterType::Employee}, {5, {501}, CharacterType::Chef}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        NewStageGame();
+        StageController* stage = HpStage(c.stage, c.upgrades);
+        ASSERT_NE(stage, nullptr);
+        Employee* main = Find(stage, CharacterType::MainCharacter);
+        Employee* other = Find(stage, c.other);
+        ASSERT_TRUE(main && other);
+        Vec2 spawnedAt = main->transform().position();
+        RunFor(3.0);
+        EXPECT_EQ(main->CharacterState, CharacterState::Idle);
+        EXPECT_FALSE(main->MainTask());
+        EXPECT_FALSE(main->_CurrentRestPoint) << "it did not look for work";
+        EXPECT_NEAR((main->transform().position() - spawnedAt).Length(), 0.0f, 1e-6);
+        EXPECT_TRUE(other->_CurrentRestPoint) << "the others look for work when spawned and rest";
+    }
+}
+
+TEST_F(StaffTest, OnlyThePlainScissorsAreDrawnAboveTheirUserWhileItWorks) {
+    struct Case {
+        bool pen;
+        const char* animation;
+        bool raised;
+    };
+    for (Case c : {Case{false, "Cut", true}, Case{true, "Anim", false}}) {
+        SCOPED_TRACE(c.pen ? "ToolPen" : "ToolScissors");
+        NewStageGame();
+        StageController* stage = HpStage(1, {101});
+        ASSERT_NE(stage, nullptr);
+        Employee* waiter = Find(stage, CharacterType::Employee);  // never finishes a unit at once
+        ASSERT_NE(waiter, nullptr);
+        waiter->object().AddComponent<SkeletonAnimation>();  // a renderer to be drawn against
+        std::shared_ptr<ProductSlot> place;
+        for (auto& slot : stage->productSlots)
+            if (slot->isOpen) place = slot;
+        ASSERT_TRUE(place);
+
+        SceneObject* station = stage->object().CreateChild("Station");
+        ToolScissors* tool = c.pen ? station->AddComponent<ToolPen>() : station->AddComponent<ToolScissors>();
+        auto* blades = station->CreateChild("Obj")->AddComponent<SkeletonAnimation>();
+        auto data = std::make_shared<SkeletonData>();
+        for (const char* name : {ToolScissors::kCutAnimation, ToolPen::kWriteAnimation}) {
+            SkeletonClip clip;
+            clip.name = name;
+            clip.duration = 0.5f;
+            data->animations.push_back(clip);
+        }
+        blades->SetData(data);
+        blades->renderer().sortingOrder = 7;
+        tool->_Obj = blades;
+        place->productPoint->GetComponent<PointRoadController>()->_MainTool = tool;
+        Frames(1);  // the station sets itself up
+
+        Teleport(*waiter, place->productPoint.Get());
+        waiter->CharacterState = CharacterState::Idle;
+        ASSERT_TRUE(waiter->MakeProductOrder(place, UnitTask(ProductType::HPPotion)));
+        ASSERT_TRUE(waiter->cooldownControl->Running()) << "production starts on arrival";
+        EXPECT_EQ(blades->CurrentAnimation(0), c.animation) << "the station works either way";
+        int user = waiter->renderer->sortingOrder;
+        EXPECT_EQ(blades->renderer().sortingOrder, c.raised ? user + ToolScissors::kOrderAboveStaff : 7);
+
+        ASSERT_TRUE(RunUntil([&] { return !waiter->cooldownControl->Running(); }, 3.0));
+        EXPECT_EQ(blades->renderer().sortingOrder, 7) << "back to its own order when the unit is made";
+    }
 }
 
 TEST_F(StaffTest, TheMainCharacterPlaysItsOwnAnimationNamesAndCarriesByTheRequestedOne) {

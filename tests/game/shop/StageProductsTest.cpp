@@ -111,6 +111,8 @@ TEST_F(StageProductsTest, TappingTheBoxOpensThePlaceAndWakesAnIdleWorker) {
     StageController* stage = StartQuietStage(save);
     ASSERT_NE(stage, nullptr);
     Employee* main = stage->currentEmployees.front().Get();
+    ASSERT_EQ(main->CharacterState, CharacterState::Idle) << "the main character waits idle from its spawn";
+    main->CheckTask();  // nothing to do yet: it goes to sleep
     ASSERT_TRUE(RunUntil([&] { return main->CharacterState == CharacterState::Idle && main->_CurrentRestPoint; }, 10.0))
         << "the main character never went to sleep";
     stage->UnlockProduct(stage->StageConfig().products[1]);

@@ -132,7 +132,15 @@ TEST_F(StageStartTest, ANewStageShowsNoTablesAndLockedLabels) {
 }
 
 TEST_F(StageStartTest, WalkwaysBuildInOrderThenCustomersComeTwoSecondsLater) {
-    LogCapture log;
+    // The walkway lines are debug lines: there for whoever reads the log, not on stderr.
+    std::vector<std::string> maps;
+    struct Sink {
+        int id;
+        ~Sink() { Log::RemoveSink(id); }
+    } sink{Log::AddSink([&](LogLevel level, const std::string& line) {
+        if (line.find("map Complete") != std::string::npos)
+            maps.push_back(line + (level == LogLevel::Debug ? "" : " (not at debug level)"));
+    })};
     BootWith(RunningSave(5));
     StageController* stage = StageManager::Current();
     ASSERT_NE(stage, nullptr);
@@ -142,9 +150,6 @@ TEST_F(StageStartTest, WalkwaysBuildInOrderThenCustomersComeTwoSecondsLater) {
         ++frames;
     }
     ASSERT_TRUE(stage->MappingDone());
-    std::vector<std::string> maps;
-    for (auto& line : log.Lines())
-        if (line.find("map Complete") != std::string::npos) maps.push_back(line);
     EXPECT_EQ(maps, (std::vector<std::string>{"Employes map Complete", "Customer map Complete", "Casher map Complete"}));
     EXPECT_FALSE(stage->canSpawn);
     RunFor(1.9);
