@@ -47,8 +47,9 @@ void BM_BusyStageSimulation(benchmark::State& state) {
     state.counters["gameSecondsPerWallSecond"] = kSeconds * static_cast<double>(state.iterations()) / wall;
     state.counters["customers"] = static_cast<double>(shop.stage->CurrentCustomers().size());
     state.counters["behaviours"] = static_cast<double>(shop.scene.BehaviourCount());
-    state.counters["staff"] = static_cast<double>(shop.stage->CurrentEmployees().size() + shop.stage->CurrentChefs().size() +
-                                                  shop.stage->CurrentCashers().size());
+    state.counters["staff"] =
+        static_cast<double>(shop.stage->CurrentEmployees().size() + shop.stage->CurrentChefs().size() +
+                            shop.stage->CurrentCashers().size());
 }
 BENCHMARK(BM_BusyStageSimulation)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->Unit(benchmark::kMillisecond);
 

@@ -155,7 +155,8 @@ TEST_P(ShopSoakTest, TheBotPlaysAndTheShopStaysConsistent) {
                 ASSERT_TRUE(held.insert(e->MainTask().get()).second) << "a task held twice";
             }
         for (const auto& t : stage->OrderTasks()) ASSERT_FALSE(held.count(t.get())) << "an order task held and queued";
-        for (const auto& t : stage->ProductionTasks()) ASSERT_FALSE(held.count(t.get())) << "a production task held and queued";
+        for (const auto& t : stage->ProductionTasks())
+            ASSERT_FALSE(held.count(t.get())) << "a production task held and queued";
         for (const auto& t : stage->DeliveryTasks()) ASSERT_FALSE(held.count(t.get())) << "a delivery held and queued";
 
         if (auto* depot = dynamic_cast<Stage6Controller*>(stage)) {

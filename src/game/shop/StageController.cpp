@@ -45,8 +45,9 @@ void StageController::StartStage() {
     roster_.SetLimit(CharacterType::Casher, staffModel_.HasKitchen() ? 1 : 0);
 
     // 3. Speeds.
-    roster_.SetSpeed(CharacterType::Customer, GameUtilities::MerchandiseValue(MerchandiseType::IncreaseCustomerSpeed) *
-                                                  Constants::CUSTOMER_FACTOR);
+    const float customers =
+        GameUtilities::MerchandiseValue(MerchandiseType::IncreaseCustomerSpeed) * Constants::CUSTOMER_FACTOR;
+    roster_.SetSpeed(CharacterType::Customer, customers);
     auto cosmetic = [](CosmeticAttribute a) { return GameUtilities::CosmeticAttributeValue(a) * Constants::SPEED_FACTOR; };
     roster_.SetSpeed(CharacterType::MainCharacter, cosmetic(CosmeticAttribute::MainCharacterMoveSpeed));
     roster_.SetSpeed(CharacterType::Employee, cosmetic(CosmeticAttribute::EmployeeMoveSpeed));

@@ -37,10 +37,10 @@
 #include "game/shop/StaffRoster.h"
 #include "game/shop/StageEvents.h"
 #include "game/shop/StageProducts.h"
-#include "game/shop/Till.h"
 #include "game/shop/TaskDeliveryInfo.h"
 #include "game/shop/TaskInfo.h"
 #include "game/shop/TaskObjInfo.h"
+#include "game/shop/Till.h"
 
 namespace paw::game {
 
@@ -291,8 +291,6 @@ protected:
 
     /// Closes the groups of extra counter places for good (a stage whose customers queue elsewhere).
     void DropAdditionSlots() { additionSlots.clear(); }
-    /// The layer of the next figure of `kind` (the main character's: that of its list).
-    int NextLayer(CharacterType kind) { return roster_.NextLayer(kind); }
 
     // The collaborators, for the variant stages; each keeps its own state.
     StaffModel staffModel_;

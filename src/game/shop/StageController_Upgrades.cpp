@@ -108,8 +108,9 @@ void StageController::RefreshCharacterSpeed(bool forCustomer, bool forMainCharac
                                             bool forChef) {
     auto cosmetic = [](CosmeticAttribute a) { return GameUtilities::CosmeticAttributeValue(a) * Constants::SPEED_FACTOR; };
     if (forCustomer) {
-        roster_.SetSpeed(CharacterType::Customer, GameUtilities::MerchandiseValue(MerchandiseType::IncreaseCustomerSpeed) *
-                                                      Constants::CUSTOMER_FACTOR);
+        const float customers =
+            GameUtilities::MerchandiseValue(MerchandiseType::IncreaseCustomerSpeed) * Constants::CUSTOMER_FACTOR;
+        roster_.SetSpeed(CharacterType::Customer, customers);
         roster_.ApplySpeed(CharacterType::Customer);
     }
     if (forMainCharacter) {
@@ -125,7 +126,8 @@ void StageController::RefreshCharacterSpeed(bool forCustomer, bool forMainCharac
     if (forEmployee)
         staff(CharacterType::Employee, CosmeticAttribute::EmployeeMoveSpeed, ShopUpgradeType::IncreaseEmployeeSpeed);
     if (forChef) staff(CharacterType::Chef, CosmeticAttribute::ChefMoveSpeed, ShopUpgradeType::IncreaseChefSpeed);
-    if (forCasher) staff(CharacterType::Casher, CosmeticAttribute::CasherMoveSpeed, ShopUpgradeType::IncreaseCasherSpeed);
+    if (forCasher)
+        staff(CharacterType::Casher, CosmeticAttribute::CasherMoveSpeed, ShopUpgradeType::IncreaseCasherSpeed);
 }
 
 }  // namespace paw::game

@@ -188,8 +188,8 @@ void Stage6Controller::CharacterAction(Character* source) {
         }
         case CharacterType::Casher:
             if (!dispatch_.OfferOrderTask(*staff) && !dispatch_.OfferDeliveryTask(*staff)) {
-                PointRoadController* preferred = CasherRestPoints().empty() ? nullptr : CasherRestPoints().front().Get();
-                staff->GoToRestPoint(CasherRestPoints(), preferred, false);
+                const auto& beds = CasherRestPoints();
+                staff->GoToRestPoint(beds, beds.empty() ? nullptr : beds.front().Get(), false);
             }
             return;
         default: return;

@@ -74,9 +74,9 @@ void Stage6Controller::SendAway(CargoCustomer* cargo, const std::shared_ptr<Cust
     cargo->EmptySlot();
     NextOrder();
     StartRoutine(UpdateWaitingQueue());
-    SceneObject* exit = CustomerExitPoints().empty()
-                            ? nullptr
-                            : CustomerExitPoints()[static_cast<size_t>(Random::Range(0, static_cast<int>(CustomerExitPoints().size())))].Get();
+    const auto& exits = CustomerExitPoints();
+    SceneObject* exit =
+        exits.empty() ? nullptr : exits[static_cast<size_t>(Random::Range(0, static_cast<int>(exits.size())))].Get();
     Ref<CargoCustomer> leaving(cargo);
     cargo->_GoToEnd = true;
     cargo->_HaveOrder = false;
