@@ -69,7 +69,7 @@ struct BusyShop {
         GameManager::SetDefaultServices(std::make_shared<ShopServices>());
         GameManager* gm = GameManager::Instance();
         GameTimerManager::Instance();
-        for (int i = 0; i < 70 * 10 && (!(stage = StageManager::Current()) || !stage->canSpawn); ++i)
+        for (int i = 0; i < 70 * 10 && (!(stage = StageManager::Current()) || !stage->CanSpawn()); ++i)
             loop->RunFrame(FrameLoop::kHeadlessFrame);
         (void)gm;
         // Fill the shop: a minute of customers and staff at work.

@@ -44,10 +44,11 @@ void BM_BusyStageSimulation(benchmark::State& state) {
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     state.counters["gameSecondsPerWallSecond"] = kSeconds * static_cast<double>(state.iterations()) / wall;
-    state.counters["customers"] = static_cast<double>(shop.stage->currentCustomers.size());
+    state.counters["customers"] = static_cast<double>(shop.stage->CurrentCustomers().size());
     state.counters["behaviours"] = static_cast<double>(shop.scene.BehaviourCount());
-    state.counters["staff"] = static_cast<double>(shop.stage->currentEmployees.size() + shop.stage->currentChefs.size() +
-                                                  shop.stage->currentCashers.size());
+    state.counters["staff"] =
+        static_cast<double>(shop.stage->CurrentEmployees().size() + shop.stage->CurrentChefs().size() +
+                            shop.stage->CurrentCashers().size());
 }
 BENCHMARK(BM_BusyStageSimulation)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->Unit(benchmark::kMillisecond);
 
@@ -55,10 +56,10 @@ BENCHMARK(BM_BusyStageSimulation)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->Unit(benchmar
 // as the end of its frame does.
 void BM_HandOverWithSave(benchmark::State& state) {
     BusyShop shop(4, 40);
-    if (!shop.stage || shop.stage->currentCustomers.empty() || shop.stage->currentEmployees.empty())
+    if (!shop.stage || shop.stage->CurrentCustomers().empty() || shop.stage->CurrentEmployees().empty())
         return state.SkipWithError("no customer or staff to hand over between");
-    Customer* customer = shop.stage->currentCustomers.front().Get();
-    Employee* staff = shop.stage->currentEmployees.front().Get();
+    Customer* customer = shop.stage->CurrentCustomers().front().Get();
+    Employee* staff = shop.stage->CurrentEmployees().front().Get();
     const ProductType type = shop.stage->StageConfig().products.front().product;
     GameManager* gm = GameManager::Instance();
     for (auto _ : state) {

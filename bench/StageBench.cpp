@@ -69,7 +69,7 @@ void BM_StageBuild(benchmark::State& state) {
         Templates::ClearCache();
         StageManager::Instance()->LoadStage();
         StageController* s = StageManager::Current();
-        while (s && !s->canSpawn) {
+        while (s && !s->CanSpawn()) {
             loop.RunFrame(FrameLoop::kHeadlessFrame);
             ++frames;
         }

@@ -136,7 +136,7 @@ TEST_P(ShopSoakTest, TheBotPlaysAndTheShopStaysConsistent) {
         // Units: ordered = handed over + still owed.
         int owed = 0;
         std::set<const Customer*> inShop;
-        for (const auto& c : stage->currentCustomers) {
+        for (const auto& c : stage->CurrentCustomers()) {
             ASSERT_TRUE(c);
             inShop.insert(c.Get());
             for (const auto& [type, count] : c->ProductOrders()) owed += count;
@@ -146,21 +146,22 @@ TEST_P(ShopSoakTest, TheBotPlaysAndTheShopStaysConsistent) {
         ASSERT_EQ(record.OrderCount, sold + owed) << "stage " << stage->StageId() << " at " << Time::time << " s";
 
         // Slots.
-        for (const auto& slot : stage->customerSlots) {
+        for (const auto& slot : stage->CustomerSlots()) {
             if (!slot->customer) continue;
             ASSERT_TRUE(inShop.count(slot->customer.Get())) << "a slot held by a customer who left";
         }
 
         // Tasks: held by one figure at most, never both held and queued.
         std::set<const TaskInfo*> held;
-        for (const auto* list : {&stage->currentEmployees, &stage->currentChefs, &stage->currentCashers})
+        for (const auto* list : {&stage->CurrentEmployees(), &stage->CurrentChefs(), &stage->CurrentCashers()})
             for (const auto& e : *list) {
                 if (!e || !e->MainTask()) continue;
                 ASSERT_TRUE(held.insert(e->MainTask().get()).second) << "a task held twice";
             }
-        for (const auto& t : stage->_ListOrderTask) ASSERT_FALSE(held.count(t.get())) << "an order task held and queued";
-        for (const auto& t : stage->_ListObjTask) ASSERT_FALSE(held.count(t.get())) << "a production task held and queued";
-        for (const auto& t : stage->_ListDeliveryTask) ASSERT_FALSE(held.count(t.get())) << "a delivery held and queued";
+        for (const auto& t : stage->OrderTasks()) ASSERT_FALSE(held.count(t.get())) << "an order task held and queued";
+        for (const auto& t : stage->ProductionTasks())
+            ASSERT_FALSE(held.count(t.get())) << "a production task held and queued";
+        for (const auto& t : stage->DeliveryTasks()) ASSERT_FALSE(held.count(t.get())) << "a delivery held and queued";
 
         if (auto* depot = dynamic_cast<Stage6Controller*>(stage)) {
             // One order current, the queued ones untouched until their turn.
@@ -179,7 +180,7 @@ TEST_P(ShopSoakTest, TheBotPlaysAndTheShopStaysConsistent) {
                 for (const auto& task : depot->_CurrentOrder->_ListOrderData)
                     ASSERT_FALSE(held.count(task.get())) << "a unit of the current order held and still waiting";
             }
-            for (const auto& maker : depot->currentChefs) {
+            for (const auto& maker : depot->CurrentChefs()) {
                 auto task = maker ? std::dynamic_pointer_cast<TaskObjInfo>(maker->MainTask()) : nullptr;
                 if (task) {
                     ASSERT_EQ(task->_MainCustomer.Get(), current) << "a maker works on an order that is not current";
@@ -187,7 +188,7 @@ TEST_P(ShopSoakTest, TheBotPlaysAndTheShopStaysConsistent) {
             }
         }
         if (stage->StageId() == 7)
-            for (const auto* list : {&stage->currentEmployees, &stage->currentChefs})
+            for (const auto* list : {&stage->CurrentEmployees(), &stage->CurrentChefs()})
                 for (const auto& e : *list) {
                     if (!e) continue;
                     auto task = std::dynamic_pointer_cast<TaskObjInfo>(e->MainTask());

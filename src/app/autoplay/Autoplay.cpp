@@ -113,7 +113,7 @@ void Autoplay::OnFrame() {
 void Autoplay::Think() {
     StageController* stage = StageManager::Current();
     GameManager* gm = GameManager::Instance();
-    if (!stage || !gm || !stage->canSpawn) return;
+    if (!stage || !gm || !stage->CanSpawn()) return;
     if (TapAddBox() || TapCoin()) return;
     const StageConfigData& config = stage->StageConfig();
     if (config.completeLevel > 0 && stage->TotalProductLevel() >= config.completeLevel) {
@@ -142,7 +142,7 @@ bool Autoplay::TapAddBox() {
 
 bool Autoplay::TapCoin() {
     StageController* stage = StageManager::Current();
-    for (const auto& slot : stage->customerSlots) {
+    for (const auto& slot : stage->CustomerSlots()) {
         SceneObject* tip = slot->tipPoint.Get();
         if (!tip || tip->childCount() < 2) continue;
         SceneObject* coin = tip->children()[1].get();

@@ -53,11 +53,11 @@ ordered_json DescribeCharacter(const Character& c) {
 PathFindingSystem& Graph(StageController& stage, const std::string& name) {
     PathFindingSystem* graph = nullptr;
     if (name == "customer")
-        graph = stage._CustomerPath.Get();
+        graph = stage.CustomerPath().Get();
     else if (name == "employee")
-        graph = stage._EmployeePath.Get();
+        graph = stage.EmployeePath().Get();
     else if (name == "casher")
-        graph = stage._CasherPath.Get();
+        graph = stage.CasherPath().Get();
     else
         throw ConsoleError(fmt::format("\"graph\": '{}' is not one of customer, employee, casher", name));
     if (!graph) throw ConsoleError(fmt::format("this stage has no {} graph", name));
@@ -139,33 +139,33 @@ void AddStageCommands(ConsoleCommands& commands) {
                  [](ConsoleContext&, const json&) {
                      StageController& stage = Stage();
                      ordered_json slots = json::array();
-                     for (const auto& slot : stage.customerSlots) {
+                     for (const auto& slot : stage.CustomerSlots()) {
                          json customer = nullptr;
                          if (slot->customer) customer = slot->customer->CustomerId();
                          slots.push_back(ordered_json{{"row", slot->row}, {"customer", customer}});
                      }
                      ordered_json places = json::array();
-                     for (const auto& slot : stage.productSlots)
+                     for (const auto& slot : stage.ProductSlots())
                          places.push_back(ordered_json{{"productType", EnumName(slot->productType)},
                                                        {"index", slot->index},
                                                        {"isOpen", slot->isOpen}});
                      ordered_json characters = json::array();
-                     for (const auto& c : stage.currentEmployees)
+                     for (const auto& c : stage.CurrentEmployees())
                          if (c) characters.push_back(DescribeCharacter(*c));
-                     for (const auto& c : stage.currentChefs)
+                     for (const auto& c : stage.CurrentChefs())
                          if (c) characters.push_back(DescribeCharacter(*c));
-                     for (const auto& c : stage.currentCashers)
+                     for (const auto& c : stage.CurrentCashers())
                          if (c) characters.push_back(DescribeCharacter(*c));
-                     for (const auto& c : stage.currentCustomers)
+                     for (const auto& c : stage.CurrentCustomers())
                          if (c) characters.push_back(DescribeCharacter(*c));
                      ordered_json customers = json::array();
-                     for (const auto& c : stage.currentCustomers) {
+                     for (const auto& c : stage.CurrentCustomers()) {
                          if (!c) continue;
                          ordered_json orders = ordered_json::object();
                          for (const auto& [type, count] : c->ProductOrders()) orders[EnumName(type)] = count;
                          json slotIndex = nullptr;
-                         for (size_t i = 0; i < stage.customerSlots.size(); ++i)
-                             if (stage.customerSlots[i].get() == c->CurrentSlot()) slotIndex = i;
+                         for (size_t i = 0; i < stage.CustomerSlots().size(); ++i)
+                             if (stage.CustomerSlots()[i].get() == c->CurrentSlot()) slotIndex = i;
                          customers.push_back(ordered_json{{"id", c->CustomerId()},
                                                           {"state", EnumName(c->CharacterState)},
                                                           {"slot", slotIndex},
@@ -180,32 +180,32 @@ void AddStageCommands(ConsoleCommands& commands) {
                                                               {"state", EnumName(e->CharacterState)},
                                                               {"task", DescribeTask(e->MainTask())}});
                      };
-                     addStaff(stage.currentEmployees);
-                     addStaff(stage.currentChefs);
-                     addStaff(stage.currentCashers);
+                     addStaff(stage.CurrentEmployees());
+                     addStaff(stage.CurrentChefs());
+                     addStaff(stage.CurrentCashers());
                      ordered_json coins = json::array();
-                     for (size_t i = 0; i < stage.customerSlots.size(); ++i) {
-                         SceneObject* tip = stage.customerSlots[i]->tipPoint.Get();
+                     for (size_t i = 0; i < stage.CustomerSlots().size(); ++i) {
+                         SceneObject* tip = stage.CustomerSlots()[i]->tipPoint.Get();
                          if (!tip || tip->childCount() < 2) continue;
                          if (auto* coin = tip->children()[1]->GetComponent<CoinTipController>())
                              coins.push_back(ordered_json{{"slot", i}, {"total", coin->TipTotal()}});
                      }
                      ordered_json answer{{"stageId", stage.StageId()},
-                                         {"canSpawn", stage.canSpawn},
-                                         {"limitCustomer", stage.limitCustomer},
-                                         {"limitEmployee", stage.limitEmployee},
-                                         {"limitChef", stage.limitChef},
-                                         {"limitCasher", stage.limitCasher},
+                                         {"canSpawn", stage.CanSpawn()},
+                                         {"limitCustomer", stage.LimitCustomer()},
+                                         {"limitEmployee", stage.LimitEmployee()},
+                                         {"limitChef", stage.LimitChef()},
+                                         {"limitCasher", stage.LimitCasher()},
                                          {"customerSlots", slots},
                                          {"productSlots", places},
                                          {"characters", characters},
                                          {"customers", customers},
                                          {"staff", staff},
-                                         {"orders", stage.orderList.size()},
-                                         {"tasks", ordered_json{{"order", stage._ListOrderTask.size()},
-                                                                {"obj", stage._ListObjTask.size()},
-                                                                {"delivery", stage._ListDeliveryTask.size()}}},
-                                         {"guestCountToTip", stage._GuestCountToTip},
+                                         {"orders", stage.OrderList().size()},
+                                         {"tasks", ordered_json{{"order", stage.OrderTasks().size()},
+                                                                {"obj", stage.ProductionTasks().size()},
+                                                                {"delivery", stage.DeliveryTasks().size()}}},
+                                         {"guestCountToTip", stage.GuestCountToTip()},
                                          {"coins", coins}};
                      if (const auto* depot = dynamic_cast<const Stage6Controller*>(&stage)) answer["cargo"] = DescribeCargo(*depot);
                      return answer;

@@ -105,8 +105,7 @@ float Employee::ProductionTime(ProductType type) const {
     StageController* stage = StageManager::Current();
     float base = stage ? stage->ProductTime(type) : 0.0f;
     float factor = 1.0f;
-    if (stage)
-        if (auto it = stage->ProductionTimeFactor.find(type); it != stage->ProductionTimeFactor.end()) factor = it->second;
+    if (stage) factor = stage->TimeFactorOf(type);
     CosmeticAttribute speed = CosmeticAttribute::EmployeeProductionSpeed;
     switch (CharacterType) {
         case game::CharacterType::MainCharacter: speed = CosmeticAttribute::MainCharacterProductionSpeed; break;
@@ -153,9 +152,7 @@ void Employee::FinishProduction(std::shared_ptr<ProductSlot> slot, bool instant)
     StageController* stage = StageManager::Current();
     const ProductType type = slot->productType;
     double value = stage ? stage->ProductCost(type) : 0.0;
-    if (stage)
-        if (auto it = stage->ProductCostFactor.find(type); it != stage->ProductCostFactor.end())
-            value *= static_cast<double>(it->second);
+    if (stage) value *= static_cast<double>(stage->CostFactorOf(type));
 
     if (SceneObject* tool = _CookToolPosition.Get())
         if (auto* point = tool->GetComponent<PointRoadController>()) point->DeactivatedTool();

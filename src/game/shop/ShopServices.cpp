@@ -12,7 +12,7 @@ void ShopServices::LoadStage() {
 
 bool ShopServices::StageCanSpawn() {
     StageController* stage = StageManager::Current();
-    return stage && stage->canSpawn;
+    return stage && stage->CanSpawn();
 }
 
 int ShopServices::StageLimitCustomer() {

@@ -67,7 +67,8 @@ struct RecordDescription<game::ProductLabel> {
 
 namespace paw::game {
 
-/// The stage's template fields, for the common controller and its variants.
+/// The stage's template fields, for the common controller and its variants (the only writer of the
+/// controller's template fields; the customer limit's starting value goes to its roster).
 template <typename C>
 ComponentRegistration<C>& AddStageControllerFields(ComponentRegistration<C>& reg) {
     return reg.Field("customerEnterPoint", &StageController::customerEnterPoint)
@@ -84,7 +85,8 @@ ComponentRegistration<C>& AddStageControllerFields(ComponentRegistration<C>& reg
         .Field("productSlots", &StageController::productSlots)
         .Field("deliverySlots", &StageController::deliverySlots)
         .Field("productLabels", &StageController::productLabels)
-        .Field("limitCustomer", &StageController::limitCustomer)
+        .Setter("limitCustomer",
+                [](StageController& stage, int limit) { stage.roster_.SetLimit(CharacterType::Customer, limit); })
         .Field("_CustomerPath", &StageController::_CustomerPath)
         .Field("_EmployeePath", &StageController::_EmployeePath)
         .Field("_CasherPath", &StageController::_CasherPath)

@@ -18,11 +18,7 @@
 
 namespace paw::game {
 
-void StageController::OnCreate() {
-    _ListOrderTask.clear();
-    _ListObjTask.clear();
-    _ListDeliveryTask.clear();
-}
+void StageController::OnCreate() { dispatch_.Clear(); }
 
 void StageController::OnStart() {
     if (started_) return;
@@ -34,28 +30,28 @@ void StageController::StartStage() {
     GameManager* gm = GameManager::Instance();
     GameData* data = gm ? &gm->gameData() : nullptr;
     stageId_ = data ? data->StageId : 1;
+    staffModel_ = StaffModel::ForStage(stageId_);
 
     // 1. Lists and the customer clock.
-    currentCustomers.clear();
-    currentEmployees.clear();
-    currentChefs.clear();
-    currentCashers.clear();
+    roster_.Clear();
     orderList.clear();
-    totalProductLevel = 0;
+    products_.ResetTotalLevel();
     if (gm) gm->TimeToSpawnNextCustomer = 0.0f;
 
     // 2. Limits (limitCustomer keeps the template's value).
-    limitEmployee = 1;
-    limitChef = stageId_ > 4 ? 1 : 0;
-    limitCasher = stageId_ > 4 ? 1 : 0;
+    roster_.SetLimit(CharacterType::Employee, 1);
+    roster_.SetLimit(CharacterType::Chef, staffModel_.HasKitchen() ? 1 : 0);
+    roster_.SetLimit(CharacterType::Casher, staffModel_.HasKitchen() ? 1 : 0);
 
     // 3. Speeds.
-    customerSpeed = GameUtilities::MerchandiseValue(MerchandiseType::IncreaseCustomerSpeed) * Constants::CUSTOMER_FACTOR;
+    const float customers =
+        GameUtilities::MerchandiseValue(MerchandiseType::IncreaseCustomerSpeed) * Constants::CUSTOMER_FACTOR;
+    roster_.SetSpeed(CharacterType::Customer, customers);
     auto cosmetic = [](CosmeticAttribute a) { return GameUtilities::CosmeticAttributeValue(a) * Constants::SPEED_FACTOR; };
-    mainCharacterSpeed = cosmetic(CosmeticAttribute::MainCharacterMoveSpeed);
-    employeeSpeed = cosmetic(CosmeticAttribute::EmployeeMoveSpeed);
-    chefSpeed = cosmetic(CosmeticAttribute::ChefMoveSpeed);
-    casherSpeed = cosmetic(CosmeticAttribute::CasherMoveSpeed);
+    roster_.SetSpeed(CharacterType::MainCharacter, cosmetic(CosmeticAttribute::MainCharacterMoveSpeed));
+    roster_.SetSpeed(CharacterType::Employee, cosmetic(CosmeticAttribute::EmployeeMoveSpeed));
+    roster_.SetSpeed(CharacterType::Chef, cosmetic(CosmeticAttribute::ChefMoveSpeed));
+    roster_.SetSpeed(CharacterType::Casher, cosmetic(CosmeticAttribute::CasherMoveSpeed));
 
     // 4. The stage table.
     if (LocalDataManager* tables = LocalDataManager::Instance()) {
@@ -72,7 +68,7 @@ void StageController::StartStage() {
 
     // 8. The interface, the background and the camera's limits.
     events.Loaded.Emit(stageId_);
-    events.ProgressChanged.Emit(totalProductLevel, stageConfig.completeLevel);
+    events.ProgressChanged.Emit(products_.TotalLevel(), stageConfig.completeLevel);
     if (gm) gm->services().RefreshCurrency();
     RefreshStageUpdate();
     if (FitScreenBackGround* bg = _FittingBG.Get()) bg->DoFitScreen();
@@ -87,22 +83,12 @@ void StageController::StartStage() {
     }));
 }
 
-float StageController::CostFactorOf(ProductType type) const {
-    auto it = ProductCostFactor.find(type);
-    return it != ProductCostFactor.end() ? static_cast<float>(it->second) : 1.0f;
-}
-
-float StageController::TimeFactorOf(ProductType type) const {
-    auto it = ProductionTimeFactor.find(type);
-    return it != ProductionTimeFactor.end() ? it->second : 1.0f;
-}
-
 void StageController::StartStaff() {
     canSpawn = true;
     SpawnCharacter(CharacterType::MainCharacter);
-    for (int i = 0; i < limitEmployee - 1; ++i) SpawnCharacter(CharacterType::Employee);
-    for (int i = 0; i < limitChef - 1; ++i) SpawnCharacter(CharacterType::Chef);
-    for (int i = 0; i < limitCasher; ++i) SpawnCharacter(CharacterType::Casher);
+    for (int i = 0; i < LimitEmployee() - 1; ++i) SpawnCharacter(CharacterType::Employee);
+    for (int i = 0; i < LimitChef() - 1; ++i) SpawnCharacter(CharacterType::Chef);
+    for (int i = 0; i < LimitCasher(); ++i) SpawnCharacter(CharacterType::Casher);
 
     GameManager* gm = GameManager::Instance();
     events.Opened.Emit(stageId_, gm ? gm->gameData().Diamond : 0);
@@ -116,8 +102,8 @@ void StageController::StartStaff() {
                       productLabels.front().productCanvas->CanUpgrade;
             break;
         case 1007: trigger = data.CurrentStage.Gold >= 5.0; break;
-        case 1010: trigger = totalProductLevel == stageConfig.completeLevel; break;
-        case 1012: trigger = totalProductLevel == 5; break;
+        case 1010: trigger = products_.TotalLevel() == stageConfig.completeLevel; break;
+        case 1012: trigger = products_.TotalLevel() == 5; break;
         case 1014:
         case 1018: trigger = true; break;
         default: break;
@@ -149,19 +135,14 @@ void StageController::OnDestroy() {
     productSlots.clear();
     deliverySlots.clear();
     productLabels.clear();
-    currentCustomers.clear();
-    currentEmployees.clear();
-    currentChefs.clear();
-    currentCashers.clear();
+    roster_.Clear();
     orderList.clear();
     deliveryList.clear();
-    _ListOrderTask.clear();
-    _ListObjTask.clear();
-    _ListDeliveryTask.clear();
+    dispatch_.Clear();
 }
 
 void StageController::ResetPromote() {
-    outstandingProduct = ProductType::None;
+    products_.SetOutstanding(ProductType::None);
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
     GameData& data = gm->gameData();

@@ -2,9 +2,13 @@
 // orders and tasks. The stage's template sets the places; the start-up fills the rest from the
 // stage table and the player's stage record.
 //
-// One header, split by concern over several sources: StageController.cpp (start-up, the fixed
-// step, destroy), _Data (products, shop upgrades, refresh), _Spawn (characters and layers),
-// _Orders (slots, orders and tasks), _Mapping (the walkway routine).
+// The controller runs the stage's operations and owns its collaborators, each with its own state:
+// StaffModel (who takes orders and who makes products here), StaffRoster (the figures, their
+// limits, speeds and layers), StaffDispatch (the task queues, offers and the product search),
+// StageProducts (price and time factors, progress, the promotion) and Till (prices, payment,
+// tips). Its sources: StageController.cpp (start-up, the fixed step, destroy), _Data (products,
+// shop upgrades, refresh), _Spawn (characters and layers), _Orders (slots, orders and tasks),
+// _Dispatch, _Delivery, _Products, _Upgrades, _Mapping (the walkway routine).
 #pragma once
 
 #include <deque>
@@ -14,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/sched/Routine.h"
@@ -27,10 +32,15 @@
 #include "game/shop/OrderData.h"
 #include "game/shop/ProductLabel.h"
 #include "game/shop/ProductSlot.h"
+#include "game/shop/StaffDispatch.h"
+#include "game/shop/StaffModel.h"
+#include "game/shop/StaffRoster.h"
 #include "game/shop/StageEvents.h"
+#include "game/shop/StageProducts.h"
 #include "game/shop/TaskDeliveryInfo.h"
 #include "game/shop/TaskInfo.h"
 #include "game/shop/TaskObjInfo.h"
+#include "game/shop/Till.h"
 
 namespace paw::game {
 
@@ -47,77 +57,85 @@ public:
     /// Seconds between the walkways being ready and the first customers and staff.
     static constexpr float kStaffStartDelay = 2.0f;
 
-    // --- template ---
-    std::vector<Ref<SceneObject>> customerEnterPoint;
-    std::vector<Ref<SceneObject>> customerExitPoint;
-    std::vector<Ref<SceneObject>> employeePoints;
-    std::vector<Ref<SceneObject>> chefPoints;
-    std::vector<Ref<SceneObject>> casherPoints;
-    std::vector<Ref<PointRoadController>> _RestPoint;
-    std::vector<Ref<PointRoadController>> _RestPointCasher;
-    Ref<SceneObject> topEdge;
-    Ref<SceneObject> bottomEdge;
-
-    // --- the stage's state ---
-    StageConfigData stageConfig;
-    std::vector<std::shared_ptr<CustomerSlot>> customerSlots;
-    std::vector<std::shared_ptr<AdditionCustomerSlot>> additionSlots;
-    std::vector<std::shared_ptr<ProductSlot>> productSlots;
-    std::vector<std::shared_ptr<DeliverySlot>> deliverySlots;
-    std::vector<ProductLabel> productLabels;
-    std::map<ProductType, float> ProductionTimeFactor;
-    std::map<ProductType, int> ProductionUpgradeCDTimes;
-    std::map<ProductType, int64_t> ProductCostFactor;
-    ProductType outstandingProduct = ProductType::None;
-    std::vector<Ref<Customer>> currentCustomers;
-    std::vector<Ref<Employee>> currentEmployees;
-    std::vector<Ref<Employee>> currentChefs;
-    std::vector<Ref<Employee>> currentCashers;
-    std::vector<std::shared_ptr<OrderData>> orderList;
-    std::vector<std::shared_ptr<DeliveryOrderData>> deliveryList;
-    int limitCustomer = 0;
-    int limitEmployee = 0;
-    int limitChef = 0;
-    int limitCasher = 0;
-    float customerSpeed = 0.0f;
-    float mainCharacterSpeed = 0.0f;
-    float employeeSpeed = 0.0f;
-    float chefSpeed = 0.0f;
-    float casherSpeed = 0.0f;
-    int totalProductLevel = 0;
-    std::deque<std::shared_ptr<TaskInfo>> _ListOrderTask;
-    std::deque<std::shared_ptr<TaskObjInfo>> _ListObjTask;
-    std::deque<std::shared_ptr<TaskDeliveryInfo>> _ListDeliveryTask;
-    Ref<PathFindingSystem> _CustomerPath;
-    Ref<PathFindingSystem> _EmployeePath;
-    /// Absent on stages without cashiers.
-    Ref<PathFindingSystem> _CasherPath;
-    Ref<FitScreenBackGround> _FittingBG;
-    int _GuestCountToTip = 0;
-    bool canSpawn = false;
-    int _CustomersCount = 0;
-    int _EmployeesCount = 0;
-    int _ChefsCount = 0;
-    int _CashersCount = 0;
-
     /// What happens in this stage, for the screens, the audio, analytics, the tutorial and the bot.
     StageEvents events;
 
-    // --- read-only views ---
-    const StageConfigData& StageConfig() const { return stageConfig; }
-    int LimitCustomer() const { return limitCustomer; }
+    // --- the stage's places (set by its template) ---
+    const std::vector<Ref<SceneObject>>& CustomerEnterPoints() const { return customerEnterPoint; }
+    const std::vector<Ref<SceneObject>>& CustomerExitPoints() const { return customerExitPoint; }
+    const std::vector<Ref<SceneObject>>& EmployeePoints() const { return employeePoints; }
+    const std::vector<Ref<SceneObject>>& ChefPoints() const { return chefPoints; }
+    const std::vector<Ref<SceneObject>>& CasherPoints() const { return casherPoints; }
+    /// Where idle staff wait, and where idle cashiers wait.
+    const std::vector<Ref<PointRoadController>>& RestPoints() const { return _RestPoint; }
+    const std::vector<Ref<PointRoadController>>& CasherRestPoints() const { return _RestPointCasher; }
+    const Ref<SceneObject>& TopEdge() const { return topEdge; }
+    const Ref<SceneObject>& BottomEdge() const { return bottomEdge; }
+    /// The counter places (they grow through customer upgrades) and the groups still closed.
+    const std::vector<std::shared_ptr<CustomerSlot>>& CustomerSlots() const { return customerSlots; }
+    const std::vector<std::shared_ptr<AdditionCustomerSlot>>& AdditionSlots() const { return additionSlots; }
+    const std::vector<std::shared_ptr<ProductSlot>>& ProductSlots() const { return productSlots; }
+    const std::vector<std::shared_ptr<DeliverySlot>>& DeliverySlots() const { return deliverySlots; }
+    const std::vector<ProductLabel>& ProductLabels() const { return productLabels; }
+    const Ref<PathFindingSystem>& CustomerPath() const { return _CustomerPath; }
+    const Ref<PathFindingSystem>& EmployeePath() const { return _EmployeePath; }
+    /// Absent on stages without cashiers.
+    const Ref<PathFindingSystem>& CasherPath() const { return _CasherPath; }
     int EmployeePointsCount() const { return static_cast<int>(employeePoints.size()); }
-    const std::vector<Ref<Employee>>& CurrentCashers() const { return currentCashers; }
-    int TotalProductLevel() const { return totalProductLevel; }
+
+    // --- the stage's state ---
+    /// The stage table; bought shop upgrades have left its upgrade list.
+    const StageConfigData& StageConfig() const { return stageConfig; }
+    const std::vector<std::shared_ptr<OrderData>>& OrderList() const { return orderList; }
+    const std::vector<Ref<Customer>>& CurrentCustomers() const { return roster_.Customers(); }
+    /// Waiters (with the main character on a stage without a kitchen), chefs (with the main
+    /// character on a stage with one), cashiers.
+    const std::vector<Ref<Employee>>& CurrentEmployees() const { return roster_.Employees(); }
+    const std::vector<Ref<Employee>>& CurrentChefs() const { return roster_.Chefs(); }
+    const std::vector<Ref<Employee>>& CurrentCashers() const { return roster_.Cashers(); }
+    int LimitCustomer() const { return roster_.Limit(CharacterType::Customer); }
+    int LimitEmployee() const { return roster_.Limit(CharacterType::Employee); }
+    int LimitChef() const { return roster_.Limit(CharacterType::Chef); }
+    int LimitCasher() const { return roster_.Limit(CharacterType::Casher); }
+    float CustomerSpeed() const { return roster_.Speed(CharacterType::Customer); }
+    float MainCharacterSpeed() const { return roster_.Speed(CharacterType::MainCharacter); }
+    float EmployeeSpeed() const { return roster_.Speed(CharacterType::Employee); }
+    float ChefSpeed() const { return roster_.Speed(CharacterType::Chef); }
+    float CasherSpeed() const { return roster_.Speed(CharacterType::Casher); }
+    /// Pending order-taking, production and delivery tasks.
+    const std::deque<std::shared_ptr<TaskInfo>>& OrderTasks() const { return dispatch_.OrderTasks(); }
+    const std::deque<std::shared_ptr<TaskObjInfo>>& ProductionTasks() const { return dispatch_.ProductionTasks(); }
+    const std::deque<std::shared_ptr<TaskDeliveryInfo>>& DeliveryTasks() const { return dispatch_.DeliveryTasks(); }
+    int TotalProductLevel() const { return products_.TotalLevel(); }
+    /// The product under promotion while one runs, else None.
+    ProductType OutstandingProduct() const { return products_.Outstanding(); }
+    /// Units handed over since the last tip coin.
+    int GuestCountToTip() const { return till_.GuestCountToTip(); }
+    /// The products' price and time factors and their upgrade counts.
+    const StageProducts& Products() const { return products_; }
+    /// Who takes orders and who makes the products here.
+    const StaffModel& Staffing() const { return staffModel_; }
+    /// Whether customers may come (from two seconds after the walkways are ready).
+    bool CanSpawn() const { return canSpawn; }
+    /// Lets customers come, or stops them.
+    void AllowSpawning(bool allowed) { canSpawn = allowed; }
     /// The stage number this controller runs (the save's StageId when it started).
     int StageId() const { return stageId_; }
     /// Set once the walkway graphs are built and the staff start is scheduled.
     bool MappingDone() const { return mappingDone_; }
-    /// The stage's price factor and production time factor of a product; 1 when it has none.
-    float CostFactorOf(ProductType type) const;
-    float TimeFactorOf(ProductType type) const;
+    /// A product's price and time factors (1 for a product without an entry).
+    int64_t CostFactorOf(ProductType type) const { return products_.CostFactorOf(type); }
+    float TimeFactorOf(ProductType type) const { return products_.TimeFactorOf(type); }
 
-    using SlotCallback = std::function<void(std::shared_ptr<ProductSlot>, std::shared_ptr<TaskObjInfo>)>;
+    // --- set-ups for tests: what a test arranges that play reaches only slowly or never ---
+    StageConfigData& ConfigForTest() { return stageConfig; }
+    StageProducts& ProductsForTest() { return products_; }
+    StaffDispatch& DispatchForTest() { return dispatch_; }
+    void SetLimitForTest(CharacterType kind, int limit) { roster_.SetLimit(kind, limit); }
+    std::vector<std::shared_ptr<CustomerSlot>>& CustomerSlotsForTest() { return customerSlots; }
+    std::vector<std::shared_ptr<AdditionCustomerSlot>>& AdditionSlotsForTest() { return additionSlots; }
+
+    using SlotCallback = StaffDispatch::SlotCallback;
 
     // --- overridable operations, in slot order ---
     virtual void LoadStageUpgradeAttributes();
@@ -154,7 +172,7 @@ public:
                               std::function<void(bool)> callBack);
     void CheckEmptySlot(SlotCallback CallBack);
     /// Which waiting production task of a product a search may hand out, or null.
-    using TaskFinder = std::function<std::shared_ptr<TaskObjInfo>(ProductType)>;
+    using TaskFinder = StaffDispatch::TaskFinder;
     /// The products in table order: the first that `find` has a task for and that has a free
     /// place answers (slot, task); a frame passes after every five products with a task but no
     /// free place; (none, none) when there is nothing.
@@ -269,9 +287,50 @@ protected:
     static void PlaceAt(SceneObject& figure, Vec2 position);
     static bool HasTable(const ProductSlot& slot);
 
+    /// Closes the groups of extra counter places for good (a stage whose customers queue elsewhere).
+    void DropAdditionSlots() { additionSlots.clear(); }
+
+    // The collaborators, for the variant stages; each keeps its own state.
+    StaffModel staffModel_;
+    StaffRoster roster_;
+    StaffDispatch dispatch_;
+    StageProducts products_;
+
 private:
+    template <typename C>
+    friend ComponentRegistration<C>& AddStageControllerFields(ComponentRegistration<C>& reg);
+
     static Routine CheckMappingRoutine(Ref<StageController> self, std::function<void()> callback);
     static Routine BuildGraph(Ref<PathFindingSystem> graph);
+
+    // --- template: written by the stage's template only ---
+    std::vector<Ref<SceneObject>> customerEnterPoint;
+    std::vector<Ref<SceneObject>> customerExitPoint;
+    std::vector<Ref<SceneObject>> employeePoints;
+    std::vector<Ref<SceneObject>> chefPoints;
+    std::vector<Ref<SceneObject>> casherPoints;
+    std::vector<Ref<PointRoadController>> _RestPoint;
+    std::vector<Ref<PointRoadController>> _RestPointCasher;
+    Ref<SceneObject> topEdge;
+    Ref<SceneObject> bottomEdge;
+    // The slots: the template's, and the customer slots grow (and the groups shrink) by upgrades.
+    std::vector<std::shared_ptr<CustomerSlot>> customerSlots;
+    std::vector<std::shared_ptr<AdditionCustomerSlot>> additionSlots;
+    std::vector<std::shared_ptr<ProductSlot>> productSlots;
+    std::vector<std::shared_ptr<DeliverySlot>> deliverySlots;
+    std::vector<ProductLabel> productLabels;
+    Ref<PathFindingSystem> _CustomerPath;
+    Ref<PathFindingSystem> _EmployeePath;
+    Ref<PathFindingSystem> _CasherPath;
+    Ref<FitScreenBackGround> _FittingBG;
+
+    // --- the stage's own state ---
+    StageConfigData stageConfig;
+    std::vector<std::shared_ptr<OrderData>> orderList;
+    /// Orders ready to be handed over; the delivery tasks track hand-overs, so nothing fills it.
+    std::vector<std::shared_ptr<DeliveryOrderData>> deliveryList;
+    bool canSpawn = false;
+    Till till_{stageConfig, products_, events};
 
     bool started_ = false;
     bool mappingDone_ = false;

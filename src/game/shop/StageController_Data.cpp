@@ -22,10 +22,7 @@ const StageProductConfigData* FindProductRow(const StageConfigData& config, Prod
 }  // namespace
 
 int StageController::OpenPlaceCount(int stars, const std::vector<int32_t>& starUnlockSlot) {
-    int last = -1;
-    for (size_t i = 0; i < starUnlockSlot.size(); ++i)
-        if (starUnlockSlot[i] <= stars) last = static_cast<int>(i);
-    return last + 2;
+    return StageProducts::OpenPlaceCount(stars, starUnlockSlot);
 }
 
 bool StageController::HasTable(const ProductSlot& slot) { return static_cast<bool>(slot.table); }
@@ -57,7 +54,7 @@ void StageController::LoadStageData(bool addFirst) {
         if (mine != owned.end()) {
             // Only what the player owns counts: the first customer's product is shown before it
             // is bought, and its purchase adds its level then.
-            if (mine - owned.begin() < static_cast<std::ptrdiff_t>(ownedCount)) totalProductLevel += mine->ProductLevel;
+            if (mine - owned.begin() < static_cast<std::ptrdiff_t>(ownedCount)) products_.AddLevels(mine->ProductLevel);
             std::vector<ProductSlot*> places;
             for (auto& slot : productSlots)
                 if (slot && slot->productType == label.productType) places.push_back(slot.get());
@@ -89,39 +86,31 @@ void StageController::OpenAdditionSlots() {
 void StageController::ApplyUpgrade(const StageUpgradeConfigData& upgrade) {
     switch (upgrade.upgradeType) {
         case ShopUpgradeType::AddCustomer:
-            limitCustomer += static_cast<int>(upgrade.upgradeValue);
-            if (static_cast<int>(customerSlots.size()) < limitCustomer) OpenAdditionSlots();
+            roster_.RaiseLimit(CharacterType::Customer, static_cast<int>(upgrade.upgradeValue));
+            if (static_cast<int>(customerSlots.size()) < LimitCustomer()) OpenAdditionSlots();
             break;
-        case ShopUpgradeType::AddEmployee: ++limitEmployee; break;
-        case ShopUpgradeType::AddChef: ++limitChef; break;
-        case ShopUpgradeType::AddCasher: ++limitCasher; break;
+        case ShopUpgradeType::AddEmployee: roster_.RaiseLimit(CharacterType::Employee); break;
+        case ShopUpgradeType::AddChef: roster_.RaiseLimit(CharacterType::Chef); break;
+        case ShopUpgradeType::AddCasher: roster_.RaiseLimit(CharacterType::Casher); break;
         case ShopUpgradeType::ReduceProductTime:
-            ProductionTimeFactor[upgrade.productTarget] *= upgrade.upgradeValue;
-            ProductionUpgradeCDTimes[upgrade.productTarget] += 1;
+            products_.ReduceTime(upgrade.productTarget, upgrade.upgradeValue);
             break;
         case ShopUpgradeType::IncreaseProductCost:
-            ProductCostFactor[upgrade.productTarget] =
-                static_cast<int64_t>(static_cast<double>(ProductCostFactor[upgrade.productTarget]) * upgrade.upgradeValue);
+            products_.RaiseCost(upgrade.productTarget, upgrade.upgradeValue);
             break;
-        case ShopUpgradeType::IncreaseAllProductCost:
-            for (auto& [type, factor] : ProductCostFactor)
-                factor = static_cast<int64_t>(static_cast<double>(factor) * upgrade.upgradeValue);
+        case ShopUpgradeType::IncreaseAllProductCost: products_.RaiseAllCosts(upgrade.upgradeValue); break;
+        case ShopUpgradeType::IncreaseEmployeeSpeed:
+            roster_.ScaleSpeed(CharacterType::Employee, upgrade.upgradeValue);
             break;
-        case ShopUpgradeType::IncreaseEmployeeSpeed: employeeSpeed *= upgrade.upgradeValue; break;
-        case ShopUpgradeType::IncreaseChefSpeed: chefSpeed *= upgrade.upgradeValue; break;
-        case ShopUpgradeType::IncreaseCasherSpeed: casherSpeed *= upgrade.upgradeValue; break;
+        case ShopUpgradeType::IncreaseChefSpeed: roster_.ScaleSpeed(CharacterType::Chef, upgrade.upgradeValue); break;
+        case ShopUpgradeType::IncreaseCasherSpeed:
+            roster_.ScaleSpeed(CharacterType::Casher, upgrade.upgradeValue);
+            break;
     }
 }
 
 void StageController::LoadStageUpgradeAttributes() {
-    ProductionTimeFactor.clear();
-    ProductCostFactor.clear();
-    ProductionUpgradeCDTimes.clear();
-    for (const auto& row : stageConfig.products) {
-        ProductionTimeFactor[row.product] = 1.0f;
-        ProductCostFactor[row.product] = 1;
-        ProductionUpgradeCDTimes[row.product] = 0;
-    }
+    products_.ResetFactors(stageConfig.products);
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
     for (int32_t id : gm->gameData().CurrentStage.CurrentUpgradeIds) {

@@ -1,10 +1,9 @@
-// Delivery and payment: a made unit goes to its customer (below stage 5) or onto a delivery table
-// for a cashier (from stage 5); the hand-over pays, may leave a tip, and sends a served customer
-// home.
+// Delivery and payment: a made unit goes to its customer (without a kitchen) or onto a delivery
+// table for a cashier (with one); the hand-over pays (the Till), may leave a tip, and sends a
+// served customer home.
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
-#include "engine/render/ParticleEffect.h"
 #include "engine/time/Random.h"
 #include "game/audio/GameAudioManager.h"
 #include "game/characters/Customer.h"
@@ -12,11 +11,9 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameUtilities.h"
 #include "game/core/pools/ObjectPoolManager.h"
-#include "game/shop/CoinTipController.h"
 #include "game/shop/ProductController.h"
 #include "game/shop/ProductDeliveryPointRenderConfig.h"
 #include "game/shop/StageController.h"
-#include "game/shop/TipPointRenderConfig.h"
 
 namespace paw::game {
 
@@ -32,37 +29,13 @@ Employee* FirstFree(const std::vector<Ref<Employee>>& list) {
 
 }  // namespace
 
-ProductData* StageController::PlayerProduct(ProductType type) {
-    GameManager* gm = GameManager::Instance();
-    if (!gm) return nullptr;
-    for (auto& p : gm->gameData().CurrentStage.CurrentProducts)
-        if (p.ProductType == type) return &p;
-    return nullptr;
-}
-
-double StageController::ProductCost(ProductType type) const {
-    if (const ProductData* product = PlayerProduct(type)) return product->ProductCost;
-    for (const auto& row : stageConfig.products)
-        if (row.product == type) return row.startCost;
-    return 0.0;
-}
-
-float StageController::ProductTime(ProductType type) const {
-    if (const ProductData* product = PlayerProduct(type)) return product->ProductTime;
-    for (const auto& row : stageConfig.products)
-        if (row.product == type) return row.startProductionTime;
-    return 0.0f;
-}
-
-double StageController::UnitPrice(ProductType type) const {
-    double cost = ProductCost(type);
-    auto it = ProductCostFactor.find(type);
-    double factor = it != ProductCostFactor.end() ? static_cast<double>(it->second) : 1.0;
-    return GameUtilities::CalcRevenue(cost * factor);
-}
+ProductData* StageController::PlayerProduct(ProductType type) { return Till::PlayerProduct(type); }
+double StageController::ProductCost(ProductType type) const { return till_.ProductCost(type); }
+float StageController::ProductTime(ProductType type) const { return till_.ProductTime(type); }
+double StageController::UnitPrice(ProductType type) const { return till_.UnitPrice(type); }
 
 Customer* StageController::FindCustomer(int customerId) const {
-    for (auto& c : currentCustomers)
+    for (auto& c : roster_.Customers())
         if (c && c->CustomerId() == customerId) return c.Get();
     return nullptr;
 }
@@ -78,7 +51,7 @@ void StageController::DeliveryProduct(std::shared_ptr<OrderData> orderData, Empl
     Ref<Employee> who(employee);
     Ref<SceneObject> unit(product);
     const CharacterType type = employee->CharacterType;
-    if (stageId_ < 5) {
+    if (!staffModel_.HasKitchen()) {
         if (Customer* customer = FindCustomer(orderData->customerId)) {
             Ref<Customer> to(customer);
             employee->SetTarget(customer->GetEmployeePoint(), CharacterWalkType::CarryFoodWalk,
@@ -86,7 +59,7 @@ void StageController::DeliveryProduct(std::shared_ptr<OrderData> orderData, Empl
                                     if (to && who) HandOver(to.Get(), who.Get(), orderData->type, unit.Get(), orderData);
                                 });
         }
-        if (Employee* next = FirstFree(currentEmployees)) {
+        if (Employee* next = FirstFree(roster_.Employees())) {
             next->SetCharacterState(CharacterState::Idle, false, 0.0f);
             RequestTask(next);
         }
@@ -94,7 +67,7 @@ void StageController::DeliveryProduct(std::shared_ptr<OrderData> orderData, Empl
     }
     if (type == CharacterType::MainCharacter || type == CharacterType::Chef) {
         if (!CarryToDeliveryTable(orderData, employee, product)) return;
-        if (Employee* next = FirstFree(currentChefs)) {
+        if (Employee* next = FirstFree(roster_.Chefs())) {
             next->SetCharacterState(CharacterState::Idle, false, 0.0f);
             RequestTask(next);
         }
@@ -166,18 +139,18 @@ bool StageController::CarryToDeliveryTable(std::shared_ptr<OrderData> orderData,
         maker->HidePriceTxt();
 
         std::vector<Ref<Employee>> cashiers;
-        for (auto& c : currentCashers)
+        for (auto& c : roster_.Cashers())
             if (c && c->IsFree() && c->CharacterState == CharacterState::Idle) cashiers.push_back(c);
         Vec2 get = table->getPoint ? table->getPoint->transform().position() : Vec2{};
         std::stable_sort(cashiers.begin(), cashiers.end(), [get](const Ref<Employee>& a, const Ref<Employee>& b) {
             return (a->transform().position() - get).SqrLength() < (b->transform().position() - get).SqrLength();
         });
         if (cashiers.empty()) {
-            _ListDeliveryTask.push_back(task);
+            dispatch_.QueueDeliveryTask(task);
             return;
         }
         StartRoutine(CheckFreeEmployee(std::move(cashiers), task, [this, task](bool accepted) {
-            if (!accepted) _ListDeliveryTask.push_back(task);
+            if (!accepted) dispatch_.QueueDeliveryTask(task);
         }));
     });
     return true;
@@ -201,62 +174,7 @@ void StageController::DoCasherDeliveryAction(Employee* employee, std::shared_ptr
 }
 
 void StageController::PayForUnit(const CustomerSlot* slot, ProductType type, SceneObject* product) {
-    GameManager* gm = GameManager::Instance();
-    ObjectPoolManager* pools = ObjectPoolManager::Instance();
-    // 1. The unit goes back.
-    if (product && pools) pools->ReturnObject(product, "Product");
-    // 2. Payment.
-    double price = UnitPrice(type);
-    const ProductData* data = PlayerProduct(type);
-    std::string name = data ? data->ProductName : std::string();
-    if (!data)
-        for (const auto& row : stageConfig.products)
-            if (row.product == type) name = row.productName;
-    if (gm) {
-        gm->AddPlayerCurrency(CurrencyType::Gold, price);
-        gm->services().LogEarn("Gold", price, name);
-        gm->SaveGameData();
-    }
-    events.UnitSold.Emit(type, price);
-    // 3. The coin effect at the slot.
-    SceneObject* tipPoint = slot ? slot->tipPoint.Get() : nullptr;
-    ParticleEffect* fx = nullptr;
-    if (tipPoint && tipPoint->childCount() > 0) {
-        SceneObject* fxObject = tipPoint->children()[0].get();
-        fxObject->SetActive(true);
-        fx = fxObject->GetComponent<ParticleEffect>();
-        if (fx) fx->Play();
-    }
-    // 4. The tip.
-    ++_GuestCountToTip;
-    if (GameUtilities::CheckShowTip(_GuestCountToTip) && tipPoint) {
-        _GuestCountToTip = 0;
-        ProductData forTip = data ? *data : ProductData(type, name);
-        if (!data) {
-            forTip.ProductCost = ProductCost(type);
-            forTip.ProductTime = ProductTime(type);
-        }
-        double tip = GameUtilities::CalcTips(forTip);
-        CoinTipController* coin = nullptr;
-        if (tipPoint->childCount() > 1) {
-            coin = tipPoint->children()[1]->GetComponent<CoinTipController>();
-            if (coin) coin->SetTipTotal(coin->TipTotal() + tip);
-        } else if (pools) {
-            if (SceneObject* made = pools->GetObjectFromPool("Coin", tipPoint)) {
-                made->transform().SetLocalPosition({});
-                coin = made->GetComponent<CoinTipController>();
-                if (coin) {
-                    coin->SetTipTotal(tip);
-                    coin->SetCoinFx(fx);
-                }
-            }
-        }
-        if (coin)
-            if (auto* surface = tipPoint->GetComponent<TipPointRenderConfig>(); surface && surface->_Surface)
-                coin->SetShadowOverLap(surface->_Surface.Get());
-        events.TipLaid.Emit(tip);
-    }
-    GameAudioManager::PlayWithNya(AudioType::GiveItem);
+    till_.PayForUnit(slot, type, product);
 }
 
 void StageController::HandOver(Customer* customer, Employee* deliverer, ProductType type, SceneObject* product,
@@ -270,9 +188,7 @@ void StageController::HandOver(Customer* customer, Employee* deliverer, ProductT
     // 8. A served customer leaves, and another comes.
     if (!customer->CheckOrder()) {
         if (slot) slot->customer.Reset();
-        currentCustomers.erase(std::remove_if(currentCustomers.begin(), currentCustomers.end(),
-                                              [customer](const Ref<Customer>& c) { return c.Get() == customer; }),
-                               currentCustomers.end());
+        roster_.RemoveCustomer(customer);
         SceneObject* exit = nullptr;
         if (!customerExitPoint.empty())
             exit = customerExitPoint[static_cast<size_t>(Random::Range(0, static_cast<int>(customerExitPoint.size())))].Get();

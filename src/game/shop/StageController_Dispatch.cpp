@@ -1,6 +1,7 @@
 // Staff dispatch: who takes an order, who makes which unit, and what a figure that became free
-// does next. Below stage 5 waiters (and the main character) do everything; from stage 5 cashiers
-// take orders and carry, chefs (and the main character) make.
+// does next. Without a kitchen waiters (and the main character) do everything; with one cashiers
+// take orders and carry, chefs (and the main character) make (see StaffModel). The queues and the
+// searches are StaffDispatch's.
 #include <algorithm>
 
 #include "game/characters/Customer.h"
@@ -17,16 +18,13 @@ float SqrDistance(const Character& a, Vec2 b) { return (a.transform().position()
 
 bool StageController::TakeProductionTask(Employee* staff, const std::shared_ptr<ProductSlot>& slot,
                                          const std::shared_ptr<TaskObjInfo>& task) {
-    if (!staff || !slot || !staff->MakeProductOrder(slot, task)) return false;
-    auto it = std::find(_ListObjTask.begin(), _ListObjTask.end(), task);
-    if (it != _ListObjTask.end()) _ListObjTask.erase(it);
-    return true;
+    return dispatch_.TakeProductionTask(staff, slot, task);
 }
 
 void StageController::CallStaff(std::shared_ptr<TaskInfo> task) {
     std::vector<Ref<Employee>> candidates;
-    if (stageId_ < 5) {
-        for (auto& e : currentEmployees)
+    if (!staffModel_.HasKitchen()) {
+        for (auto& e : roster_.Employees())
             if (e && e->IsFree()) candidates.push_back(e);
         Customer* customer = task->_MainCustomer.Get();
         if (customer) {
@@ -36,41 +34,21 @@ void StageController::CallStaff(std::shared_ptr<TaskInfo> task) {
             });
         }
     } else {
-        for (auto& c : currentCashers)
+        for (auto& c : roster_.Cashers())
             if (c && c->IsFree() && c->CharacterState == CharacterState::Idle) candidates.push_back(c);
     }
     if (candidates.empty()) {
-        _ListOrderTask.push_back(std::move(task));
+        dispatch_.QueueOrderTask(std::move(task));
         return;
     }
     StartRoutine(CheckFreeEmployee(std::move(candidates), task, [this, task](bool accepted) {
-        if (!accepted) _ListOrderTask.push_back(task);
+        if (!accepted) dispatch_.QueueOrderTask(task);
     }));
 }
 
 Routine StageController::CheckFreeEmployee(std::vector<Ref<Employee>> list, std::shared_ptr<TaskInfo> task,
                                            std::function<void(bool)> callBack) {
-    // `this` stays valid: the routine stops with the stage.
-    const bool withCashiers = !currentCashers.empty();
-    for (size_t i = 0; i < list.size(); ++i) {
-        if ((i + 1) % 5 == 0) co_await NextFrame{};
-        Employee* candidate = list[i].Get();
-        if (!candidate) continue;
-        bool accepted = false;
-        if (!withCashiers) {
-            accepted = candidate->OrderToCustomer(task);
-        } else if (candidate->CharacterType == CharacterType::Casher) {
-            if (task->_TaskType == TaskType::DeliveryTask)
-                accepted = candidate->GetAndDeliveryProduct2(std::static_pointer_cast<TaskDeliveryInfo>(task));
-            else if (task->_TaskType == TaskType::OrderTask)
-                accepted = candidate->OrderToCustomer(task);
-        }
-        if (accepted) {
-            if (callBack) callBack(true);
-            co_return;
-        }
-    }
-    if (callBack) callBack(false);
+    return StaffDispatch::OfferTask(std::move(list), std::move(task), roster_, std::move(callBack));
 }
 
 void StageController::CharacterAction(Character* source) {
@@ -78,16 +56,13 @@ void StageController::CharacterAction(Character* source) {
     if (!staff) return;
     Ref<Employee> who(staff);
     const CharacterType type = staff->CharacterType;
-    if (stageId_ < 5) {
+    if (!staffModel_.HasKitchen()) {
         if (type != CharacterType::Employee && type != CharacterType::MainCharacter) return;
-        if (!_ListOrderTask.empty()) {
-            if (staff->OrderToCustomer(_ListOrderTask.front()))
-                _ListOrderTask.pop_front();
-            else
-                staff->SetCharacterState(CharacterState::Work, false, 0.0f);
+        if (!dispatch_.OrderTasks().empty()) {
+            if (!dispatch_.OfferOrderTask(*staff)) staff->SetCharacterState(CharacterState::Work, false, 0.0f);
             return;
         }
-        if (!_ListObjTask.empty()) {
+        if (!dispatch_.ProductionTasks().empty()) {
             CheckEmptySlot([this, who](std::shared_ptr<ProductSlot> slot, std::shared_ptr<TaskObjInfo> task) {
                 Employee* e = who.Get();
                 if (!e || !slot) return;
@@ -105,14 +80,7 @@ void StageController::CharacterAction(Character* source) {
         return;
     }
     if (type == CharacterType::Casher) {
-        if (!_ListOrderTask.empty() && staff->OrderToCustomer(_ListOrderTask.front())) {
-            _ListOrderTask.pop_front();
-            return;
-        }
-        if (!_ListDeliveryTask.empty() && staff->GetAndDeliveryProduct2(_ListDeliveryTask.front())) {
-            _ListDeliveryTask.pop_front();
-            return;
-        }
+        if (dispatch_.OfferOrderTask(*staff) || dispatch_.OfferDeliveryTask(*staff)) return;
         staff->GoToRestPoint(_RestPointCasher, nullptr, false);
     }
 }
@@ -120,44 +88,18 @@ void StageController::CharacterAction(Character* source) {
 void StageController::CheckEmptySlot(SlotCallback CallBack) { StartRoutine(GetProductSlot(std::move(CallBack))); }
 
 Routine StageController::GetProductSlot(SlotCallback CallBack) {
-    int examined = 0;
-    for (const auto& row : stageConfig.products) {
-        auto task = std::find_if(_ListObjTask.begin(), _ListObjTask.end(),
-                                 [&](const std::shared_ptr<TaskObjInfo>& t) { return t->_ProductType == row.product; });
-        ++examined;
-        if (task == _ListObjTask.end()) continue;
-        if (std::shared_ptr<ProductSlot> slot = GetEmptyProductSlot(row.product)) {
-            std::shared_ptr<TaskObjInfo> found = *task;
-            if (CallBack) CallBack(slot, found);
-            co_return;
-        }
-        if (examined > 4) {
-            examined = 0;
-            co_await NextFrame{};
-        }
-    }
-    if (CallBack) CallBack(nullptr, nullptr);
+    return dispatch_.FindWaitingTask(
+        stageConfig.products, [this](ProductType type) { return GetEmptyProductSlot(type); }, std::move(CallBack));
 }
 
 Routine StageController::FindSlotForTask(TaskFinder find, SlotCallback CallBack) {
-    int waited = 0;
-    for (const auto& row : stageConfig.products) {
-        std::shared_ptr<TaskObjInfo> task = find(row.product);
-        if (!task) continue;
-        if (std::shared_ptr<ProductSlot> slot = GetEmptyProductSlot(row.product)) {
-            if (CallBack) CallBack(slot, task);
-            co_return;
-        }
-        if (++waited >= 5) {
-            waited = 0;
-            co_await NextFrame{};
-        }
-    }
-    if (CallBack) CallBack(nullptr, nullptr);
+    return StaffDispatch::FindSlotForTask(
+        stageConfig.products, std::move(find), [this](ProductType type) { return GetEmptyProductSlot(type); },
+        std::move(CallBack));
 }
 
 void StageController::RequestTask(Employee* staff) {
-    if (!staff || staff->CharacterType == CharacterType::Casher || _ListObjTask.empty()) return;
+    if (!staff || staff->CharacterType == CharacterType::Casher || dispatch_.ProductionTasks().empty()) return;
     Ref<Employee> who(staff);
     CheckEmptySlot([this, who](std::shared_ptr<ProductSlot> slot, std::shared_ptr<TaskObjInfo> task) {
         TakeProductionTask(who.Get(), slot, task);
@@ -168,9 +110,9 @@ void StageController::RequestTask(Employee* staff) {
 void StageController::RequestChef() { StartRoutine(CallChefForProduct()); }
 
 Routine StageController::CallChefForProduct() {
-    const bool chefs = stageId_ >= 5;
+    const bool chefs = staffModel_.HasKitchen();
     std::vector<Ref<Employee>> candidates;
-    for (auto& e : chefs ? currentChefs : currentEmployees)
+    for (auto& e : roster_.Staff(staffModel_.Maker()))
         if (e && e->IsFree()) candidates.push_back(e);
     for (auto& candidate : candidates) {
         bool accepted = false;

@@ -61,7 +61,7 @@ void StageController::AddOrder(int customerId, ProductType product, Customer* ma
     task->_MainCustomer = mainCustomer;
     task->_OrderData = order;
     task->_ProductType = product;
-    _ListObjTask.push_back(std::move(task));
+    dispatch_.QueueProductionTask(std::move(task));
 }
 
 namespace {
@@ -99,9 +99,9 @@ std::map<ProductType, int> StageController::GetOrderProduct() {
 
     if (data.PromoteProduct != ProductType::None) {
         if (Clock::UnixNow() < data.PromoteTime) {
-            outstandingProduct = data.PromoteProduct;
+            products_.SetOutstanding(data.PromoteProduct);
         } else {
-            outstandingProduct = ProductType::None;
+            products_.SetOutstanding(ProductType::None);
             data.PromoteProduct = ProductType::None;
             gm->SaveGameData();
         }
@@ -116,6 +116,7 @@ std::map<ProductType, int> StageController::GetOrderProduct() {
     // an order never holds more kinds than the stage sells.
     const int kinds = std::min(CountFromRoll(typeTable), static_cast<int>(n));
     auto draw = [&] { return products[static_cast<size_t>(Random::Range(0, static_cast<int>(n)))].ProductType; };
+    const ProductType outstandingProduct = products_.Outstanding();
     for (int k = 0; k < kinds; ++k) {
         const int units = CountFromRoll(stageConfig.orderCountRate);
         ProductType type;

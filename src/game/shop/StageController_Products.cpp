@@ -65,7 +65,7 @@ void StageController::OpenPlace(ProductSlot& slot) {
 }
 
 void StageController::WakeIdleWorker() {
-    for (auto& e : stageId_ < 5 ? currentEmployees : currentChefs)
+    for (auto& e : roster_.Staff(staffModel_.Maker()))
         if (e && e->CharacterState == CharacterState::Idle && e->IsFree()) {
             CharacterAction(e.Get());
             return;
@@ -75,7 +75,7 @@ void StageController::WakeIdleWorker() {
 void StageController::UnlockProduct(const StageProductConfigData& wanted) {
     UnlockWith(wanted, "Unlock Product " + wanted.productName, [this] {
         GameManager* g = GameManager::Instance();
-        if (g && stageId_ >= 5 && g->gameData().TutorialStep == 1021 && stageConfig.id == 5 &&
+        if (g && staffModel_.HasKitchen() && g->gameData().TutorialStep == 1021 && stageConfig.id == 5 &&
             g->gameData().CurrentStage.CurrentProducts.size() == 4)
             events.TutorialCue.Emit(0.0f);
         WakeIdleWorker();
@@ -117,8 +117,8 @@ void StageController::UnlockWith(const StageProductConfigData& wanted, const std
         });
     }
     events.ProductUnlocked.Emit(row->product);
-    ++totalProductLevel;
-    events.ProgressChanged.Emit(totalProductLevel, stageConfig.completeLevel);
+    products_.AddLevels(1);
+    events.ProgressChanged.Emit(products_.TotalLevel(), stageConfig.completeLevel);
 }
 
 bool StageController::CheckAddProductSlot(const ProductData& product, int& star) const {
@@ -176,10 +176,11 @@ void StageController::UpgradeProduct(ProductType type) {
     }
     gm->SaveGameData();
     events.ProductsChanged.Emit();
-    ++totalProductLevel;
-    events.ProgressChanged.Emit(totalProductLevel, stageConfig.completeLevel);
+    products_.AddLevels(1);
+    events.ProgressChanged.Emit(products_.TotalLevel(), stageConfig.completeLevel);
     int step = gm->gameData().TutorialStep;
-    if ((step == 1010 && totalProductLevel == stageConfig.completeLevel) || (step == 1012 && totalProductLevel == 5))
+    const int total = products_.TotalLevel();
+    if ((step == 1010 && total == stageConfig.completeLevel) || (step == 1012 && total == 5))
         events.TutorialCue.Emit(0.0f);
 }
 
@@ -188,7 +189,7 @@ void StageController::PromoteProduct(ProductType type) {
     if (!gm || !PlayerProduct(type)) return;
     GameData& data = gm->gameData();
     int64_t now = Clock::UnixNow();
-    outstandingProduct = type;
+    products_.SetOutstanding(type);
     data.PromoteProduct = type;
     data.PromoteTime = now + Constants::PROMOTION_TIME;
     data.PromoteTimeCooldown = now + Constants::PROMOTION_COOLDOWN;

@@ -17,12 +17,6 @@ namespace {
 
 constexpr float kBoxBelowPoint = 0.2f;
 
-template <typename List>
-void GiveSpeed(const List& list, float speed) {
-    for (auto& c : list)
-        if (c) c->SetSpeed(speed);
-}
-
 }  // namespace
 
 void StageController::UpgradeStage(const StageUpgradeConfigData& wanted) {
@@ -61,15 +55,15 @@ void StageController::UpgradeStage(const StageUpgradeConfigData& wanted) {
             ApplyUpgrade(upgrade);
             break;
         case ShopUpgradeType::AddEmployee:
-            ++limitEmployee;
+            roster_.RaiseLimit(CharacterType::Employee);
             staffBox(employeePoints, CharacterType::Employee);
             break;
         case ShopUpgradeType::AddChef:
-            ++limitChef;
+            roster_.RaiseLimit(CharacterType::Chef);
             staffBox(chefPoints, CharacterType::Chef);
             break;
         case ShopUpgradeType::AddCasher:
-            ++limitCasher;
+            roster_.RaiseLimit(CharacterType::Casher);
             staffBox(casherPoints, CharacterType::Casher);
             break;
         case ShopUpgradeType::ReduceProductTime:
@@ -80,15 +74,15 @@ void StageController::UpgradeStage(const StageUpgradeConfigData& wanted) {
             break;
         case ShopUpgradeType::IncreaseEmployeeSpeed:
             ApplyUpgrade(upgrade);
-            GiveSpeed(currentEmployees, employeeSpeed);
+            roster_.ApplySpeed(CharacterType::Employee);
             break;
         case ShopUpgradeType::IncreaseChefSpeed:
             ApplyUpgrade(upgrade);
-            GiveSpeed(currentChefs, chefSpeed);
+            roster_.ApplySpeed(CharacterType::Chef);
             break;
         case ShopUpgradeType::IncreaseCasherSpeed:
             ApplyUpgrade(upgrade);
-            GiveSpeed(currentCashers, casherSpeed);
+            roster_.ApplySpeed(CharacterType::Casher);
             break;
     }
     events.UpgradeBought.Emit(upgrade);
@@ -114,28 +108,26 @@ void StageController::RefreshCharacterSpeed(bool forCustomer, bool forMainCharac
                                             bool forChef) {
     auto cosmetic = [](CosmeticAttribute a) { return GameUtilities::CosmeticAttributeValue(a) * Constants::SPEED_FACTOR; };
     if (forCustomer) {
-        customerSpeed =
+        const float customers =
             GameUtilities::MerchandiseValue(MerchandiseType::IncreaseCustomerSpeed) * Constants::CUSTOMER_FACTOR;
-        GiveSpeed(currentCustomers, customerSpeed);
+        roster_.SetSpeed(CharacterType::Customer, customers);
+        roster_.ApplySpeed(CharacterType::Customer);
     }
     if (forMainCharacter) {
-        mainCharacterSpeed = cosmetic(CosmeticAttribute::MainCharacterMoveSpeed);
+        roster_.SetSpeed(CharacterType::MainCharacter, cosmetic(CosmeticAttribute::MainCharacterMoveSpeed));
         if (GameManager* gm = GameManager::Instance())
-            if (auto* main = dynamic_cast<Employee*>(gm->MainCharacter.Get())) main->SetSpeed(mainCharacterSpeed);
+            if (auto* main = dynamic_cast<Employee*>(gm->MainCharacter.Get())) main->SetSpeed(MainCharacterSpeed());
     }
     // The shop's own speed upgrades stay in: a cosmetic change must not take back what was bought.
-    if (forEmployee) {
-        employeeSpeed = cosmetic(CosmeticAttribute::EmployeeMoveSpeed) * BoughtSpeedFactor(ShopUpgradeType::IncreaseEmployeeSpeed);
-        GiveSpeed(currentEmployees, employeeSpeed);
-    }
-    if (forChef) {
-        chefSpeed = cosmetic(CosmeticAttribute::ChefMoveSpeed) * BoughtSpeedFactor(ShopUpgradeType::IncreaseChefSpeed);
-        GiveSpeed(currentChefs, chefSpeed);
-    }
-    if (forCasher) {
-        casherSpeed = cosmetic(CosmeticAttribute::CasherMoveSpeed) * BoughtSpeedFactor(ShopUpgradeType::IncreaseCasherSpeed);
-        GiveSpeed(currentCashers, casherSpeed);
-    }
+    auto staff = [&](CharacterType kind, CosmeticAttribute attribute, ShopUpgradeType bought) {
+        roster_.SetSpeed(kind, cosmetic(attribute) * BoughtSpeedFactor(bought));
+        roster_.ApplySpeed(kind);
+    };
+    if (forEmployee)
+        staff(CharacterType::Employee, CosmeticAttribute::EmployeeMoveSpeed, ShopUpgradeType::IncreaseEmployeeSpeed);
+    if (forChef) staff(CharacterType::Chef, CosmeticAttribute::ChefMoveSpeed, ShopUpgradeType::IncreaseChefSpeed);
+    if (forCasher)
+        staff(CharacterType::Casher, CosmeticAttribute::CasherMoveSpeed, ShopUpgradeType::IncreaseCasherSpeed);
 }
 
 }  // namespace paw::game

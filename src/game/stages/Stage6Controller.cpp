@@ -24,30 +24,30 @@ int Between(int low, int high) { return Random::Range(low, high + 1); }
 // --- shop upgrades: more customers never open more slots here ---
 
 void Stage6Controller::LoadStageUpgradeAttributes() {
-    additionSlots.clear();
+    DropAdditionSlots();
     StageController::LoadStageUpgradeAttributes();
 }
 
 void Stage6Controller::UpgradeStage(const StageUpgradeConfigData& upgrade) {
-    additionSlots.clear();
+    DropAdditionSlots();
     StageController::UpgradeStage(upgrade);
 }
 
 // --- vehicles ---
 
 void Stage6Controller::SpawnCustomer() {
-    if (static_cast<int>(currentCustomers.size()) >= limitCustomer || !_AllowSpawnCustomer) return;
+    if (static_cast<int>(CurrentCustomers().size()) >= LimitCustomer() || !_AllowSpawnCustomer) return;
     ObjectPoolManager* pools = ObjectPoolManager::Instance();
     auto* cargo = pools ? pools->TakeFromPool<CargoCustomer>(kCargoPool) : nullptr;
     if (!cargo) return;
     // Cleared only once a vehicle exists: a failed spawn must not stop the next one.
     _AllowSpawnCustomer = false;
-    SceneObject* entry = customerEnterPoint.empty() ? nullptr : customerEnterPoint.front().Get();
+    SceneObject* entry = CustomerEnterPoints().empty() ? nullptr : CustomerEnterPoints().front().Get();
     if (entry) PlaceAt(cargo->object(), entry->transform().position());
-    cargo->SetSpeed(customerSpeed);
-    currentCustomers.emplace_back(cargo);
+    cargo->SetSpeed(CustomerSpeed());
+    roster_.AddCustomer(cargo);
     cargo->SetCurrentNode(entry);
-    cargo->SetPathFindingSystem(_CustomerPath.Get());
+    cargo->SetPathFindingSystem(CustomerPath().Get());
     cargo->SetLayer(GetCustomersLayer());
 }
 
@@ -55,7 +55,7 @@ std::map<ProductType, int> Stage6Controller::GetOrderProduct() {
     std::map<ProductType, int> order;
     std::map<ProductType, int> open;
     std::vector<ProductType> types;
-    for (const auto& slot : productSlots)
+    for (const auto& slot : ProductSlots())
         if (slot && slot->isOpen && open[slot->productType]++ == 0) types.push_back(slot->productType);
     if (types.empty()) {
         ShowFirstProduct();
@@ -152,7 +152,7 @@ Routine Stage6Controller::GetProductSlot(SlotCallback CallBack) {
 }
 
 Routine Stage6Controller::GiveTaskToChef() {
-    std::vector<Ref<Employee>> chefs = currentChefs;
+    std::vector<Ref<Employee>> chefs = CurrentChefs();
     for (auto& chef : chefs) {
         Employee* e = chef.Get();
         if (!e || e->CharacterState != CharacterState::Idle || !e->IsFree()) continue;
@@ -160,7 +160,7 @@ Routine Stage6Controller::GiveTaskToChef() {
         co_await GetProductSlot([&](std::shared_ptr<ProductSlot> slot, std::shared_ptr<TaskObjInfo> task) {
             accepted = chef && TakeCargoTask(chef.Get(), slot, task);
         });
-        if (!accepted && chef) chef->GoToRestPoint(_RestPoint, nullptr, false);
+        if (!accepted && chef) chef->GoToRestPoint(RestPoints(), nullptr, false);
     }
 }
 
@@ -182,18 +182,14 @@ void Stage6Controller::CharacterAction(Character* source) {
             Ref<Employee> who(staff);
             CheckEmptySlot([this, who](std::shared_ptr<ProductSlot> slot, std::shared_ptr<TaskObjInfo> task) {
                 Employee* e = who.Get();
-                if (e && !TakeCargoTask(e, slot, task)) e->GoToRestPoint(_RestPoint, nullptr, false);
+                if (e && !TakeCargoTask(e, slot, task)) e->GoToRestPoint(RestPoints(), nullptr, false);
             });
             return;
         }
         case CharacterType::Casher:
-            if (!_ListOrderTask.empty() && staff->OrderToCustomer(_ListOrderTask.front())) {
-                _ListOrderTask.pop_front();
-            } else if (!_ListDeliveryTask.empty() && staff->GetAndDeliveryProduct2(_ListDeliveryTask.front())) {
-                _ListDeliveryTask.pop_front();
-            } else {
-                PointRoadController* preferred = _RestPointCasher.empty() ? nullptr : _RestPointCasher.front().Get();
-                staff->GoToRestPoint(_RestPointCasher, preferred, false);
+            if (!dispatch_.OfferOrderTask(*staff) && !dispatch_.OfferDeliveryTask(*staff)) {
+                const auto& beds = CasherRestPoints();
+                staff->GoToRestPoint(beds, beds.empty() ? nullptr : beds.front().Get(), false);
             }
             return;
         default: return;
@@ -236,7 +232,7 @@ Routine Stage6Controller::UpdateWaitingQueue() {
 }
 
 std::shared_ptr<DeliverySlot> Stage6Controller::GetEmptyDeliverySlot() {
-    for (auto& slot : deliverySlots)
+    for (auto& slot : DeliverySlots())
         if (slot && slot->_BeEmpty) return slot;
     return nullptr;
 }

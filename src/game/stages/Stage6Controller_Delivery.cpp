@@ -18,7 +18,7 @@ void Stage6Controller::DeliveryProduct(std::shared_ptr<OrderData> orderData, Emp
     if (type == CharacterType::MainCharacter || type == CharacterType::Chef) {
         if (!CarryToDeliveryTable(orderData, employee, product, true)) return;
         std::vector<Ref<Employee>> freeChefs;
-        for (auto& chef : currentChefs)
+        for (auto& chef : CurrentChefs())
             if (chef && chef->CharacterState == CharacterState::Idle && chef->IsFree()) freeChefs.push_back(chef);
         if (!freeChefs.empty()) StartRoutine(GiveTaskToChef(std::move(freeChefs)));
         return;
@@ -29,8 +29,8 @@ void Stage6Controller::DeliveryProduct(std::shared_ptr<OrderData> orderData, Emp
     Ref<Employee> who(employee);
     Ref<SceneObject> unit(product);
     std::shared_ptr<CustomerSlot> slot;
-    if (!customerSlots.empty())
-        slot = customerSlots[static_cast<size_t>(Random::Range(0, static_cast<int>(customerSlots.size())))];
+    if (!CustomerSlots().empty())
+        slot = CustomerSlots()[static_cast<size_t>(Random::Range(0, static_cast<int>(CustomerSlots().size())))];
     if (!cargo || !slot) {
         // Nobody to load it onto: the unit goes back and the cashier is free again.
         if (ObjectPoolManager* pools = ObjectPoolManager::Instance(); pools && product)
@@ -69,16 +69,14 @@ void Stage6Controller::LoadUnit(Employee* cashier, CargoCustomer* cargo, Product
 
 void Stage6Controller::SendAway(CargoCustomer* cargo, const std::shared_ptr<CustomerSlot>& slot) {
     if (slot) slot->customer.Reset();
-    currentCustomers.erase(std::remove_if(currentCustomers.begin(), currentCustomers.end(),
-                                          [cargo](const Ref<Customer>& c) { return c.Get() == cargo; }),
-                           currentCustomers.end());
+    roster_.RemoveCustomer(cargo);
     if (CurrentCargo() == cargo) _CurrentOrder.reset();
     cargo->EmptySlot();
     NextOrder();
     StartRoutine(UpdateWaitingQueue());
-    SceneObject* exit = customerExitPoint.empty()
-                            ? nullptr
-                            : customerExitPoint[static_cast<size_t>(Random::Range(0, static_cast<int>(customerExitPoint.size())))].Get();
+    const auto& exits = CustomerExitPoints();
+    SceneObject* exit =
+        exits.empty() ? nullptr : exits[static_cast<size_t>(Random::Range(0, static_cast<int>(exits.size())))].Get();
     Ref<CargoCustomer> leaving(cargo);
     cargo->_GoToEnd = true;
     cargo->_HaveOrder = false;

@@ -22,15 +22,13 @@ Routine Stage7Controller::GetProductSlot(CharacterType type, SlotCallback CallBa
     return FindSlotForTask(
         [this, type](ProductType product) -> std::shared_ptr<TaskObjInfo> {
             if (!Makes(type, product)) return nullptr;
-            auto task = std::find_if(_ListObjTask.begin(), _ListObjTask.end(),
-                                     [product](const std::shared_ptr<TaskObjInfo>& t) { return t->_ProductType == product; });
-            return task == _ListObjTask.end() ? nullptr : *task;
+            return dispatch_.FindProductionTask(product);
         },
         std::move(CallBack));
 }
 
 std::shared_ptr<OrderData> Stage7Controller::GetNextOrder(std::shared_ptr<ProductSlot>& slot) {
-    for (auto& order : orderList) {
+    for (auto& order : OrderList()) {
         if (order->state != OrderState::None || order->type == ProductType::Pizza) continue;
         slot = GetEmptyProductSlot(order->type);
         if (slot) return order;
@@ -45,37 +43,33 @@ void Stage7Controller::CharacterAction(Character* source) {
         case CharacterType::MainCharacter:
         case CharacterType::Chef: RequestTask(staff); return;
         case CharacterType::Casher:
-            if (!_ListOrderTask.empty() && staff->OrderToCustomer(_ListOrderTask.front())) {
-                _ListOrderTask.pop_front();
-            } else if (!_ListDeliveryTask.empty() && staff->GetAndDeliveryProduct2(_ListDeliveryTask.front())) {
-                _ListDeliveryTask.pop_front();
-            } else if (_ListObjTask.empty()) {
-                staff->GoToRestPoint(_RestPointCasher, nullptr, true);
-            } else {
+            if (dispatch_.OfferOrderTask(*staff) || dispatch_.OfferDeliveryTask(*staff)) return;
+            if (dispatch_.ProductionTasks().empty())
+                staff->GoToRestPoint(CasherRestPoints(), nullptr, true);
+            else
                 RequestTask(staff);
-            }
             return;
         default: return;
     }
 }
 
 void Stage7Controller::RequestTask(Employee* staff) {
-    if (!staff || _ListObjTask.empty()) return;
+    if (!staff || dispatch_.ProductionTasks().empty()) return;
     Ref<Employee> who(staff);
     const CharacterType type = staff->CharacterType;
     StartRoutine(GetProductSlot(type, [this, who, type](std::shared_ptr<ProductSlot> slot, std::shared_ptr<TaskObjInfo> task) {
         Employee* e = who.Get();
         if (!e || TakeProductionTask(e, slot, task)) return;
         if (type == CharacterType::Casher)
-            e->GoToRestPoint(_RestPointCasher, nullptr, true);
+            e->GoToRestPoint(CasherRestPoints(), nullptr, true);
         else
-            e->GoToRestPoint(_RestPoint, nullptr, false);
+            e->GoToRestPoint(RestPoints(), nullptr, false);
     }));
 }
 
 Routine Stage7Controller::CallChefForProduct() {
     std::vector<Ref<Employee>> chefs;
-    for (auto& e : currentChefs)
+    for (auto& e : CurrentChefs())
         if (e && e->IsFree()) chefs.push_back(e);
     for (auto& chef : chefs) {
         bool done = false;
@@ -92,7 +86,7 @@ Routine Stage7Controller::CallChefForProduct() {
 }
 
 void Stage7Controller::WakeWorkerFor(ProductType product) {
-    for (auto& e : product == ProductType::Pizza ? currentCashers : currentChefs)
+    for (auto& e : product == ProductType::Pizza ? CurrentCashers() : CurrentChefs())
         if (e && e->CharacterState == CharacterState::Idle && e->IsFree()) {
             CharacterAction(e.Get());
             return;

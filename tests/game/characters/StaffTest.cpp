@@ -42,7 +42,7 @@ protected:
         return task;
     }
     static Employee* Find(StageController* stage, CharacterType type) {
-        for (auto* list : {&stage->currentEmployees, &stage->currentChefs, &stage->currentCashers})
+        for (auto* list : {&stage->CurrentEmployees(), &stage->CurrentChefs(), &stage->CurrentCashers()})
             for (auto& e : *list)
                 if (e->CharacterType == type) return e.Get();
         ADD_FAILURE() << "no " << EnumName(type);
@@ -60,10 +60,10 @@ TEST_F(StaffTest, WithinATenthOfTheServePointTheOrderIsTakenWithoutWalking) {
         NewStageGame();
         StageController* stage = HpStage();
         ASSERT_NE(stage, nullptr);
-        Employee* main = stage->currentEmployees.front().Get();
+        Employee* main = stage->CurrentEmployees().front().Get();
         stage->SpawnCustomer();
-        Customer* customer = stage->currentCustomers.front().Get();
-        customer->SetCurrentSlot(stage->customerSlots.front());
+        Customer* customer = stage->CurrentCustomers().front().Get();
+        customer->SetCurrentSlot(stage->CustomerSlots().front());
         SceneObject* servePoint = customer->GetEmployeePoint();
         Teleport(*main, servePoint);
         Vec2 start = servePoint->transform().position() + Vec2{c.offset, 0.0f};
@@ -122,7 +122,7 @@ TEST_F(StaffTest, EachRoleDividesTheProductionTimeByItsOwnSpeedAttribute) {
         StageController* stage = HpStage(c.stage, {c.stage == 1 ? 101 : 501});
         ASSERT_NE(stage, nullptr);
         ProductType type = c.stage == 5 ? ProductType::Coffee : ProductType::HPPotion;
-        stage->ProductionTimeFactor[type] = 0.8f;
+        stage->ProductsForTest().SetTimeFactor(type, 0.8f);
         Employee* figure = Find(stage, c.role);
         ASSERT_NE(figure, nullptr);
         EXPECT_FLOAT_EQ(figure->ProductionTime(type), 2.0f * 0.8f / c.divisor);
@@ -137,9 +137,9 @@ TEST_F(StaffTest, TheRingRunsForTheProductionTimeAndHalvesWithSpeedTwo) {
                       {CosmeticAttribute::MainInstaCompleteDishRate, 0.0f}});
         StageController* stage = HpStage();
         ASSERT_NE(stage, nullptr);
-        Employee* main = stage->currentEmployees.front().Get();
+        Employee* main = stage->CurrentEmployees().front().Get();
         std::shared_ptr<ProductSlot> place;
-        for (auto& slot : stage->productSlots)
+        for (auto& slot : stage->ProductSlots())
             if (slot->isOpen) place = slot;
         ASSERT_TRUE(place);
         Teleport(*main, place->productPoint.Get());
@@ -176,7 +176,7 @@ TEST_F(StaffTest, OnlyTheMainCharacterFinishesUnitsInstantlyAtItsRate) {
         ASSERT_NE(stage, nullptr);
         Employee* figure = Find(stage, c.role);
         std::shared_ptr<ProductSlot> place;
-        for (auto& slot : stage->productSlots)
+        for (auto& slot : stage->ProductSlots())
             if (slot->isOpen) place = slot;
         Teleport(*figure, place->productPoint.Get());
         const int draws = 400;
@@ -265,7 +265,7 @@ TEST_F(StaffTest, AFigureRestsAtTheNearestUnclaimedPointOrTheFirstInListOrder) {
     EXPECT_EQ(figure->_CurrentRestPoint.Get(), rest) << "a figure with a rest point keeps it";
     stage->SpawnCustomer();
     auto task = std::make_shared<TaskInfo>();
-    task->_MainCustomer = stage->currentCustomers.front();
+    task->_MainCustomer = stage->CurrentCustomers().front();
     task->_TaskType = TaskType::OrderTask;
     ASSERT_TRUE(figure->OrderToCustomer(task));
     EXPECT_FALSE(figure->_CurrentRestPoint);
@@ -275,9 +275,9 @@ TEST_F(StaffTest, AFigureRestsAtTheNearestUnclaimedPointOrTheFirstInListOrder) {
 TEST_F(StaffTest, WalkingToAStationStopsItUntilProductionStartsThere) {
     StageController* stage = HpStage();
     ASSERT_NE(stage, nullptr);
-    Employee* main = stage->currentEmployees.front().Get();
+    Employee* main = stage->CurrentEmployees().front().Get();
     std::shared_ptr<ProductSlot> place;
-    for (auto& slot : stage->productSlots)
+    for (auto& slot : stage->ProductSlots())
         if (slot->isOpen) place = slot;
     SceneObject* station = place->productPoint.Get();
     auto* tool = stage->object().CreateChild("Counting")->AddComponent<CountingTool>();
@@ -396,7 +396,7 @@ TEST_F(StaffTest, TheMainCharacterPlaysItsOwnAnimationNamesAndCarriesByTheReques
 
     StageController* stage = HpStage();
     ASSERT_NE(stage, nullptr);
-    auto* main = dynamic_cast<MainCharacter*>(stage->currentEmployees.front().Get());
+    auto* main = dynamic_cast<MainCharacter*>(stage->CurrentEmployees().front().Get());
     ASSERT_NE(main, nullptr);
     struct Case {
         const char* name;

@@ -55,18 +55,18 @@ TEST_F(ShippedStagesTest, EveryPointReachesWhatItMustReach) {
         ASSERT_TRUE(stage) << stage.error;
         ASSERT_TRUE(stage.controller);
         const StageController& c = *stage.controller;
-        PathFindingSystem* customers = c._CustomerPath.Get();
-        PathFindingSystem* staff = c._EmployeePath.Get();
-        PathFindingSystem* cashiers = c._CasherPath.Get();
+        PathFindingSystem* customers = c.CustomerPath().Get();
+        PathFindingSystem* staff = c.EmployeePath().Get();
+        PathFindingSystem* cashiers = c.CasherPath().Get();
         ASSERT_TRUE(customers && staff);
         EXPECT_EQ(cashiers != nullptr, n >= 5) << "cashiers work from stage 5 on";
 
-        std::vector<std::shared_ptr<CustomerSlot>> slots = c.customerSlots;
-        for (auto& group : c.additionSlots)
+        std::vector<std::shared_ptr<CustomerSlot>> slots = c.CustomerSlots();
+        for (auto& group : c.AdditionSlots())
             slots.insert(slots.end(), group->slots.begin(), group->slots.end());
         std::vector<PathNode*> entries, exits, seats;
-        for (auto& p : c.customerEnterPoint) entries.push_back(NodeOf(p));
-        for (auto& p : c.customerExitPoint) exits.push_back(NodeOf(p));
+        for (auto& p : c.CustomerEnterPoints()) entries.push_back(NodeOf(p));
+        for (auto& p : c.CustomerExitPoints()) exits.push_back(NodeOf(p));
         for (auto& s : slots) seats.push_back(NodeOf(s->customerPoint));
         ASSERT_FALSE(entries.empty());
         ASSERT_FALSE(exits.empty());
@@ -81,11 +81,11 @@ TEST_F(ShippedStagesTest, EveryPointReachesWhatItMustReach) {
             ASSERT_NE(node, nullptr);
             (InGraph(*staff, node) ? onStaff : onCashiers).push_back(node);
         };
-        for (auto& p : c.employeePoints) add(NodeOf(p));
-        for (auto& p : c.chefPoints) add(NodeOf(p));
-        for (auto& p : c.casherPoints) add(NodeOf(p));
-        for (auto& r : c._RestPoint) add(r->object().GetComponent<PathNode>());
-        for (auto& r : c._RestPointCasher) add(r->object().GetComponent<PathNode>());
+        for (auto& p : c.EmployeePoints()) add(NodeOf(p));
+        for (auto& p : c.ChefPoints()) add(NodeOf(p));
+        for (auto& p : c.CasherPoints()) add(NodeOf(p));
+        for (auto& r : c.RestPoints()) add(r->object().GetComponent<PathNode>());
+        for (auto& r : c.CasherRestPoints()) add(r->object().GetComponent<PathNode>());
         for (auto& s : slots) {
             PathNode* serve = NodeOf(s->employeePoint);
             add(serve);
@@ -93,21 +93,21 @@ TEST_F(ShippedStagesTest, EveryPointReachesWhatItMustReach) {
             EXPECT_TRUE(n >= 5 ? cashiers && InGraph(*cashiers, serve) : InGraph(*staff, serve))
                 << "the slot is served from the graph of the staff who take orders there";
         }
-        for (auto& p : c.productSlots) {
+        for (auto& p : c.ProductSlots()) {
             PathNode* work = NodeOf(p->productPoint);
             add(work);
             EXPECT_EQ(work->PointRoad()->PointType(), NaviatorPointType::Obj) << work->object().name();
             EXPECT_NE(work->PointRoad()->CookTool(), nullptr) << work->object().name() << " has no station";
             EXPECT_TRUE(p->table) << "a place needs its table";
         }
-        for (auto& d : c.deliverySlots) {
+        for (auto& d : c.DeliverySlots()) {
             ASSERT_TRUE(cashiers);
             EXPECT_TRUE(InGraph(*staff, NodeOf(d->takePoint)));
             EXPECT_TRUE(InGraph(*cashiers, NodeOf(d->getPoint)));
             add(NodeOf(d->takePoint));
             add(NodeOf(d->getPoint));
         }
-        EXPECT_EQ(!c.deliverySlots.empty(), n >= 5) << "makers hand over to cashiers from stage 5 on";
+        EXPECT_EQ(!c.DeliverySlots().empty(), n >= 5) << "makers hand over to cashiers from stage 5 on";
         ExpectRoutes(*staff, onStaff, onStaff, "staff");
         if (cashiers) ExpectRoutes(*cashiers, onCashiers, onCashiers, "cashiers");
         else EXPECT_TRUE(onCashiers.empty());
@@ -129,24 +129,24 @@ TEST_F(ShippedStagesTest, EveryProductHasItsLabelAndPlacesAndTheSlotsHoldTheMost
         ASSERT_TRUE(config.has_value());
         for (const auto& row : config->products) {
             SCOPED_TRACE(EnumName(row.product));
-            EXPECT_EQ(std::count_if(c.productLabels.begin(), c.productLabels.end(),
+            EXPECT_EQ(std::count_if(c.ProductLabels().begin(), c.ProductLabels().end(),
                                     [&](const ProductLabel& l) { return l.productType == row.product && l.productCanvas; }),
                       1);
             std::set<int> indices;
-            for (auto& p : c.productSlots)
+            for (auto& p : c.ProductSlots())
                 if (p->productType == row.product) indices.insert(p->index);
             std::set<int> wanted;
             for (size_t i = 0; i <= row.starUnlockSlot.size(); ++i) wanted.insert(static_cast<int>(i));
             EXPECT_EQ(indices, wanted) << "one place per star level the product can open";
         }
-        int most = c.limitCustomer;
+        int most = c.LimitCustomer();
         for (const auto& u : config->upgrades)
             if (u.upgradeType == ShopUpgradeType::AddCustomer) most += static_cast<int>(u.upgradeValue);
-        size_t seats = c.customerSlots.size();
-        for (auto& group : c.additionSlots) seats += group->slots.size();
+        size_t seats = c.CustomerSlots().size();
+        for (auto& group : c.AdditionSlots()) seats += group->slots.size();
         EXPECT_GE(static_cast<int>(seats), most) << "a customer upgrade would find no slot";
-        EXPECT_TRUE(c.topEdge && c.bottomEdge && c.topEdge->transform().position().y >
-                                                     c.bottomEdge->transform().position().y);
+        EXPECT_TRUE(c.TopEdge() && c.BottomEdge() && c.TopEdge()->transform().position().y >
+                                                     c.BottomEdge()->transform().position().y);
         scene->Destroy(stage.root.Get());
         Frames(1);
     }
@@ -178,12 +178,12 @@ TEST_F(ShippedStageRunTest, EachStageLoadsAndItsCustomersReachTheirSlots) {
             EXPECT_EQ(line.find("cannot"), std::string::npos) << line;
             EXPECT_EQ(line.find("Pool name invalid"), std::string::npos) << line;
         }
-        EXPECT_EQ(static_cast<int>(stage->currentCustomers.size()), stage->limitCustomer);
+        EXPECT_EQ(static_cast<int>(stage->CurrentCustomers().size()), stage->LimitCustomer());
         if (auto* cargo = dynamic_cast<Stage6Controller*>(stage)) {
             // Vehicles take no counter slot: each is at the order point or holds a queue point
             // of its own.
             std::set<PointRoadController*> held;
-            for (auto& customer : stage->currentCustomers) {
+            for (auto& customer : stage->CurrentCustomers()) {
                 auto* vehicle = dynamic_cast<CargoCustomer*>(customer.Get());
                 ASSERT_NE(vehicle, nullptr) << customer->object().name();
                 if (PointRoadController* point = vehicle->_CurrentQueueSlot.Get()) {
@@ -195,7 +195,7 @@ TEST_F(ShippedStageRunTest, EachStageLoadsAndItsCustomersReachTheirSlots) {
             }
             continue;
         }
-        for (auto& customer : stage->currentCustomers) {
+        for (auto& customer : stage->CurrentCustomers()) {
             ASSERT_TRUE(customer->CurrentSlot());
             Vec2 at = customer->transform().position();
             Vec2 seat = customer->CurrentSlot()->customerPoint->transform().position();

@@ -38,8 +38,8 @@ TEST_F(StageChangeTest, NextStageGrantsTheRewardAndStartsTheNextStageAfterAFixed
         EXPECT_FALSE(oldRef) << "the old stage is gone";
         StageController* next = StageManager::Current();
         ASSERT_NE(next, nullptr);
-        for (int i = 0; i < 70 * 5 && !next->canSpawn; ++i) Frames(1);
-        EXPECT_TRUE(next->canSpawn);
+        for (int i = 0; i < 70 * 5 && !next->CanSpawn(); ++i) Frames(1);
+        EXPECT_TRUE(next->CanSpawn());
         EXPECT_EQ(next->StageId(), c.to);
         EXPECT_EQ(next->object().parent(), &StageManager::Instance()->object());
     }

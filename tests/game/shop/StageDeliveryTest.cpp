@@ -50,7 +50,7 @@ TEST_F(StageDeliveryTest, AHandOverPaysTheRevenueOfPriceTimesFactorAndWritesTheS
         ASSERT_NE(stage, nullptr);
         ASSERT_NE(CosmeticManager::Existing(), nullptr);
         ASSERT_EQ(CosmeticManager::Existing()->TotalIncom(), 0.5f);
-        stage->ProductCostFactor[FirstProduct(stageId)] = 3;
+        stage->ProductsForTest().SetCostFactor(FirstProduct(stageId), 3);
         GameManager* gm = GameManager::Instance();
 
         // Paid, logged, then saved: the save is flushed when the gold is logged and a marker set
@@ -82,11 +82,11 @@ TEST_F(StageDeliveryTest, EveryThirdUnitLeavesATipAndASecondTipAddsToTheCoinLyin
     StageController* stage = StartStage(OneProductSave(1, 10.0));
     ASSERT_NE(stage, nullptr);
     // One slot, one customer at a time, two units each: units, not customers, are counted.
-    stage->customerSlots.resize(1);
-    stage->limitCustomer = 1;
-    stage->stageConfig.orderCountRate = {-1};
-    stage->ProductCostFactor[ProductType::HPPotion] = 3;
-    stage->ProductionTimeFactor[ProductType::HPPotion] = 1.5f;  // 2 s × 1.5: the 3 s row, multiplier 1
+    stage->CustomerSlotsForTest().resize(1);
+    stage->SetLimitForTest(CharacterType::Customer, 1);
+    stage->ConfigForTest().orderCountRate = {-1};
+    stage->ProductsForTest().SetCostFactor(ProductType::HPPotion, 3);
+    stage->ProductsForTest().SetTimeFactor(ProductType::HPPotion, 1.5f);  // 2 s × 1.5: the 3 s row, multiplier 1
     // CheckShowTip: a tip rate of 1 is a sure tip, 0 none; sure exactly on the third unit counted.
     // A sale is announced just before its unit is counted for the tip, so the rate is set then.
     int sales = 0;
@@ -94,7 +94,7 @@ TEST_F(StageDeliveryTest, EveryThirdUnitLeavesATipAndASecondTipAddsToTheCoinLyin
     std::vector<double> tips;
     Subscription unitSoldWatch = stage->events.UnitSold.Subscribe([&](ProductType, double) {
         ++sales;
-        SetMerchandise({{MerchandiseType::IncreaseTipRate, stage->_GuestCountToTip + 1 == 3 ? 1.0f : 0.0f}});
+        SetMerchandise({{MerchandiseType::IncreaseTipRate, stage->GuestCountToTip() + 1 == 3 ? 1.0f : 0.0f}});
     });
     Subscription tipLaidWatch = stage->events.TipLaid.Subscribe([&](double tip) {
         tippedAt.push_back(sales);
@@ -104,7 +104,7 @@ TEST_F(StageDeliveryTest, EveryThirdUnitLeavesATipAndASecondTipAddsToTheCoinLyin
     EXPECT_EQ(tippedAt, (std::vector<int>{3, 6}));
     for (double tip : tips) EXPECT_DOUBLE_EQ(tip, 30.0) << "ceil(10 x factor 3 x multiplier 1 x tip boost 1)";
 
-    SceneObject* tipPoint = stage->customerSlots.front()->tipPoint.Get();
+    SceneObject* tipPoint = stage->CustomerSlots().front()->tipPoint.Get();
     ASSERT_EQ(tipPoint->childCount(), 2u) << "the effect and one coin";
     auto* coin = tipPoint->children()[1]->GetComponent<CoinTipController>();
     ASSERT_NE(coin, nullptr);
@@ -131,17 +131,17 @@ TEST_F(StageDeliveryTest, AMakerTakesTheNearestFreeTableOrTheNearestWhenAllAreRe
         NewStageGame();
         StageController* stage = StartQuietStage(OneProductSave(5));
         ASSERT_NE(stage, nullptr);
-        ASSERT_EQ(stage->deliverySlots.size(), 2u);
-        Employee* chef = stage->currentChefs.front().Get();
+        ASSERT_EQ(stage->DeliverySlots().size(), 2u);
+        Employee* chef = stage->CurrentChefs().front().Get();
         Teleport(*chef, Node(stage, std::string("EmployeePath/") + c.from));
-        stage->deliverySlots[0]->_BeEmpty = c.free0;
-        stage->deliverySlots[1]->_BeEmpty = c.free1;
+        stage->DeliverySlots()[0]->_BeEmpty = c.free0;
+        stage->DeliverySlots()[1]->_BeEmpty = c.free1;
         auto order = std::make_shared<OrderData>(1, 99, ProductType::Coffee);
         stage->DeliveryProduct(order, chef, nullptr);
-        const auto& chosen = stage->deliverySlots[static_cast<size_t>(c.table)];
+        const auto& chosen = stage->DeliverySlots()[static_cast<size_t>(c.table)];
         EXPECT_FALSE(chosen->_BeEmpty);
         EXPECT_EQ(chef->object().GetComponent<MovementOnPath>()->_Target.Get(), chosen->takePoint.Get());
-        const auto& otherTable = stage->deliverySlots[static_cast<size_t>(1 - c.table)];
+        const auto& otherTable = stage->DeliverySlots()[static_cast<size_t>(1 - c.table)];
         EXPECT_EQ(otherTable->_BeEmpty, c.table == 0 ? c.free1 : c.free0) << "the other table is untouched";
     }
 }
@@ -149,11 +149,11 @@ TEST_F(StageDeliveryTest, AMakerTakesTheNearestFreeTableOrTheNearestWhenAllAreRe
 TEST_F(StageDeliveryTest, ACustomerLeavesAfterItsLastUnitAndAnotherComesAtOnce) {
     StageController* stage = StartStage(OneProductSave(1));
     ASSERT_NE(stage, nullptr);
-    stage->limitCustomer = 1;
-    stage->stageConfig.orderCountRate = {-1, -1};  // three units
-    ASSERT_TRUE(RunUntil([&] { return !stage->currentCustomers.empty(); }, 3.0));
-    stage->canSpawn = false;  // from now on only a departure brings a customer
-    Ref<Customer> first = stage->currentCustomers.front();
+    stage->SetLimitForTest(CharacterType::Customer, 1);
+    stage->ConfigForTest().orderCountRate = {-1, -1};  // three units
+    ASSERT_TRUE(RunUntil([&] { return !stage->CurrentCustomers().empty(); }, 3.0));
+    stage->AllowSpawning(false);  // from now on only a departure brings a customer
+    Ref<Customer> first = stage->CurrentCustomers().front();
     std::shared_ptr<CustomerSlot> slot;
 
     std::vector<int> owedAtSale;
@@ -165,22 +165,22 @@ TEST_F(StageDeliveryTest, ACustomerLeavesAfterItsLastUnitAndAnotherComesAtOnce) 
         ASSERT_TRUE(first);
         owedAtSale.push_back(first->ProductOrders()[ProductType::HPPotion]);
         EXPECT_EQ(bubbleCount(), std::to_string(owedAtSale.back())) << "the bubble shows what is still owed";
-        EXPECT_EQ(stage->currentCustomers.size(), 1u);
-        EXPECT_EQ(stage->currentCustomers.front().Get(), first.Get()) << "still in the shop while it is owed units";
+        EXPECT_EQ(stage->CurrentCustomers().size(), 1u);
+        EXPECT_EQ(stage->CurrentCustomers().front().Get(), first.Get()) << "still in the shop while it is owed units";
         slot = first->CurrentSlotRecord();
         EXPECT_TRUE(slot);
     });
     Subscription customerServedWatch = stage->events.CustomerServed.Subscribe([&](int id) {
         ++served;
         EXPECT_EQ(id, first->CustomerId());
-        EXPECT_TRUE(std::none_of(stage->currentCustomers.begin(), stage->currentCustomers.end(),
+        EXPECT_TRUE(std::none_of(stage->CurrentCustomers().begin(), stage->CurrentCustomers().end(),
                                  [&](const Ref<Customer>& c) { return c.Get() == first.Get(); }));
         EXPECT_FALSE(slot->customer) << "the slot is free";
     });
     ASSERT_TRUE(RunUntil([&] { return served == 1; }, 120.0));
     EXPECT_EQ(owedAtSale, (std::vector<int>{3, 2, 1}));
-    ASSERT_EQ(stage->currentCustomers.size(), 1u) << "a replacement came at once";
-    EXPECT_NE(stage->currentCustomers.front().Get(), first.Get());
+    ASSERT_EQ(stage->CurrentCustomers().size(), 1u) << "a replacement came at once";
+    EXPECT_NE(stage->CurrentCustomers().front().Get(), first.Get());
     EXPECT_FALSE(first->CurrentSlot());
     EXPECT_FALSE(first->customerOrder->Showing());
 

@@ -18,19 +18,22 @@ protected:
         return task;
     }
     static Customer* NewCustomer(StageController* stage) {
-        stage->limitCustomer = std::max(stage->limitCustomer, static_cast<int>(stage->currentCustomers.size()) + 1);
+        stage->SetLimitForTest(CharacterType::Customer,
+                               std::max(stage->LimitCustomer(), static_cast<int>(stage->CurrentCustomers().size()) + 1));
         stage->SpawnCustomer();
-        return stage->currentCustomers.back().Get();
+        return stage->CurrentCustomers().back().Get();
     }
     static Employee* NewStaff(StageController* stage, CharacterType type, Vec2 at) {
-        int& limit = type == CharacterType::Casher ? stage->limitCasher
-                     : type == CharacterType::Chef ? stage->limitChef
-                                                   : stage->limitEmployee;
-        ++limit;
+        const CharacterType kind =
+            type == CharacterType::Casher || type == CharacterType::Chef ? type : CharacterType::Employee;
+        const int limit = kind == CharacterType::Casher ? stage->LimitCasher()
+                          : kind == CharacterType::Chef ? stage->LimitChef()
+                                                        : stage->LimitEmployee();
+        stage->SetLimitForTest(kind, limit + 1);
         return dynamic_cast<Employee*>(stage->SpawnCharacter(type, true, at));
     }
     static std::shared_ptr<ProductSlot> Place(StageController* stage, ProductType type) {
-        for (auto& slot : stage->productSlots)
+        for (auto& slot : stage->ProductSlots())
             if (slot->productType == type && slot->isOpen) return slot;
         ADD_FAILURE() << "no open place of " << EnumName(type);
         return nullptr;
@@ -55,16 +58,16 @@ TEST_F(StageDispatchTest, TheNearestFreeWaiterTakesTheOrderAndTiesGoToTheEarlier
         ASSERT_NE(stage, nullptr);
         NewStaff(stage, CharacterType::Employee, c.a);
         NewStaff(stage, CharacterType::Employee, c.b);
-        ASSERT_EQ(stage->currentEmployees.size(), 3u);
-        stage->currentEmployees[0]->transform().SetPosition(c.main);
+        ASSERT_EQ(stage->CurrentEmployees().size(), 3u);
+        stage->CurrentEmployees()[0]->transform().SetPosition(c.main);
         Customer* customer = NewCustomer(stage);
         ASSERT_NEAR(customer->transform().position().y, -4.0f, 1e-5);
 
         auto task = OrderTaskFor(customer);
         stage->CallStaff(task);
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(stage->currentEmployees[i]->MainTask() == task, i == c.taker) << "figure " << i;
-        EXPECT_TRUE(stage->_ListOrderTask.empty());
+            EXPECT_EQ(stage->CurrentEmployees()[i]->MainTask() == task, i == c.taker) << "figure " << i;
+        EXPECT_TRUE(stage->OrderTasks().empty());
     }
 }
 
@@ -79,24 +82,24 @@ TEST_F(StageDispatchTest, TheFifthCandidateIsAskedOneFrameAfterTheFirstFour) {
         StageController* stage = StartQuietStage(RunningSave(1));
         ASSERT_NE(stage, nullptr);
         for (int i = 0; i < 5; ++i) NewStaff(stage, CharacterType::Employee, {static_cast<float>(i) - 2.0f, 2.0f});
-        ASSERT_EQ(stage->currentEmployees.size(), 6u);
+        ASSERT_EQ(stage->CurrentEmployees().size(), 6u);
         Customer* first = NewCustomer(stage);
         Customer* second = NewCustomer(stage);
         for (int i = 0; i < 6; ++i) {
             if (i == c.free) continue;
-            ASSERT_TRUE(stage->currentEmployees[i]->OrderToCustomer(OrderTaskFor(first)));
+            ASSERT_TRUE(stage->CurrentEmployees()[i]->OrderToCustomer(OrderTaskFor(first)));
         }
 
         auto task = OrderTaskFor(second);
         std::vector<bool> answers;
         stage->StartRoutine(
-            stage->CheckFreeEmployee(stage->currentEmployees, task, [&](bool ok) { answers.push_back(ok); }));
+            stage->CheckFreeEmployee(stage->CurrentEmployees(), task, [&](bool ok) { answers.push_back(ok); }));
         if (c.frames > 0) {
             EXPECT_TRUE(answers.empty()) << "answered before the frame's wait";
             Frames(c.frames);
         }
         EXPECT_EQ(answers, std::vector<bool>{c.free >= 0});
-        for (int i = 0; i < 6; ++i) EXPECT_EQ(stage->currentEmployees[i]->MainTask() == task, i == c.free) << i;
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(stage->CurrentEmployees()[i]->MainTask() == task, i == c.free) << i;
     }
 }
 
@@ -106,7 +109,7 @@ TEST_F(StageDispatchTest, AProductWhosePlacesAreBusyWaitsWhileAnotherIsMade) {
                                          Product(ProductType::MPPotion, 6, 2.5f)};
     StageController* stage = StartQuietStage(save);
     ASSERT_NE(stage, nullptr);
-    Employee* main = stage->currentEmployees.front().Get();
+    Employee* main = stage->CurrentEmployees().front().Get();
     Employee* other = NewStaff(stage, CharacterType::Employee, {1, 2});
     ASSERT_NE(other, nullptr);
     auto hpPlace = Place(stage, ProductType::HPPotion);
@@ -117,8 +120,8 @@ TEST_F(StageDispatchTest, AProductWhosePlacesAreBusyWaitsWhileAnotherIsMade) {
     Customer* customer = NewCustomer(stage);
     stage->AddOrder(customer->CustomerId(), ProductType::HPPotion, customer);
     stage->AddOrder(customer->CustomerId(), ProductType::MPPotion, customer);
-    auto hpTask = stage->_ListObjTask[0];
-    auto mpTask = stage->_ListObjTask[1];
+    auto hpTask = stage->ProductionTasks()[0];
+    auto mpTask = stage->ProductionTasks()[1];
 
     main->CheckTask();
     EXPECT_EQ(main->MainTask(), mpTask) << "the MP unit comes first";
@@ -126,15 +129,15 @@ TEST_F(StageDispatchTest, AProductWhosePlacesAreBusyWaitsWhileAnotherIsMade) {
     EXPECT_EQ(mpTask->_OrderData->state, OrderState::InProduction);
     EXPECT_EQ(main->orderMaking, mpTask->_OrderData);
     EXPECT_EQ(main->CharacterState, CharacterState::Work);
-    ASSERT_EQ(stage->_ListObjTask.size(), 1u);
-    EXPECT_EQ(stage->_ListObjTask.front(), hpTask);
+    ASSERT_EQ(stage->ProductionTasks().size(), 1u);
+    EXPECT_EQ(stage->ProductionTasks().front(), hpTask);
     EXPECT_EQ(hpTask->_OrderData->state, OrderState::None);
 
     // Once the place is free, the next figure that looks for work makes the HP unit.
     hpPlace->employee.Reset();
     other->CheckTask();
     EXPECT_EQ(other->MainTask(), hpTask);
-    EXPECT_TRUE(stage->_ListObjTask.empty());
+    EXPECT_TRUE(stage->ProductionTasks().empty());
 }
 
 TEST_F(StageDispatchTest, OnACashierStageOnlyAnIdleFreeCashierTakesAnOrder) {
@@ -144,9 +147,9 @@ TEST_F(StageDispatchTest, OnACashierStageOnlyAnIdleFreeCashierTakesAnOrder) {
         NewStageGame();
         StageController* stage = StartQuietStage(RunningSave(5));
         ASSERT_NE(stage, nullptr);
-        ASSERT_EQ(stage->currentCashers.size(), 1u);
-        Employee* cashier = stage->currentCashers.front().Get();
-        Employee* chef = stage->currentChefs.front().Get();  // the main character
+        ASSERT_EQ(stage->CurrentCashers().size(), 1u);
+        Employee* cashier = stage->CurrentCashers().front().Get();
+        Employee* chef = stage->CurrentChefs().front().Get();  // the main character
         Customer* waiting = NewCustomer(stage);
         Customer* customer = NewCustomer(stage);
         if (how == Cashier::HoldsATask)
@@ -158,8 +161,8 @@ TEST_F(StageDispatchTest, OnACashierStageOnlyAnIdleFreeCashierTakesAnOrder) {
 
         auto task = OrderTaskFor(customer);
         stage->CallStaff(task);
-        ASSERT_EQ(stage->_ListOrderTask.size(), 1u);
-        EXPECT_EQ(stage->_ListOrderTask.front(), task);
+        ASSERT_EQ(stage->OrderTasks().size(), 1u);
+        EXPECT_EQ(stage->OrderTasks().front(), task);
 
         // A chef that becomes free, or is offered the task directly, never takes it.
         stage->CharacterAction(chef);
@@ -169,13 +172,13 @@ TEST_F(StageDispatchTest, OnACashierStageOnlyAnIdleFreeCashierTakesAnOrder) {
             stage->CheckFreeEmployee({Ref<Employee>(chef)}, task, [&](bool ok) { answers.push_back(ok); }));
         EXPECT_EQ(answers, std::vector<bool>{false});
         EXPECT_FALSE(chef->MainTask());
-        EXPECT_EQ(stage->_ListOrderTask.size(), 1u);
+        EXPECT_EQ(stage->OrderTasks().size(), 1u);
 
         // The cashier takes it as soon as it is free.
         cashier->EmptyTask();
         cashier->CheckTask();
         EXPECT_EQ(cashier->MainTask(), task);
-        EXPECT_TRUE(stage->_ListOrderTask.empty());
+        EXPECT_TRUE(stage->OrderTasks().empty());
     }
 }
 
@@ -184,7 +187,7 @@ TEST_F(StageDispatchTest, AFigureHoldingATaskRefusesEveryOtherAndWorksOn) {
     save.CurrentStage.CurrentProducts = {Product(ProductType::HPPotion, 2, 2.0f)};
     StageController* stage = StartQuietStage(save);
     ASSERT_NE(stage, nullptr);
-    Employee* main = stage->currentEmployees.front().Get();
+    Employee* main = stage->CurrentEmployees().front().Get();
     Customer* first = NewCustomer(stage);
     Customer* second = NewCustomer(stage);
     auto own = OrderTaskFor(first);
@@ -194,7 +197,7 @@ TEST_F(StageDispatchTest, AFigureHoldingATaskRefusesEveryOtherAndWorksOn) {
     EXPECT_FALSE(main->OrderToCustomer(OrderTaskFor(second)));
     stage->AddOrder(second->CustomerId(), ProductType::HPPotion, second);
     auto place = Place(stage, ProductType::HPPotion);
-    EXPECT_FALSE(main->MakeProductOrder(place, stage->_ListObjTask.front()));
+    EXPECT_FALSE(main->MakeProductOrder(place, stage->ProductionTasks().front()));
     EXPECT_FALSE(place->employee);
     auto delivery = std::make_shared<TaskDeliveryInfo>();
     delivery->_DeliveryOrderData = std::make_shared<DeliveryOrderData>();
@@ -203,12 +206,12 @@ TEST_F(StageDispatchTest, AFigureHoldingATaskRefusesEveryOtherAndWorksOn) {
 
     // Offered a queued order by the stage, it keeps its own task and stays at work.
     auto queued = OrderTaskFor(second);
-    stage->_ListOrderTask.push_back(queued);
+    stage->DispatchForTest().QueueOrderTask(queued);
     stage->CharacterAction(main);
     EXPECT_EQ(main->MainTask(), own);
     EXPECT_EQ(main->CharacterState, CharacterState::Work);
-    ASSERT_EQ(stage->_ListOrderTask.size(), 1u);
-    EXPECT_EQ(stage->_ListOrderTask.front(), queued);
+    ASSERT_EQ(stage->OrderTasks().size(), 1u);
+    EXPECT_EQ(stage->OrderTasks().front(), queued);
 }
 
 }  // namespace

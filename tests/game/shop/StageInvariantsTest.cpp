@@ -17,7 +17,7 @@ protected:
     static bool CheckMoment(StageController* stage, double at) {
         std::map<const TaskInfo*, int> held;
         std::vector<Employee*> staff;
-        for (auto* list : {&stage->currentEmployees, &stage->currentChefs, &stage->currentCashers})
+        for (auto* list : {&stage->CurrentEmployees(), &stage->CurrentChefs(), &stage->CurrentCashers()})
             for (auto& e : *list)
                 if (e) staff.push_back(e.Get());
         for (Employee* e : staff)
@@ -26,25 +26,25 @@ protected:
             if (holders > 1) return Fail(at, "a task is held by " + std::to_string(holders) + " staff");
 
         std::map<const TaskInfo*, int> queued;
-        for (auto& t : stage->_ListOrderTask) ++queued[t.get()];
-        for (auto& t : stage->_ListObjTask) ++queued[t.get()];
-        for (auto& t : stage->_ListDeliveryTask) ++queued[t.get()];
+        for (auto& t : stage->OrderTasks()) ++queued[t.get()];
+        for (auto& t : stage->ProductionTasks()) ++queued[t.get()];
+        for (auto& t : stage->DeliveryTasks()) ++queued[t.get()];
         for (auto& [task, times] : queued) {
             if (times > 1) return Fail(at, "a task is queued twice");
             if (held.count(task)) return Fail(at, "a task is held and queued");
         }
 
-        for (auto& slot : stage->customerSlots) {
+        for (auto& slot : stage->CustomerSlots()) {
             Customer* c = slot->customer.Get();
             if (!c) continue;
             bool inShop = false;
-            for (auto& cc : stage->currentCustomers) inShop |= cc.Get() == c;
+            for (auto& cc : stage->CurrentCustomers()) inShop |= cc.Get() == c;
             if (!inShop) return Fail(at, "a slot is held by a customer who is not in the shop");
             if (c->CurrentSlot() != slot.get()) return Fail(at, "a customer holds another slot than its own");
         }
 
         std::set<Employee*> working;
-        for (auto& place : stage->productSlots) {
+        for (auto& place : stage->ProductSlots()) {
             Employee* e = place->employee.Get();
             if (!e) continue;
             if (!working.insert(e).second) return Fail(at, "a figure works two places");
@@ -74,14 +74,14 @@ protected:
         for (int f = 0; f < frames; ++f) {
             Frames(1);
             if (!CheckMoment(stage, f / 70.0)) break;
-            for (auto& c : stage->currentCustomers) {
+            for (auto& c : stage->CurrentCustomers()) {
                 int units = 0;
                 for (auto& [type, n] : c->ProductOrders()) units += n;
                 if (units > 0 && !ordered.count(c->CustomerId())) ordered[c->CustomerId()] = units;
                 if (ordered.count(c->CustomerId())) owed[c->CustomerId()] = units;
             }
             std::set<int> now;
-            for (auto& o : stage->orderList) now.insert(o->orderId);
+            for (auto& o : stage->OrderList()) now.insert(o->orderId);
             for (int id : idsSeen)
                 if (!now.count(id)) idsGone.insert(id);
             for (int id : now)
@@ -97,7 +97,7 @@ protected:
         int handed = 0;
         for (auto& [id, units] : ordered) {
             bool present = false;
-            for (auto& c : stage->currentCustomers) present |= c->CustomerId() == id;
+            for (auto& c : stage->CurrentCustomers()) present |= c->CustomerId() == id;
             handed += units - (present ? owed[id] : 0);
         }
         EXPECT_EQ(sold, handed) << "units sold and units customers stopped owing differ";
@@ -107,7 +107,7 @@ protected:
             // From stage 5 an order leaves the list on a table; the difference is on its way.
             EXPECT_GE(static_cast<int>(idsGone.size()), sold);
             EXPECT_LE(static_cast<int>(idsGone.size()) - sold,
-                      static_cast<int>(stage->deliverySlots.size() + stage->currentCashers.size()));
+                      static_cast<int>(stage->DeliverySlots().size() + stage->CurrentCashers().size()));
         }
         return sold;
     }
@@ -135,7 +135,7 @@ TEST_F(StageInvariantsTest, ABusyShopKeepsItsTasksAndSlotsStraight) {
         save.CurrentStage.CurrentUpgradeIds = c.upgrades;
         StageController* stage = StartStage(save);
         ASSERT_NE(stage, nullptr);
-        stage->stageConfig.orderCountRate = {40, 80};  // one to three units
+        stage->ConfigForTest().orderCountRate = {40, 80};  // one to three units
         int served = 0;
         int sold = RunChecked(stage, 240.0, served);
         EXPECT_GT(sold, 20) << "the shop hardly ran";

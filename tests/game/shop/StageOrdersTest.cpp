@@ -28,25 +28,25 @@ TEST_F(StageOrdersTest, ACustomerGetsARandomFreeSlotOfTheLowestRowWithOne) {
     // choice as well.
     auto extra = std::make_shared<CustomerSlot>();
     extra->row = 1;
-    stage->customerSlots.push_back(extra);
-    stage->limitCustomer = 5;
+    stage->CustomerSlotsForTest().push_back(extra);
+    stage->SetLimitForTest(CharacterType::Customer, 5);
     for (int i = 0; i < 5; ++i) stage->SpawnCustomer();  // claimed by hand below, no frame runs
-    ASSERT_EQ(stage->currentCustomers.size(), 5u);
+    ASSERT_EQ(stage->CurrentCustomers().size(), 5u);
 
     std::map<CustomerSlot*, int> firstOfRow0, firstOfRow1;
     for (int round = 0; round < 200; ++round) {
-        for (auto& slot : stage->customerSlots) slot->customer.Reset();
+        for (auto& slot : stage->CustomerSlots()) slot->customer.Reset();
         std::vector<int> rows;
         for (int c = 0; c < 4; ++c) {
-            auto slot = stage->GetEmptyCustomerSlot(stage->currentCustomers[c].Get());
+            auto slot = stage->GetEmptyCustomerSlot(stage->CurrentCustomers()[c].Get());
             ASSERT_TRUE(slot);
-            EXPECT_EQ(slot->customer.Get(), stage->currentCustomers[c].Get());
+            EXPECT_EQ(slot->customer.Get(), stage->CurrentCustomers()[c].Get());
             rows.push_back(slot->row);
             if (c == 0) ++firstOfRow0[slot.get()];
             if (c == 2) ++firstOfRow1[slot.get()];
         }
         ASSERT_EQ(rows, (std::vector<int>{0, 0, 1, 1}));
-        EXPECT_FALSE(stage->GetEmptyCustomerSlot(stage->currentCustomers[4].Get())) << "every slot is taken";
+        EXPECT_FALSE(stage->GetEmptyCustomerSlot(stage->CurrentCustomers()[4].Get())) << "every slot is taken";
     }
     ASSERT_EQ(firstOfRow0.size(), 2u);
     ASSERT_EQ(firstOfRow1.size(), 2u);
@@ -72,8 +72,8 @@ TEST_F(StageOrdersTest, TheTablesSetHowManyKindsAndUnits) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        stage->stageConfig.orderTypeCountRate2 = c.typeTable;
-        stage->stageConfig.orderCountRate = c.countTable;
+        stage->ConfigForTest().orderTypeCountRate2 = c.typeTable;
+        stage->ConfigForTest().orderCountRate = c.countTable;
         std::set<size_t> sizes;
         std::set<int> units;
         for (int i = 0; i < 300; ++i) {
@@ -96,9 +96,9 @@ TEST_F(StageOrdersTest, TheTablesSetHowManyKindsAndUnits) {
 TEST_F(StageOrdersTest, APromotionAsksForItsProductSixTimesInTenUntilItExpires) {
     StageController* stage = TwoProductStage();
     ASSERT_NE(stage, nullptr);
-    stage->stageConfig.orderTypeCountRate2 = {};  // one kind per order
+    stage->ConfigForTest().orderTypeCountRate2 = {};  // one kind per order
     stage->PromoteProduct(ProductType::MPPotion);
-    EXPECT_EQ(stage->outstandingProduct, ProductType::MPPotion);
+    EXPECT_EQ(stage->OutstandingProduct(), ProductType::MPPotion);
     EXPECT_EQ(Data().PromoteTime, Clock::UnixNow() + 300);
 
     auto share = [&](int draws) {
@@ -114,7 +114,7 @@ TEST_F(StageOrdersTest, APromotionAsksForItsProductSixTimesInTenUntilItExpires) 
     clock->Set(static_cast<double>(Data().PromoteTime));
     EXPECT_TRUE(AsksForSave([&] { stage->GetOrderProduct(); })) << "the order that ends the promotion saves";
     EXPECT_EQ(Data().PromoteProduct, ProductType::None);
-    EXPECT_EQ(stage->outstandingProduct, ProductType::None);
+    EXPECT_EQ(stage->OutstandingProduct(), ProductType::None);
     double after = share(2000);
     EXPECT_GT(after, 0.45);
     EXPECT_LT(after, 0.55);
@@ -125,7 +125,7 @@ TEST_F(StageOrdersTest, APromotedProductThatIsTheOnlyOneIsAlwaysTaken) {
     save.CurrentStage.CurrentProducts = {Product(ProductType::HPPotion, 2, 2.0f)};
     StageController* stage = StartQuietStage(save);
     ASSERT_NE(stage, nullptr);
-    stage->stageConfig.orderTypeCountRate1 = {-1};  // asks for two kinds of the one on sale
+    stage->ConfigForTest().orderTypeCountRate1 = {-1};  // asks for two kinds of the one on sale
     stage->PromoteProduct(ProductType::HPPotion);
     for (int i = 0; i < 200; ++i) {
         std::map<ProductType, int> order = stage->GetOrderProduct();
@@ -141,24 +141,24 @@ TEST_F(StageOrdersTest, AnOrderBecomesOneRecordAndOneProductionTaskPerUnit) {
     save.CurrentStage.OrderCount = 40;
     StageController* stage = StartQuietStage(save);
     ASSERT_NE(stage, nullptr);
-    stage->stageConfig.orderTypeCountRate2 = {-1, -1, -1};
-    stage->stageConfig.orderCountRate = {-1, -1};  // three of each
+    stage->ConfigForTest().orderTypeCountRate2 = {-1, -1, -1};
+    stage->ConfigForTest().orderCountRate = {-1, -1};  // three of each
     stage->SpawnCustomer();
-    Customer* customer = stage->currentCustomers.front().Get();
+    Customer* customer = stage->CurrentCustomers().front().Get();
     customer->OrderProduct();
 
     EXPECT_EQ(customer->ProductOrders(),
               (std::map<ProductType, int>{{ProductType::HPPotion, 3}, {ProductType::MPPotion, 3}}));
     EXPECT_EQ(customer->CharacterState, CharacterState::Order);
     EXPECT_TRUE(customer->customerOrder->Showing());
-    ASSERT_EQ(stage->orderList.size(), 6u);
-    ASSERT_EQ(stage->_ListObjTask.size(), 6u);
+    ASSERT_EQ(stage->OrderList().size(), 6u);
+    ASSERT_EQ(stage->ProductionTasks().size(), 6u);
     for (size_t i = 0; i < 6; ++i) {
-        const auto& order = stage->orderList[i];
+        const auto& order = stage->OrderList()[i];
         EXPECT_EQ(order->orderId, 41 + static_cast<int>(i)) << "ids continue from the stage record";
         EXPECT_EQ(order->customerId, customer->CustomerId());
         EXPECT_EQ(order->state, OrderState::None);
-        const auto& task = stage->_ListObjTask[i];
+        const auto& task = stage->ProductionTasks()[i];
         EXPECT_EQ(task->_OrderData, order);
         EXPECT_EQ(task->_ProductType, order->type);
         EXPECT_EQ(task->_TaskType, TaskType::ObjTask);
@@ -182,15 +182,15 @@ TEST_F(StageOrdersTest, TheFirstCustomerOfANewStageAsksForTheFirstProductAtItsTa
     EXPECT_EQ(tutorials, 1);
     EXPECT_TRUE(Data().CurrentStage.CurrentProducts.empty()) << "shown, not bought";
     EXPECT_EQ(stage->TotalProductLevel(), 0);
-    for (auto& slot : stage->productSlots) {
+    for (auto& slot : stage->ProductSlots()) {
         bool first = slot->productType == ProductType::HPPotion && slot->index == 0;
         EXPECT_EQ(slot->isOpen, first) << EnumName(slot->productType) << " " << slot->index;
         EXPECT_EQ(slot->table->activeSelf(), first);
     }
 
     // Made and sold at the table's start time and start price.
-    for (auto& e : stage->currentEmployees) EXPECT_FLOAT_EQ(e->ProductionTime(ProductType::HPPotion), 2.0f);
-    stage->canSpawn = true;
+    for (auto& e : stage->CurrentEmployees()) EXPECT_FLOAT_EQ(e->ProductionTime(ProductType::HPPotion), 2.0f);
+    stage->AllowSpawning(true);
     ASSERT_TRUE(RunUntil([&] { return firstPrice > 0.0; }, 90.0)) << "no unit was sold";
     EXPECT_DOUBLE_EQ(firstPrice, 2.0);
 }

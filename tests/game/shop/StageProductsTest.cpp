@@ -22,7 +22,7 @@ protected:
     }
     Subscription boxWatch_;
     static std::shared_ptr<ProductSlot> Place(StageController* stage, ProductType type, int index) {
-        for (auto& slot : stage->productSlots)
+        for (auto& slot : stage->ProductSlots())
             if (slot->productType == type && slot->index == index) return slot;
         ADD_FAILURE() << "no place " << index << " of " << EnumName(type);
         return nullptr;
@@ -110,7 +110,7 @@ TEST_F(StageProductsTest, TappingTheBoxOpensThePlaceAndWakesAnIdleWorker) {
     save.CurrentStage.CurrentProducts = {Product(ProductType::HPPotion, 2, 2.0f)};
     StageController* stage = StartQuietStage(save);
     ASSERT_NE(stage, nullptr);
-    Employee* main = stage->currentEmployees.front().Get();
+    Employee* main = stage->CurrentEmployees().front().Get();
     ASSERT_EQ(main->CharacterState, CharacterState::Idle) << "the main character waits idle from its spawn";
     main->CheckTask();  // nothing to do yet: it goes to sleep
     ASSERT_TRUE(RunUntil([&] { return main->CharacterState == CharacterState::Idle && main->_CurrentRestPoint; }, 10.0))
@@ -120,9 +120,9 @@ TEST_F(StageProductsTest, TappingTheBoxOpensThePlaceAndWakesAnIdleWorker) {
 
     // A unit of the new product is waiting; nobody can make it before the place opens.
     stage->SpawnCustomer();
-    Customer* customer = stage->currentCustomers.front().Get();
+    Customer* customer = stage->CurrentCustomers().front().Get();
     stage->AddOrder(customer->CustomerId(), ProductType::MPPotion, customer);
-    auto waiting = stage->_ListObjTask.front();
+    auto waiting = stage->ProductionTasks().front();
     main->CheckTask();
     ASSERT_FALSE(main->MainTask());
     ASSERT_TRUE(RunUntil([&] { return main->CharacterState == CharacterState::Idle; }, 3.0));
@@ -134,7 +134,7 @@ TEST_F(StageProductsTest, TappingTheBoxOpensThePlaceAndWakesAnIdleWorker) {
     EXPECT_FALSE(boxes[0]->activeSelf()) << "the box goes back to its pool";
     EXPECT_EQ(main->MainTask(), waiting) << "the idle worker was not woken";
     EXPECT_EQ(place->employee.Get(), main);
-    EXPECT_TRUE(stage->_ListObjTask.empty());
+    EXPECT_TRUE(stage->ProductionTasks().empty());
 }
 
 TEST_F(StageProductsTest, AStarLevelRaisesThePriceAndShowsABoxOverTheNextPlace) {
@@ -232,7 +232,7 @@ TEST_F(StageProductsTest, APromotionNeedsTheProductAndResettingItClearsTheCooldo
     ASSERT_NE(stage, nullptr);
     stage->PromoteProduct(ProductType::MPPotion);
     EXPECT_EQ(Data().PromoteProduct, ProductType::None) << "not owned";
-    EXPECT_EQ(stage->outstandingProduct, ProductType::None);
+    EXPECT_EQ(stage->OutstandingProduct(), ProductType::None);
 
     const int64_t now = Clock::UnixNow();
     EXPECT_TRUE(AsksForSave([&] { stage->PromoteProduct(ProductType::HPPotion); }));
@@ -240,7 +240,7 @@ TEST_F(StageProductsTest, APromotionNeedsTheProductAndResettingItClearsTheCooldo
     EXPECT_EQ(Data().PromoteTimeCooldown, now + 900);
     EXPECT_TRUE(AsksForSave([&] { stage->ResetPromote(); }));
     EXPECT_EQ(Data().PromoteProduct, ProductType::None);
-    EXPECT_EQ(stage->outstandingProduct, ProductType::None);
+    EXPECT_EQ(stage->OutstandingProduct(), ProductType::None);
     EXPECT_EQ(Data().PromoteTime, now);
     EXPECT_EQ(Data().PromoteTimeCooldown, now) << "a new promotion can be offered at once";
 }

@@ -38,11 +38,11 @@ TEST_F(StageStartTest, StaffDependsOnTheStageAndItsBoughtUpgrades) {
         save.CurrentStage.CurrentUpgradeIds = c.upgrades;
         StageController* stage = StartStage(save);
         ASSERT_NE(stage, nullptr);
-        auto& mainList = c.mainIsChef ? stage->currentChefs : stage->currentEmployees;
+        auto& mainList = c.mainIsChef ? stage->CurrentChefs() : stage->CurrentEmployees();
         EXPECT_EQ(Count(mainList, CharacterType::MainCharacter), 1);
-        EXPECT_EQ(Count(stage->currentEmployees, CharacterType::Employee), c.employees);
-        EXPECT_EQ(Count(stage->currentChefs, CharacterType::Chef), c.chefs);
-        EXPECT_EQ(Count(stage->currentCashers, CharacterType::Casher), c.cashers);
+        EXPECT_EQ(Count(stage->CurrentEmployees(), CharacterType::Employee), c.employees);
+        EXPECT_EQ(Count(stage->CurrentChefs(), CharacterType::Chef), c.chefs);
+        EXPECT_EQ(Count(stage->CurrentCashers(), CharacterType::Casher), c.cashers);
         EXPECT_EQ(GameManager::Instance()->MainCharacter.Get(), mainList.front().Get());
         // Bought upgrades leave the table's list.
         for (int32_t id : c.upgrades)
@@ -59,17 +59,17 @@ TEST_F(StageStartTest, ReplayedUpgradesChangeLimitsFactorsAndSpeeds) {
     StageController* stage = StartStage(save);
     ASSERT_NE(stage, nullptr);
     const float base = 0.8f;  // no cosmetics: attribute 1 × the speed factor
-    EXPECT_FLOAT_EQ(stage->chefSpeed, base * 1.2f);
-    EXPECT_FLOAT_EQ(stage->employeeSpeed, base);
-    EXPECT_FLOAT_EQ(stage->ProductionTimeFactor.at(ProductType::Coffee), 0.8f);
-    EXPECT_EQ(stage->ProductionUpgradeCDTimes.at(ProductType::Coffee), 1);
-    EXPECT_EQ(stage->ProductCostFactor.at(ProductType::Coffee), 4);
-    EXPECT_EQ(stage->ProductCostFactor.at(ProductType::Cupcake), 2);
-    EXPECT_EQ(stage->limitCustomer, 3);
-    EXPECT_EQ(stage->customerSlots.size(), 3u) << "3 template slots already hold 3 customers";
+    EXPECT_FLOAT_EQ(stage->ChefSpeed(), base * 1.2f);
+    EXPECT_FLOAT_EQ(stage->EmployeeSpeed(), base);
+    EXPECT_FLOAT_EQ(stage->Products().TimeFactors().at(ProductType::Coffee), 0.8f);
+    EXPECT_EQ(stage->Products().TimeUpgradeCounts().at(ProductType::Coffee), 1);
+    EXPECT_EQ(stage->Products().CostFactors().at(ProductType::Coffee), 4);
+    EXPECT_EQ(stage->Products().CostFactors().at(ProductType::Cupcake), 2);
+    EXPECT_EQ(stage->LimitCustomer(), 3);
+    EXPECT_EQ(stage->CustomerSlots().size(), 3u) << "3 template slots already hold 3 customers";
 
     // The chefs spawned take the raised speed; the main character walks at its own.
-    for (auto& chef : stage->currentChefs) {
+    for (auto& chef : stage->CurrentChefs()) {
         if (chef->CharacterType != CharacterType::Chef) continue;
         EXPECT_FLOAT_EQ(chef->object().GetComponent<MovementOnPath>()->_MovementSpeed, base * 1.2f);
     }
@@ -80,9 +80,9 @@ TEST_F(StageStartTest, AnExtraCustomerPastTheSlotsOpensTheNextGroup) {
     save.CurrentStage.CurrentUpgradeIds = {104, 108};  // two AddCustomer: limit 2 → 4
     StageController* stage = StartStage(save);
     ASSERT_NE(stage, nullptr);
-    EXPECT_EQ(stage->limitCustomer, 4);
-    EXPECT_EQ(stage->customerSlots.size(), 4u);
-    EXPECT_TRUE(stage->additionSlots.empty());
+    EXPECT_EQ(stage->LimitCustomer(), 4);
+    EXPECT_EQ(stage->CustomerSlots().size(), 4u);
+    EXPECT_TRUE(stage->AdditionSlots().empty());
     EXPECT_TRUE(stage->object().FindChild("Extra")->activeSelf());
 }
 
@@ -105,7 +105,7 @@ TEST_F(StageStartTest, OpenPlacesFollowTheStarsReached) {
     StageController* stage = StartStage(save);
     ASSERT_NE(stage, nullptr);
     std::map<int, bool> open;
-    for (auto& slot : stage->productSlots)
+    for (auto& slot : stage->ProductSlots())
         if (slot->productType == ProductType::HPPotion) {
             open[slot->index] = slot->isOpen;
             EXPECT_EQ(slot->table->activeSelf(), slot->isOpen);
@@ -124,8 +124,8 @@ TEST_F(StageStartTest, OpenPlacesFollowTheStarsReached) {
 TEST_F(StageStartTest, ANewStageShowsNoTablesAndLockedLabels) {
     StageController* stage = StartStage(RunningSave(1));
     ASSERT_NE(stage, nullptr);
-    for (auto& slot : stage->productSlots) EXPECT_FALSE(slot->table->activeSelf());
-    for (auto& label : stage->productLabels) {
+    for (auto& slot : stage->ProductSlots()) EXPECT_FALSE(slot->table->activeSelf());
+    for (auto& label : stage->ProductLabels()) {
         EXPECT_FALSE(label.productCanvas->unlocked);
         EXPECT_TRUE(label.productCanvas->object().activeSelf());
     }
@@ -151,13 +151,13 @@ TEST_F(StageStartTest, WalkwaysBuildInOrderThenCustomersComeTwoSecondsLater) {
     }
     ASSERT_TRUE(stage->MappingDone());
     EXPECT_EQ(maps, (std::vector<std::string>{"Employes map Complete", "Customer map Complete", "Casher map Complete"}));
-    EXPECT_FALSE(stage->canSpawn);
+    EXPECT_FALSE(stage->CanSpawn());
     RunFor(1.9);
-    EXPECT_FALSE(stage->canSpawn);
-    EXPECT_TRUE(stage->currentChefs.empty());
+    EXPECT_FALSE(stage->CanSpawn());
+    EXPECT_TRUE(stage->CurrentChefs().empty());
     RunFor(0.2);
-    EXPECT_TRUE(stage->canSpawn);
-    EXPECT_FALSE(stage->currentChefs.empty());
+    EXPECT_TRUE(stage->CanSpawn());
+    EXPECT_FALSE(stage->CurrentChefs().empty());
 }
 
 TEST_F(StageStartTest, CustomersFillTheLowestRowFirstAndWalkToTheirSlot) {
@@ -165,9 +165,9 @@ TEST_F(StageStartTest, CustomersFillTheLowestRowFirstAndWalkToTheirSlot) {
     ASSERT_NE(stage, nullptr);
     // The game manager's clock spawns one a second up to the limit of 2; both take row 0.
     RunFor(12.0);
-    ASSERT_EQ(stage->currentCustomers.size(), 2u);
+    ASSERT_EQ(stage->CurrentCustomers().size(), 2u);
     std::set<int> rows;
-    for (auto& customer : stage->currentCustomers) {
+    for (auto& customer : stage->CurrentCustomers()) {
         ASSERT_TRUE(customer->CurrentSlot());
         rows.insert(customer->CurrentSlot()->row);
         EXPECT_EQ(customer->CurrentSlot()->customer.Get(), customer.Get());
@@ -191,7 +191,7 @@ TEST_F(StageStartTest, SpawnsAboveTheLimitsAreRefusedAndLayersRotate) {
     StageController* stage = StartStage(RunningSave(1));
     ASSERT_NE(stage, nullptr);
     EXPECT_EQ(stage->SpawnCharacter(CharacterType::Employee), nullptr) << "limit 1 is the main character";
-    stage->limitEmployee = 3;
+    stage->SetLimitForTest(CharacterType::Employee, 3);
     Character* a = stage->SpawnCharacter(CharacterType::Employee, true, {1.5f, 2.0f});
     ASSERT_NE(a, nullptr);
     EXPECT_NEAR(a->transform().position().x, 1.5f, 1e-5);
@@ -199,7 +199,7 @@ TEST_F(StageStartTest, SpawnsAboveTheLimitsAreRefusedAndLayersRotate) {
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(stage->SpawnCharacter(CharacterType::Employee), nullptr);
     // Main character: (0+2) mod 4 = 2; then (2+2) mod 6 = 4; then (4+2) mod 8 = 6.
-    EXPECT_EQ(stage->currentEmployees[0]->_Layer, 2);
+    EXPECT_EQ(stage->CurrentEmployees()[0]->_Layer, 2);
     EXPECT_EQ(a->_Layer, 4);
     EXPECT_EQ(b->_Layer, 6);
     EXPECT_EQ(stage->SpawnCharacter(CharacterType::Chef), nullptr) << "no chefs below stage 5";

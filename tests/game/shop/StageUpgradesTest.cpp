@@ -70,7 +70,7 @@ TEST_F(StageUpgradesTest, AnUpgradeCostsItsDiscountedPriceFillsThePiggyBankAndIs
         for (const auto& u : stage->StageConfig().upgrades) EXPECT_NE(u.id, 103) << "no longer offered";
         EXPECT_EQ(sources, std::vector<std::string>{"Fancy Bottles"});
         EXPECT_EQ(reopened, 1);
-        EXPECT_EQ(stage->ProductCostFactor.at(ProductType::HPPotion), 2);
+        EXPECT_EQ(stage->Products().CostFactors().at(ProductType::HPPotion), 2);
     }
 }
 
@@ -95,7 +95,7 @@ TEST_F(StageUpgradesTest, AnUpgradeTheGoldDoesNotCoverChangesNothing) {
     EXPECT_EQ(Data().BankPigDiamond, 0);
     EXPECT_TRUE(Data().CurrentStage.CurrentUpgradeIds.empty());
     EXPECT_EQ(stage->StageConfig().upgrades.size(), offered) << "still on offer";
-    EXPECT_EQ(stage->ProductCostFactor.at(ProductType::HPPotion), 1);
+    EXPECT_EQ(stage->Products().CostFactors().at(ProductType::HPPotion), 1);
     EXPECT_EQ(bought, 0);
     EXPECT_EQ(cues, 0);
 
@@ -121,12 +121,12 @@ TEST_F(StageUpgradesTest, NewStaffArriveOnlyWhenTheirBoxIsTappedAndStandWhereItW
         save.CurrentStage.Gold = 100000;
         StageController* stage = StartQuietStage(save);
         ASSERT_NE(stage, nullptr);
-        auto& list = c.type == CharacterType::Casher ? stage->currentCashers
-                     : c.type == CharacterType::Chef ? stage->currentChefs
-                                                     : stage->currentEmployees;
-        const auto& points = c.type == CharacterType::Casher ? stage->casherPoints
-                             : c.type == CharacterType::Chef ? stage->chefPoints
-                                                             : stage->employeePoints;
+        auto& list = c.type == CharacterType::Casher ? stage->CurrentCashers()
+                     : c.type == CharacterType::Chef ? stage->CurrentChefs()
+                                                     : stage->CurrentEmployees();
+        const auto& points = c.type == CharacterType::Casher ? stage->CasherPoints()
+                             : c.type == CharacterType::Chef ? stage->ChefPoints()
+                                                             : stage->EmployeePoints();
         const size_t before = list.size();
         stage->UpgradeStage(Row(stage, c.upgrade));
         RunFor(2.0);
@@ -152,15 +152,15 @@ TEST_F(StageUpgradesTest, FactorsMultiplyAndExtraCustomersOpenPlacesWhileThereAr
     ASSERT_NE(stage, nullptr);
     stage->UpgradeStage(Upgrade(9001, ShopUpgradeType::IncreaseProductCost, 3, 0, ProductType::HPPotion));
     stage->UpgradeStage(Upgrade(9002, ShopUpgradeType::IncreaseAllProductCost, 2));
-    EXPECT_EQ(stage->ProductCostFactor.at(ProductType::HPPotion), 6);
+    EXPECT_EQ(stage->Products().CostFactors().at(ProductType::HPPotion), 6);
     for (ProductType other : {ProductType::MPPotion, ProductType::Scroll, ProductType::CurePotion})
-        EXPECT_EQ(stage->ProductCostFactor.at(other), 2) << EnumName(other);
+        EXPECT_EQ(stage->Products().CostFactors().at(other), 2) << EnumName(other);
 
     stage->UpgradeStage(Upgrade(9003, ShopUpgradeType::ReduceProductTime, 0.8f, 0, ProductType::MPPotion));
     stage->UpgradeStage(Upgrade(9004, ShopUpgradeType::ReduceProductTime, 0.8f, 0, ProductType::MPPotion));
-    EXPECT_FLOAT_EQ(stage->ProductionTimeFactor.at(ProductType::MPPotion), 0.64f);
-    EXPECT_EQ(stage->ProductionUpgradeCDTimes.at(ProductType::MPPotion), 2);
-    EXPECT_FLOAT_EQ(stage->ProductionTimeFactor.at(ProductType::HPPotion), 1.0f);
+    EXPECT_FLOAT_EQ(stage->Products().TimeFactors().at(ProductType::MPPotion), 0.64f);
+    EXPECT_EQ(stage->Products().TimeUpgradeCounts().at(ProductType::MPPotion), 2);
+    EXPECT_FLOAT_EQ(stage->Products().TimeFactors().at(ProductType::HPPotion), 1.0f);
 
     // Three counter places and one extra group: the limit of 2 grows by one each time.
     struct Step {
@@ -169,8 +169,8 @@ TEST_F(StageUpgradesTest, FactorsMultiplyAndExtraCustomersOpenPlacesWhileThereAr
     };
     for (Step s : {Step{3, 3}, Step{4, 4}, Step{5, 4}}) {
         stage->UpgradeStage(Upgrade(9100 + s.limit, ShopUpgradeType::AddCustomer, 1));
-        EXPECT_EQ(stage->limitCustomer, s.limit);
-        EXPECT_EQ(stage->customerSlots.size(), s.places) << "limit " << s.limit;
+        EXPECT_EQ(stage->LimitCustomer(), s.limit);
+        EXPECT_EQ(stage->CustomerSlots().size(), s.places) << "limit " << s.limit;
     }
     EXPECT_TRUE(stage->object().FindChild("Extra")->activeSelf());
 }
@@ -180,23 +180,23 @@ TEST_F(StageUpgradesTest, SpeedsFollowMerchandiseAndCosmeticsAndKeepTheBoughtUpg
     save.CurrentStage.CurrentUpgradeIds = {101, 107};  // a waiter more; staff walk ×1.2
     StageController* stage = StartStage(save);
     ASSERT_NE(stage, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return !stage->currentCustomers.empty(); }, 3.0));
-    Employee* main = stage->currentEmployees[0].Get();
-    Employee* waiter = stage->currentEmployees[1].Get();
+    ASSERT_TRUE(RunUntil([&] { return !stage->CurrentCustomers().empty(); }, 3.0));
+    Employee* main = stage->CurrentEmployees()[0].Get();
+    Employee* waiter = stage->CurrentEmployees()[1].Get();
     EXPECT_FLOAT_EQ(Speed(*waiter), 0.8f * 1.2f);
 
     // A merchandise purchase: customers walk at value × 1.25 at once.
     SetMerchandise({{MerchandiseType::IncreaseCustomerSpeed, 1.6f}});
     stage->RefreshCharacterSpeed(true, false, false, false, false);
-    EXPECT_FLOAT_EQ(stage->customerSpeed, 2.0f);
-    for (auto& c : stage->currentCustomers) EXPECT_FLOAT_EQ(Speed(*c), 2.0f);
+    EXPECT_FLOAT_EQ(stage->CustomerSpeed(), 2.0f);
+    for (auto& c : stage->CurrentCustomers()) EXPECT_FLOAT_EQ(Speed(*c), 2.0f);
     EXPECT_FLOAT_EQ(Speed(*waiter), 0.8f * 1.2f) << "only customers were refreshed";
 
     // A cosmetic: the bought ×1.2 stays in; the main character takes the waiters' speed as one
     // of them, and its own speed in its own refresh.
     SetCosmetics({{CosmeticAttribute::EmployeeMoveSpeed, 1.5f}, {CosmeticAttribute::MainCharacterMoveSpeed, 2.0f}});
     stage->RefreshCharacterSpeed(false, false, true, false, false);
-    EXPECT_FLOAT_EQ(stage->employeeSpeed, 1.5f * 0.8f * 1.2f);
+    EXPECT_FLOAT_EQ(stage->EmployeeSpeed(), 1.5f * 0.8f * 1.2f);
     EXPECT_FLOAT_EQ(Speed(*waiter), 1.5f * 0.8f * 1.2f);
     EXPECT_FLOAT_EQ(Speed(*main), 1.5f * 0.8f * 1.2f);
     stage->RefreshCharacterSpeed(false, true, false, false, false);
@@ -213,9 +213,9 @@ TEST_F(StageUpgradesTest, SpeedsFollowMerchandiseAndCosmeticsAndKeepTheBoughtUpg
     SetMerchandise({{MerchandiseType::IncreaseCustomerSpeed, 1.6f}});
     StageController* again = StartStage(RunningSave(1));
     ASSERT_NE(again, nullptr);
-    EXPECT_FLOAT_EQ(again->customerSpeed, 2.0f);
-    ASSERT_TRUE(RunUntil([&] { return !again->currentCustomers.empty(); }, 3.0));
-    EXPECT_FLOAT_EQ(Speed(*again->currentCustomers.front()), 2.0f);
+    EXPECT_FLOAT_EQ(again->CustomerSpeed(), 2.0f);
+    ASSERT_TRUE(RunUntil([&] { return !again->CurrentCustomers().empty(); }, 3.0));
+    EXPECT_FLOAT_EQ(Speed(*again->CurrentCustomers().front()), 2.0f);
 }
 
 }  // namespace

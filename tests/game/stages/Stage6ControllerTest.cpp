@@ -42,7 +42,7 @@ protected:
     /// Exactly `open[type]` places of each product open, the rest closed.
     static void OpenPlaces(StageController* stage, const std::map<ProductType, int>& open) {
         std::map<ProductType, int> opened;
-        for (auto& slot : stage->productSlots) {
+        for (auto& slot : stage->ProductSlots()) {
             auto it = open.find(slot->productType);
             slot->isOpen = it != open.end() && opened[slot->productType]++ < it->second;
         }
@@ -51,8 +51,8 @@ protected:
     static CargoCustomer* ParkedVehicle(StageController* stage, PointRoadController* point) {
         auto* cargo = ObjectPoolManager::Instance()->TakeFromPool<CargoCustomer>("CargoCustomer");
         cargo->CancelInvoke(Customer::kSelectDestination);
-        cargo->SetPathFindingSystem(stage->_CustomerPath.Get());
-        cargo->SetSpeed(stage->customerSpeed);
+        cargo->SetPathFindingSystem(stage->CustomerPath().Get());
+        cargo->SetSpeed(stage->CustomerSpeed());
         Teleport(*cargo, &point->object());
         point->SetCargoCustomer(cargo);
         return cargo;
@@ -116,13 +116,13 @@ TEST_F(Stage6ControllerTest, AFreshDepotsFirstOrderIsTaiyakiAndOpensItsPlace) {
         Templates::ClearCache();
         Stage6Controller* depot = StartDepot({}, true);
         ASSERT_NE(depot, nullptr);
-        ASSERT_TRUE(std::none_of(depot->productSlots.begin(), depot->productSlots.end(),
+        ASSERT_TRUE(std::none_of(depot->ProductSlots().begin(), depot->ProductSlots().end(),
                                  [](const auto& s) { return s->isOpen; }));
         std::map<ProductType, int> order = depot->GetOrderProduct();
         ASSERT_EQ(order.size(), 1u);
         ASSERT_EQ(order.begin()->first, ProductType::Taiyaki);
         amounts.insert(order.begin()->second);
-        EXPECT_TRUE(std::any_of(depot->productSlots.begin(), depot->productSlots.end(), [](const auto& s) {
+        EXPECT_TRUE(std::any_of(depot->ProductSlots().begin(), depot->ProductSlots().end(), [](const auto& s) {
             return s->isOpen && s->productType == ProductType::Taiyaki;
         })) << "the first product's place opens for the first order";
     }
@@ -134,16 +134,16 @@ TEST_F(Stage6ControllerTest, AFreshDepotsFirstOrderIsTaiyakiAndOpensItsPlace) {
 TEST_F(Stage6ControllerTest, OneVehicleDrivesUpAtATime) {
     Stage6Controller* depot = StartDepot(TwoProducts(), false);
     ASSERT_NE(depot, nullptr);
-    ASSERT_GE(depot->limitCustomer, 2);
-    ASSERT_TRUE(RunUntil([&] { return !depot->currentCustomers.empty(); }, 3.0));
-    Customer* first = depot->currentCustomers.front().Get();
+    ASSERT_GE(depot->LimitCustomer(), 2);
+    ASSERT_TRUE(RunUntil([&] { return !depot->CurrentCustomers().empty(); }, 3.0));
+    Customer* first = depot->CurrentCustomers().front().Get();
     // Until its order is taken, no second vehicle comes, however long the spawn timer runs.
     while (!first->CheckOrder()) {
-        ASSERT_EQ(depot->currentCustomers.size(), 1u) << "a second vehicle came before the first ordered";
+        ASSERT_EQ(depot->CurrentCustomers().size(), 1u) << "a second vehicle came before the first ordered";
         Frames(1);
         ASSERT_LT(Time::time, 120.0) << "the first vehicle's order was never taken";
     }
-    EXPECT_EQ(depot->currentCustomers.size(), 2u) << "the next vehicle comes as soon as the first has ordered";
+    EXPECT_EQ(depot->CurrentCustomers().size(), 2u) << "the next vehicle comes as soon as the first has ordered";
     EXPECT_FALSE(depot->_AllowSpawnCustomer);
 }
 
@@ -208,7 +208,7 @@ TEST_F(Stage6ControllerTest, OrdersAreServedOneAtATime) {
         Frames(1);
         CargoCustomer* current = depot->_CurrentOrder ? depot->_CurrentOrder->_MainCargo.Get() : nullptr;
         // Makers only ever hold units of the current order.
-        for (auto& maker : depot->currentChefs) {
+        for (auto& maker : depot->CurrentChefs()) {
             auto task = std::dynamic_pointer_cast<TaskObjInfo>(maker->MainTask());
             if (!task) continue;
             ASSERT_NE(current, nullptr) << "a maker works without a current order at frame " << frame;
@@ -223,7 +223,7 @@ TEST_F(Stage6ControllerTest, OrdersAreServedOneAtATime) {
             ASSERT_EQ(static_cast<int>(queued->_ListOrderData.size()), units);
             for (auto& task : queued->_ListOrderData) ASSERT_EQ(task->_OrderData->state, OrderState::None);
         }
-        for (auto& c : depot->currentCustomers) watched.insert(dynamic_cast<CargoCustomer*>(c.Get()));
+        for (auto& c : depot->CurrentCustomers()) watched.insert(dynamic_cast<CargoCustomer*>(c.Get()));
         for (CargoCustomer* v : watched)
             if (v && v->_GoToEnd && v->_Turn && v->object().activeSelf() &&
                 turnedOnTheWayOut.insert(v->CustomerId()).second) {
@@ -235,7 +235,7 @@ TEST_F(Stage6ControllerTest, OrdersAreServedOneAtATime) {
     EXPECT_GT(queuedSeen, 0) << "orders waited in the queue meanwhile";
     EXPECT_GE(turnedOnTheWayOut.size(), 1u) << "a leaving vehicle turns at the lane's turning point";
     // A vehicle back from its pool comes out as new: side view, no turn, no order.
-    depot->canSpawn = false;
+    depot->AllowSpawning(false);
     auto* again = ObjectPoolManager::Instance()->TakeFromPool<CargoCustomer>("CargoCustomer");
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(watched.count(again)) << "served vehicles went back to their pool";
@@ -258,13 +258,13 @@ TEST_F(Stage6ControllerTest, MoreCustomersOnlyLetMoreVehiclesQueue) {
     // Even a template with an extra group of counter places keeps it closed.
     auto group = std::make_shared<AdditionCustomerSlot>();
     group->slots.push_back(std::make_shared<CustomerSlot>());
-    depot->additionSlots.push_back(group);
-    const size_t slots = depot->customerSlots.size();
-    const int limit = depot->limitCustomer;
+    depot->AdditionSlotsForTest().push_back(group);
+    const size_t slots = depot->CustomerSlots().size();
+    const int limit = depot->LimitCustomer();
     Data().CurrentStage.Gold = row->upgradeCost * 2 + 1;
     depot->UpgradeStage(*row);
-    EXPECT_EQ(depot->limitCustomer, limit + static_cast<int>(row->upgradeValue));
-    EXPECT_EQ(depot->customerSlots.size(), slots);
+    EXPECT_EQ(depot->LimitCustomer(), limit + static_cast<int>(row->upgradeValue));
+    EXPECT_EQ(depot->CustomerSlots().size(), slots);
 }
 
 TEST(CargoCustomerTest, AnimationNamesOfAVehicle) {

@@ -24,7 +24,7 @@ protected:
         return stage;
     }
     static void OpenEverything(StageController* stage) {
-        for (auto& slot : stage->productSlots) {
+        for (auto& slot : stage->ProductSlots()) {
             slot->isOpen = true;
             if (slot->table) slot->table->SetActive(true);
         }
@@ -61,12 +61,12 @@ TEST_F(Stage7ControllerTest, PizzasAreMadeAndCarriedByCashiersOnly) {
     StageController* stage = StartPizzeria(false);
     ASSERT_NE(stage, nullptr);
     ASSERT_NE(dynamic_cast<Stage7Controller*>(stage), nullptr) << "stage seven runs its own controller";
-    stage->stageConfig.orderCountRate = {50};
+    stage->ConfigForTest().orderCountRate = {50};
     int pizzasSold = 0;
     Subscription unitSoldWatch = stage->events.UnitSold.Subscribe([&](ProductType type, double) { pizzasSold += type == ProductType::Pizza; });
     for (int frame = 0; frame < 70 * 240; ++frame) {
         Frames(1);
-        for (const auto* list : {&stage->currentChefs, &stage->currentEmployees})
+        for (const auto* list : {&stage->CurrentChefs(), &stage->CurrentEmployees()})
             for (const auto& e : *list) {
                 auto task = std::dynamic_pointer_cast<TaskObjInfo>(e->MainTask());
                 ASSERT_FALSE(task && task->_ProductType == ProductType::Pizza)
@@ -76,9 +76,9 @@ TEST_F(Stage7ControllerTest, PizzasAreMadeAndCarriedByCashiersOnly) {
     EXPECT_GT(pizzasSold, 3) << "cashiers make pizzas and hand them over";
     // A pizza's order leaves the list when its cashier hands it over.
     int owed = 0;
-    for (auto& c : stage->currentCustomers)
+    for (auto& c : stage->CurrentCustomers())
         for (auto& [type, count] : c->ProductOrders()) owed += count;
-    EXPECT_LE(static_cast<int>(stage->orderList.size()), owed);
+    EXPECT_LE(static_cast<int>(stage->OrderList().size()), owed);
 }
 
 TEST_F(Stage7ControllerTest, AChefWithNothingToMakeStaysWhereItIs) {
@@ -86,13 +86,13 @@ TEST_F(Stage7ControllerTest, AChefWithNothingToMakeStaysWhereItIs) {
     ASSERT_NE(stage, nullptr);
     RunFor(5.0);  // every figure has settled
     Employee* chef = nullptr;
-    for (auto& e : stage->currentChefs)
+    for (auto& e : stage->CurrentChefs())
         if (e->CharacterType == CharacterType::Chef) chef = e.Get();
     ASSERT_NE(chef, nullptr);
     if (chef->_CurrentRestPoint) chef->_CurrentRestPoint->SetEmployeeRestPoint(nullptr);
     chef->_CurrentRestPoint.Reset();
     const Vec2 at = chef->transform().position();
-    stage->_ListObjTask.clear();
+    stage->DispatchForTest().ClearProductionTasks();
     stage->RequestTask(chef);
     stage->CharacterAction(chef);
     RunFor(2.0);
@@ -105,19 +105,19 @@ TEST_F(Stage7ControllerTest, ACashiersOrderWakesOneChefAndPizzasWaitForCashiers)
     ASSERT_NE(stage, nullptr);
     RunFor(5.0);
     // Cashiers busy elsewhere: only the chefs are asked.
-    for (auto& c : stage->currentCashers) c->SetCharacterState(CharacterState::Work, false, 0.0f);
-    for (int i = 0; i < 3; ++i) stage->_ListObjTask.push_back(Task(ProductType::IceCream));
-    stage->_ListObjTask.push_back(Task(ProductType::Pizza));
-    ASSERT_GE(static_cast<int>(stage->currentChefs.size()), 2);
+    for (auto& c : stage->CurrentCashers()) c->SetCharacterState(CharacterState::Work, false, 0.0f);
+    for (int i = 0; i < 3; ++i) stage->DispatchForTest().QueueProductionTask(Task(ProductType::IceCream));
+    stage->DispatchForTest().QueueProductionTask(Task(ProductType::Pizza));
+    ASSERT_GE(static_cast<int>(stage->CurrentChefs().size()), 2);
     stage->RequestChef();
     RunFor(0.5);
-    EXPECT_EQ(Holding(stage->currentChefs), 1) << "one event, one chef";
-    EXPECT_EQ(std::count_if(stage->_ListObjTask.begin(), stage->_ListObjTask.end(),
+    EXPECT_EQ(Holding(stage->CurrentChefs()), 1) << "one event, one chef";
+    EXPECT_EQ(std::count_if(stage->ProductionTasks().begin(), stage->ProductionTasks().end(),
                             [](const auto& t) { return t->_ProductType == ProductType::Pizza; }),
               1)
         << "the pizza waits for a cashier";
     // A free cashier with nothing else to do makes it.
-    Employee* cashier = stage->currentCashers.front().Get();
+    Employee* cashier = stage->CurrentCashers().front().Get();
     cashier->SetCharacterState(CharacterState::Idle, false, 0.0f);
     stage->CharacterAction(cashier);
     RunFor(0.5);

@@ -77,8 +77,8 @@ protected:
         ApplyPendingValues();
         StageController* stage = StageManager::Current();
         EXPECT_NE(stage, nullptr);
-        for (int i = 0; i < 70 * 5 && stage && !stage->canSpawn; ++i) Frames(1);
-        EXPECT_TRUE(stage && stage->canSpawn) << "the stage never allowed customers";
+        for (int i = 0; i < 70 * 5 && stage && !stage->CanSpawn(); ++i) Frames(1);
+        EXPECT_TRUE(stage && stage->CanSpawn()) << "the stage never allowed customers";
         return stage;
     }
 
@@ -86,7 +86,7 @@ protected:
     /// own customers.
     StageController* StartQuietStage(const GameData& save) {
         StageController* stage = StartStage(save);
-        if (stage) stage->canSpawn = false;
+        if (stage) stage->AllowSpawning(false);
         return stage;
     }
 
