@@ -4,9 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 
+#include "BenchGame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
@@ -27,10 +29,6 @@
 #include "game/shop/StageGraphs.h"
 #include "game/shop/StageManager.h"
 #include "reference/navigation/LiteralRouteSearch.h"
-
-#include <fstream>
-
-#include "BenchGame.h"
 
 namespace {
 

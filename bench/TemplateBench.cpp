@@ -19,9 +19,10 @@ std::string FigureJson() {
     const char* names[] = {"Body", "Head", "ArmL", "ArmR", "LegL", "LegR", "Tail", "Hat"};
     for (int i = 0; i < 8; ++i) {
         if (i) parts += ",";
-        parts += std::string(R"({"name":")") + names[i] + R"(","position":[0.1,)" + std::to_string(i * 0.1) +
-                 R"(],"components":[{"type":"SpriteRenderer","sprite":"cat","sortingOrder":)" + std::to_string(i) +
-                 R"(}],"children":[{"name":"Shade","components":[{"type":"ShapeRenderer","shape":"Ellipse","size":[0.2,0.1]}]}]})";
+        parts +=
+            std::string(R"({"name":")") + names[i] + R"(","position":[0.1,)" + std::to_string(i * 0.1) +
+            R"(],"components":[{"type":"SpriteRenderer","sprite":"cat","sortingOrder":)" + std::to_string(i) +
+            R"(}],"children":[{"name":"Shade","components":[{"type":"ShapeRenderer","shape":"Ellipse","size":[0.2,0.1]}]}]})";
     }
     return R"({"name":"Figure","tag":"Customer","components":[{"type":"CircleCollider2D","radius":0.4}],"children":[)" +
            parts +

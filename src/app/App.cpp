@@ -1,8 +1,6 @@
 // The application: set-up shared by every mode, and the window, headless and screenshot runs.
 #include "app/App.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fmt/format.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -14,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "app/AppServices.h"
@@ -23,32 +22,32 @@
 #include "app/balance/BalanceReport.h"
 #include "app/console/Console.h"
 #include "app/title/TitleScene.h"
-#include "platform/sdl/SdlAudioDevice.h"
-#include "game/audio/GameAudioManager.h"
-#include "game/cosmetics/CosmeticManager.h"
-#include "game/core/GameComponents.h"
-#include "game/core/GameManager.h"
-#include "game/core/LocalDataManager.h"
-#include "game/core/pools/ObjectPoolManager.h"
-#include "game/core/timers/GameTimerManager.h"
-#include "game/core/timers/TimeHelper.h"
-#include "game/meta/MerchandiseManager.h"
-#include "game/shop/StageController.h"
-#include "game/shop/StageManager.h"
-#include "game/ui/CameraManager.h"
-#include "engine/render/Camera.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
+#include "game/audio/GameAudioManager.h"
+#include "game/core/GameComponents.h"
+#include "game/core/GameManager.h"
+#include "game/core/LocalDataManager.h"
+#include "game/core/pools/ObjectPoolManager.h"
+#include "game/core/timers/GameTimerManager.h"
+#include "game/core/timers/TimeHelper.h"
+#include "game/cosmetics/CosmeticManager.h"
+#include "game/meta/MerchandiseManager.h"
+#include "game/shop/StageController.h"
+#include "game/shop/StageManager.h"
+#include "game/ui/CameraManager.h"
+#include "platform/sdl/SdlAudioDevice.h"
 
 namespace paw::app {
 
@@ -129,8 +128,8 @@ App::App(const Options& options) : options_(options) {
     scene_->MakeCurrent();
     loop_ = std::make_unique<FrameLoop>(*scene_);
     BuildCamera();
-    std::string problem = scratchError.empty() ? CheckDataFolder()
-                                               : "No data folder could be made for this run: " + scratchError;
+    std::string problem =
+        scratchError.empty() ? CheckDataFolder() : "No data folder could be made for this run: " + scratchError;
     if (problem.empty()) problem = CheckContent();
     if (problem.empty()) {
         BootGame();
@@ -166,8 +165,8 @@ std::string App::CheckContent() const {
     if (!fs::is_directory(root, ec)) return fmt::format("The content folder {} does not exist.", root);
     // The managers' templates: without them the game cannot even begin to load its tables.
     std::vector<std::string> missing;
-    for (const char* name : {"GameManager", "LocalDataManager", "GameTimerManager", "ObjectPoolManager",
-                             "StageManager", "GameAudioManager"}) {
+    for (const char* name : {"GameManager", "LocalDataManager", "GameTimerManager", "ObjectPoolManager", "StageManager",
+                             "GameAudioManager"}) {
         std::string path = std::string("Managers/") + name + ".json";
         if (!Content::Resolve(path)) missing.push_back(path);
     }
@@ -241,11 +240,16 @@ void App::Quit() {
 
 int App::Run() {
     switch (options_.mode) {
-        case RunMode::Window: return RunWindow();
-        case RunMode::Headless: return RunHeadless();
-        case RunMode::Screenshot: return RunScreenshot();
-        case RunMode::Console: return RunConsole();
-        case RunMode::Balance: return RunBalance();
+        case RunMode::Window:
+            return RunWindow();
+        case RunMode::Headless:
+            return RunHeadless();
+        case RunMode::Screenshot:
+            return RunScreenshot();
+        case RunMode::Console:
+            return RunConsole();
+        case RunMode::Balance:
+            return RunBalance();
     }
     return 2;
 }
@@ -280,9 +284,10 @@ bool App::Screenshot(const std::string& path, std::string& error) {
 
 std::string App::Summary(double wallSeconds) const {
     nlohmann::ordered_json j;
-    j["mode"] = options_.mode == RunMode::Headless ? "headless" : options_.mode == RunMode::Console ? "console"
-                                                                : options_.mode == RunMode::Screenshot ? "screenshot"
-                                                                                                        : "window";
+    j["mode"] = options_.mode == RunMode::Headless     ? "headless"
+                : options_.mode == RunMode::Console    ? "console"
+                : options_.mode == RunMode::Screenshot ? "screenshot"
+                                                       : "window";
     j["frames"] = frames_;
     j["fixedSteps"] = Time::fixedStepCount;
     j["gameSeconds"] = std::round(Time::time * 1000.0) / 1000.0;

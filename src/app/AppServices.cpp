@@ -38,7 +38,7 @@ void AppServices::LoadStage() {
     // The boot cannot go on without its stage: the loading screen says which one is missing.
     int stageId = gm ? gm->gameData().StageId : 0;
     std::string missing = game::StageManager::Existing() ? game::StageManager::StageTemplate(stageId) + ".json"
-                                                          : "Managers/StageManager.json";
+                                                         : "Managers/StageManager.json";
     std::string text = fmt::format("Stage {} could not be loaded: {} is missing or broken.", stageId, missing);
     Log::Error(text);
     ShowLoadingMessage(text);

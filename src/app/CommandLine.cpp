@@ -2,7 +2,6 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <regex>
 
@@ -52,8 +51,10 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
     CLI::App* balance = cli.add_subcommand(
         "balance", "The bot plays a fresh game through the stages; writes balance.json, balance.csv and plots");
     balance->add_option("--out", o.balanceOut, "Folder for the report")->required();
-    balance->add_option("--last-stage", o.balanceLastStage, "Stop once this stage is complete")->check(CLI::Range(1, 7));
-    balance->add_option("--max-hours", o.balanceMaxHours, "Stop after this much game time")->check(CLI::Range(0.01, 1000.0));
+    balance->add_option("--last-stage", o.balanceLastStage, "Stop once this stage is complete")
+        ->check(CLI::Range(1, 7));
+    balance->add_option("--max-hours", o.balanceMaxHours, "Stop after this much game time")
+        ->check(CLI::Range(0.01, 1000.0));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -11,22 +11,22 @@ enum class RunMode { Window, Headless, Screenshot, Console, Balance };
 
 struct Options {
     RunMode mode = RunMode::Window;
-    double seconds = 0.0;           // --headless --seconds N
-    std::string screenshotPath;     // --screenshot FILE
-    double screenshotAt = 0.0;      // --at SECONDS
-    bool consoleWindow = false;     // --console --window
-    int width = 540;                // --size WxH
+    double seconds = 0.0;        // --headless --seconds N
+    std::string screenshotPath;  // --screenshot FILE
+    double screenshotAt = 0.0;   // --at SECONDS
+    bool consoleWindow = false;  // --console --window
+    int width = 540;             // --size WxH
     int height = 960;
     uint64_t seed = 1;
     std::optional<int64_t> clockStart;  // --clock UNIX (simulated clock start)
     std::string dataDir;                // --data-dir; empty: see App::dataFolder
     std::string contentDir;
     std::string region;
-    std::optional<int> stage;           // --stage N: start on stage N with a fresh stage record
-    bool autoplay = false;              // --autoplay: the bot plays
-    std::string balanceOut;             // balance --out DIR
-    int balanceLastStage = 7;           // balance --last-stage N
-    double balanceMaxHours = 12.0;      // balance --max-hours H (game time)
+    std::optional<int> stage;       // --stage N: start on stage N with a fresh stage record
+    bool autoplay = false;          // --autoplay: the bot plays
+    std::string balanceOut;         // balance --out DIR
+    int balanceLastStage = 7;       // balance --last-stage N
+    double balanceMaxHours = 12.0;  // balance --max-hours H (game time)
 };
 
 /// Parses argv. Returns the options, or none after printing help or an error (then `exitCode`

@@ -1,12 +1,12 @@
 // The pawmporium binary end to end: headless summary, screenshot, console over pipes, bad flags.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,8 +28,8 @@ Result RunBinary(const std::string& args, const std::string& stdinText = "") {
     std::filesystem::create_directories(dir);
     auto input = dir / "stdin.txt";
     std::ofstream(input) << stdinText;
-    std::string command = std::string(PAW_BINARY) + " --data-dir '" + (dir / "data").string() + "' " + args +
-                          " < '" + input.string() + "' 2>/dev/null";
+    std::string command = std::string(PAW_BINARY) + " --data-dir '" + (dir / "data").string() + "' " + args + " < '" +
+                          input.string() + "' 2>/dev/null";
     Result r;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return r;
@@ -107,8 +107,8 @@ TEST(Binary, ConsoleEndsAtEndOfInput) {
 }
 
 TEST(Binary, BadFlagsExitWithAUsageError) {
-    for (const char* args : {"--size huge --headless", "--headless --console", "--window", "--region USA --headless",
-                             "--no-such-flag"}) {
+    for (const char* args :
+         {"--size huge --headless", "--headless --console", "--window", "--region USA --headless", "--no-such-flag"}) {
         EXPECT_NE(RunBinary(args).exitCode, 0) << args;
     }
 }

@@ -1,7 +1,6 @@
 // The binary's boot: the player's own save is the window's alone, and a boot that stops says why
 // on the loading screen, in the log and on stderr, and fails the run.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <sys/wait.h>
 
 #include <array>
@@ -9,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,7 +49,7 @@ fs::path TestFolder() {
 
 /// Runs the binary in `dir` with the environment `env` added and `args` (test-made text only).
 Outcome RunIn(const fs::path& dir, const std::map<std::string, std::string>& env, const std::string& args,
-          const std::string& stdinText = "") {
+              const std::string& stdinText = "") {
     std::ofstream(dir / "stdin.txt") << stdinText;
     std::string command = "cd " + Quote(dir) + " && env";
     for (const auto& [name, value] : env) command += " " + name + "='" + value + "'";
@@ -89,8 +89,8 @@ constexpr int64_t kEarlier = 1'700'000'000;
 /// A real save whose last time is `kSaveTime` and some.
 void MakeSave(const fs::path& dir, const fs::path& folder) {
     // A fresh game is first written at its first sale.
-    Outcome made = RunIn(dir, {}, "--headless --seconds 60 --clock " + std::to_string(kSaveTime) + " --data-dir " +
-                                  Quote(folder));
+    Outcome made =
+        RunIn(dir, {}, "--headless --seconds 60 --clock " + std::to_string(kSaveTime) + " --data-dir " + Quote(folder));
     ASSERT_EQ(made.exitCode, 0) << made.err;
     ASSERT_TRUE(fs::exists(folder / "data.json"));
 }
@@ -103,8 +103,9 @@ TEST(Boot, RunsWithoutAWindowNeverTouchThePlayersSave) {
     fs::create_directories(home);
     fs::create_directories(tmp);
     const int64_t ahead = static_cast<int64_t>(std::time(nullptr)) + 3600;
-    Outcome made = RunIn(dir, {}, "--headless --seconds 60 --clock " + std::to_string(ahead) + " --data-dir " +
-                                      Quote(xdg / "pawmporium"));
+    Outcome made =
+        RunIn(dir, {},
+              "--headless --seconds 60 --clock " + std::to_string(ahead) + " --data-dir " + Quote(xdg / "pawmporium"));
     ASSERT_EQ(made.exitCode, 0) << made.err;
     const auto before = Snapshot(dir / "xdg");
     ASSERT_FALSE(before.empty());
@@ -193,8 +194,8 @@ TEST(Boot, AStoppedBootFailsTheRunAndSaysWhy) {
         EXPECT_TRUE(fs::exists(dir / "stop.png")) << "the picture shows the loading screen";
 
         Outcome console = RunIn(dir, {}, "--console " + c.args,
-                            "{\"cmd\":\"advance\",\"seconds\":1}\n{\"cmd\":\"find\",\"name\":\"LoadingMessage\"}\n"
-                            "{\"cmd\":\"log\"}\n{\"cmd\":\"quit\"}\n");
+                                "{\"cmd\":\"advance\",\"seconds\":1}\n{\"cmd\":\"find\",\"name\":\"LoadingMessage\"}\n"
+                                "{\"cmd\":\"log\"}\n{\"cmd\":\"quit\"}\n");
         EXPECT_NE(console.exitCode, 0);
         EXPECT_NE(console.err.find(c.cause), std::string::npos) << console.err;
         auto answers = JsonLines(console.out);
@@ -210,7 +211,7 @@ TEST(Boot, AGameThatNeverBootedIsNotBootedByAConsoleQuestion) {
     const fs::path dir = TestFolder();
     fs::create_directories(dir / "empty");
     Outcome r = RunIn(dir, {}, "--console --content empty",
-                  "{\"cmd\":\"state\"}\n{\"cmd\":\"stage\"}\n{\"cmd\":\"frames\",\"count\":2}\n");
+                      "{\"cmd\":\"state\"}\n{\"cmd\":\"stage\"}\n{\"cmd\":\"frames\",\"count\":2}\n");
     auto answers = JsonLines(r.out);
     ASSERT_EQ(answers.size(), 3u) << r.out;
     for (int i : {0, 1}) {

@@ -2,9 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "app/App.h"
@@ -122,8 +121,7 @@ TEST_F(ConsoleTest, BadRequestsAnswerAnErrorAndTheConsoleGoesOn) {
     for (const Case& c : cases) {
         json a = Ask(c.line);
         EXPECT_EQ(a["ok"], false) << c.line;
-        EXPECT_NE(a["error"].get<std::string>().find(c.fragment), std::string::npos)
-            << c.line << " → " << a["error"];
+        EXPECT_NE(a["error"].get<std::string>().find(c.fragment), std::string::npos) << c.line << " → " << a["error"];
     }
     EXPECT_EQ(Ask(R"({"cmd":"frames","count":1})")["ok"], true);
 }

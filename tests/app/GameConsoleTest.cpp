@@ -1,8 +1,8 @@
 // The console's game commands: state, save, eval and call, on a fresh game.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "app/App.h"
 #include "app/console/Console.h"
@@ -78,9 +78,8 @@ TEST_F(GameConsoleTest, EvalRunsTheFormulasWithOutParameters) {
 
 TEST_F(GameConsoleTest, CallGrantsAndSaves) {
     Run();
-    json granted = Ask(
-        R"({"cmd":"call","op":"AddPlayerReward","multi":2,"rewards":[{"type":"Diamond","value":5},)"
-        R"({"type":"IronKey","value":3},{"type":"x2Revenue","value":60},{"type":99,"value":1}]})");
+    json granted = Ask(R"({"cmd":"call","op":"AddPlayerReward","multi":2,"rewards":[{"type":"Diamond","value":5},)"
+                       R"({"type":"IronKey","value":3},{"type":"x2Revenue","value":60},{"type":99,"value":1}]})");
     ASSERT_EQ(granted["ok"], true) << granted;
     json s = Ask(R"({"cmd":"state"})");
     EXPECT_EQ(s["diamond"], 10) << "multi doubles diamonds";

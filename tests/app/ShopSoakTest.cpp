@@ -6,7 +6,6 @@
 // the cargo stage at most one order is current and no queued order gets a maker; on stage seven no
 // chef or main character ever makes a pizza.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -131,7 +130,8 @@ TEST_P(ShopSoakTest, TheBotPlaysAndTheShopStaysConsistent) {
         }
         const StageData& record = gm->gameData().CurrentStage;
         ASSERT_NEAR(record.Gold, ledger.expected, 1e-6 * std::max(1.0, ledger.expected))
-            << "stage " << stage->StageId() << " at " << Time::time << " s: gold moved outside sales, tips and purchases";
+            << "stage " << stage->StageId() << " at " << Time::time
+            << " s: gold moved outside sales, tips and purchases";
 
         // Units: ordered = handed over + still owed.
         int owed = 0;
@@ -192,7 +192,8 @@ TEST_P(ShopSoakTest, TheBotPlaysAndTheShopStaysConsistent) {
                 for (const auto& e : *list) {
                     if (!e) continue;
                     auto task = std::dynamic_pointer_cast<TaskObjInfo>(e->MainTask());
-                    ASSERT_FALSE(task && task->_ProductType == ProductType::Pizza) << "a chef or the main character took a pizza";
+                    ASSERT_FALSE(task && task->_ProductType == ProductType::Pizza)
+                        << "a chef or the main character took a pizza";
                     ASSERT_FALSE(e->orderMaking && e->orderMaking->type == ProductType::Pizza)
                         << "a chef or the main character made a pizza";
                 }
@@ -200,7 +201,8 @@ TEST_P(ShopSoakTest, TheBotPlaysAndTheShopStaysConsistent) {
         for (const auto& s : bot->stages())
             if (s.stageId >= kLastStage && s.completed) done = true;
     }
-    EXPECT_TRUE(done) << "the bot did not complete stage " << kLastStage << " within " << kGameHoursLimit << " game hours";
+    EXPECT_TRUE(done) << "the bot did not complete stage " << kLastStage << " within " << kGameHoursLimit
+                      << " game hours";
     for (int id = leg.first; id <= kLastStage; ++id) {
         bool completed = false;
         for (const auto& s : bot->stages()) completed = completed || (s.stageId == id && s.completed);

@@ -1,9 +1,9 @@
 // The console's stage commands on a shipped stage: its state, a route of the game's own search,
 // and a tap on a named object.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/App.h"
@@ -82,7 +82,8 @@ TEST_F(StageConsoleTest, StageRouteAndTapObjectAnswerFromTheRunningStage) {
 
     const std::pair<json, const char*> errors[] = {
         {json{{"cmd", "route"}, {"graph", "cats"}, {"from", "a"}, {"to", "b"}}, "not one of customer"},
-        {json{{"cmd", "route"}, {"graph", "customer"}, {"from", "Nowhere"}, {"to", seats[1]}}, "has no point 'Nowhere'"},
+        {json{{"cmd", "route"}, {"graph", "customer"}, {"from", "Nowhere"}, {"to", seats[1]}},
+         "has no point 'Nowhere'"},
         {json{{"cmd", "tapObject"}, {"name", "NoSuchThing"}}, "no object named"},
     };
     for (const auto& [request, fragment] : errors) {

@@ -82,7 +82,7 @@ TEST_F(FrameAnimatorTest, TheTemplateNamesItsStates) {
         {"type": "FrameAnimator", "defaultState": "Turn", "states": [
             {"name": "Side", "frames": [{"size": [1, 0.5]}]},
             {"name": "Turn", "frameRate": 12, "frames": [{"size": [0.7, 0.6]}, {"sprite": "car_front"}]}]}]})",
-                              "test");
+                                 "test");
     ASSERT_TRUE(t) << t.error;
     SceneObject* car = Instantiate(*t, nullptr, &scene);
     auto* animator = car->GetComponent<FrameAnimator>();
@@ -94,7 +94,7 @@ TEST_F(FrameAnimatorTest, TheTemplateNamesItsStates) {
 
     auto bad = Templates::FromJson(R"({"name": "Car", "components": [
         {"type": "FrameAnimator", "states": [{"name": "Side", "frames": [{"colour": "#FFF"}]}]}]})",
-                                "test");
+                                   "test");
     EXPECT_FALSE(bad) << "an unknown key of a frame is an error";
 }
 

@@ -157,8 +157,8 @@ TEST_F(GameUtilitiesPrices, TipsUseTheEffectiveTimeAndNoRevenueMultiplier) {
                    Case{4.0f, 0.5f, 1.0f, 1.0f, 15},     // 4 s at half time is the 2 s row
                    Case{3.0f, 1.0f, 1.0f, 1.0f, 30},     // between rows: the next one up (5 s, × 3)
                    Case{2.0f, 1.0f, 2.0f, 1.1f, 34}}) {  // 10 × 2 × 1.5 × 1.1000000238... rounded up
-        stage->ProductionTimeFactor[ProductType::HPPotion] = c.timeFactor;
-        stage->ProductCostFactor[ProductType::HPPotion] = static_cast<int64_t>(c.costFactor);
+        stage->ProductsForTest().SetTimeFactor(ProductType::HPPotion, c.timeFactor);
+        stage->ProductsForTest().SetCostFactor(ProductType::HPPotion, static_cast<int64_t>(c.costFactor));
         SetMerchandise(MerchandiseType::IncreaseTip, c.tipMerchandise);
         EXPECT_EQ(GameUtilities::CalcTips(Product(ProductType::HPPotion, 1, 10, 0, c.time)), c.tip) << c.time;
     }

@@ -62,7 +62,9 @@ protected:
     }
 
     /// The boost at `value`, the others at their base values.
-    void SetMerchandise(MerchandiseType type, float value) { SetMerchandiseValues(*merchandiseManager, {{type, value}}); }
+    void SetMerchandise(MerchandiseType type, float value) {
+        SetMerchandiseValues(*merchandiseManager, {{type, value}});
+    }
 
     /// The cosmetic income at `income` (0, or one of the income rows of a Common item of the
     /// fixture table: 0.25, 0.1 and 1 at qualities 1 to 3; Common items have no abilities), by

@@ -6,7 +6,6 @@
 // --check writes nothing and fails, naming each table, when a committed table is missing or
 // differs from what the graphs give now.
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>

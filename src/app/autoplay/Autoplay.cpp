@@ -181,15 +181,22 @@ bool Autoplay::Buy() {
     for (const auto& u : config.upgrades) {
         // An upgrade for a product not on sale yet does nothing for now.
         if (u.productTarget != ProductType::None && !Owned(u.productTarget) &&
-            (u.upgradeType == ShopUpgradeType::ReduceProductTime || u.upgradeType == ShopUpgradeType::IncreaseProductCost))
+            (u.upgradeType == ShopUpgradeType::ReduceProductTime ||
+             u.upgradeType == ShopUpgradeType::IncreaseProductCost))
             continue;
         consider({Kind::Shop, u.upgradeCost * (1.0 - shopDiscount), nullptr, ProductType::None, &u});
     }
     if (!best) return false;
     switch (best->kind) {
-        case Kind::Unlock: stage->UnlockProduct(*best->row); break;
-        case Kind::Upgrade: stage->UpgradeProduct(best->product); break;
-        case Kind::Shop: stage->UpgradeStage(*best->upgrade); break;
+        case Kind::Unlock:
+            stage->UnlockProduct(*best->row);
+            break;
+        case Kind::Upgrade:
+            stage->UpgradeProduct(best->product);
+            break;
+        case Kind::Shop:
+            stage->UpgradeStage(*best->upgrade);
+            break;
     }
     if (StageStats* s = Current()) s->upgradesBought += 1;
     return true;

@@ -1,9 +1,8 @@
 // The bot's stage records as JSON: the headless summary's "stages" and the balance report.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "app/autoplay/StageStats.h"

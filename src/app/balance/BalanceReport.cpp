@@ -55,7 +55,8 @@ bool BalanceReport::Write(const std::string& folder, const std::vector<StageStat
                               s.completeLevel > 0 ? 100.0 * s.totalProductLevel / s.completeLevel : 0.0);
     }
     SvgPlot goldPlot("Gold over each stage", "minutes on the stage", "gold (log)", true);
-    SvgPlot levelPlot("Total product level over each stage", "minutes on the stage", "% of the completion level", false);
+    SvgPlot levelPlot("Total product level over each stage", "minutes on the stage", "% of the completion level",
+                      false);
     for (auto& [id, series] : gold) goldPlot.Add(series);
     for (auto& [id, series] : level) levelPlot.Add(series);
     return WriteFile(dir / "gold.svg", goldPlot.Render(), error) &&

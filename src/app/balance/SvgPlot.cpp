@@ -17,10 +17,14 @@ const char* const kColours[] = {"#E2574C", "#F2A230", "#3FA34D", "#3B7DD8", "#8E
 std::string Escape(const std::string& text) {
     std::string out;
     for (char c : text) {
-        if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else if (c == '&') out += "&amp;";
-        else out += c;
+        if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else if (c == '&')
+            out += "&amp;";
+        else
+            out += c;
     }
     return out;
 }
@@ -52,20 +56,22 @@ std::string SvgPlot::Render() const {
         "font-family=\"sans-serif\" font-size=\"12\">\n<rect width=\"100%\" height=\"100%\" fill=\"#FFFDF7\"/>\n"
         "<text x=\"{2}\" y=\"24\" font-size=\"16\" font-weight=\"bold\">{3}</text>\n",
         kWidth, kHeight, kLeft, Escape(title_));
-    svg += fmt::format("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" fill=\"none\" stroke=\"#999\"/>\n", kLeft, kTop,
-                       plotW, plotH);
+    svg += fmt::format("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" fill=\"none\" stroke=\"#999\"/>\n", kLeft,
+                       kTop, plotW, plotH);
     for (int i = 0; i <= 4; ++i) {
         double v = yMin + (yMax - yMin) * i / 4.0;
         double y = kTop + plotH - plotH * i / 4.0;
         std::string label = logY_ ? fmt::format("1e{:.1f}", v) : fmt::format("{:.0f}", v);
         svg += fmt::format("<text x=\"{}\" y=\"{:.1f}\" text-anchor=\"end\">{}</text>\n", kLeft - 6, y + 4, label);
         double x = xMax * i / 4.0;
-        svg += fmt::format("<text x=\"{:.1f}\" y=\"{}\" text-anchor=\"middle\">{:.0f}</text>\n", px(x), kTop + plotH + 16, x);
+        svg += fmt::format("<text x=\"{:.1f}\" y=\"{}\" text-anchor=\"middle\">{:.0f}</text>\n", px(x),
+                           kTop + plotH + 16, x);
     }
     svg += fmt::format("<text x=\"{:.1f}\" y=\"{}\" text-anchor=\"middle\">{}</text>\n", kLeft + plotW / 2,
                        kHeight - 12, Escape(xLabel_));
-    svg += fmt::format("<text x=\"16\" y=\"{:.1f}\" transform=\"rotate(-90 16 {:.1f})\" text-anchor=\"middle\">{}</text>\n",
-                       kTop + plotH / 2, kTop + plotH / 2, Escape(yLabel_));
+    svg += fmt::format(
+        "<text x=\"16\" y=\"{:.1f}\" transform=\"rotate(-90 16 {:.1f})\" text-anchor=\"middle\">{}</text>\n",
+        kTop + plotH / 2, kTop + plotH / 2, Escape(yLabel_));
     int k = 0;
     for (const auto& s : series_) {
         if (s.points.empty()) continue;

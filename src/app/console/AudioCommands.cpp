@@ -49,17 +49,16 @@ void AddAudioCommands(ConsoleCommands& commands) {
                          if (AudioSource* s = game::GameAudioManager::SourceOf(object.Get()); s && s->isPlaying())
                              playing.push_back(game::EnumName(type));
                      AudioSource* music = game::GameAudioManager::SourceOf(audio->musicObj.Get());
-                     return ordered_json{
-                         {"device", AudioDevice::Current().Name()},
-                         {"music", audio->CurrentMusic() == game::AudioType::MaxValue
-                                       ? ordered_json(nullptr)
-                                       : ordered_json(game::EnumName(audio->CurrentMusic()))},
-                         {"musicPlaying", music && music->isPlaying()},
-                         {"musicVolume", music ? music->volume() : 0.0f},
-                         {"soundOn", audio->audioRootObj && audio->audioRootObj->activeSelf()},
-                         {"musicOn", audio->musicRootObj && audio->musicRootObj->activeSelf()},
-                         {"listenerPaused", AudioListener::pause()},
-                         {"playing", playing}};
+                     return ordered_json{{"device", AudioDevice::Current().Name()},
+                                         {"music", audio->CurrentMusic() == game::AudioType::MaxValue
+                                                       ? ordered_json(nullptr)
+                                                       : ordered_json(game::EnumName(audio->CurrentMusic()))},
+                                         {"musicPlaying", music && music->isPlaying()},
+                                         {"musicVolume", music ? music->volume() : 0.0f},
+                                         {"soundOn", audio->audioRootObj && audio->audioRootObj->activeSelf()},
+                                         {"musicOn", audio->musicRootObj && audio->musicRootObj->activeSelf()},
+                                         {"listenerPaused", AudioListener::pause()},
+                                         {"playing", playing}};
                  });
 }
 

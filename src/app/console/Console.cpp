@@ -51,7 +51,8 @@ std::string Console::Handle(const std::string& line) {
     }
     if (request.is_object() && request.contains("id")) answer["id"] = request["id"];
     try {
-        if (!request.is_object()) throw ConsoleError("a request is a JSON object like {\"cmd\":\"advance\",\"seconds\":1}");
+        if (!request.is_object())
+            throw ConsoleError("a request is a JSON object like {\"cmd\":\"advance\",\"seconds\":1}");
         if (!request.contains("cmd") || !request["cmd"].is_string()) throw ConsoleError("missing \"cmd\"");
         std::string name = request["cmd"].get<std::string>();
         const ConsoleCommands::Handler* handler = commands_.Find(name);

@@ -1,9 +1,9 @@
 // The command table and argument readers.
 #include "app/console/ConsoleCommands.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
+
+#include <cmath>
 
 namespace paw::app {
 

@@ -2,15 +2,14 @@
 // object and returns the fields of its answer; it throws ConsoleError to answer an error.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
-#include "engine/core/Math.h"
-
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
+
+#include "engine/core/Math.h"
 
 namespace paw {
 class Scene;

@@ -1,7 +1,7 @@
 // The console commands every build has.
-#include <cmath>
-
 #include <fmt/format.h>
+
+#include <cmath>
 
 #include "app/App.h"
 #include "app/console/ConsoleCommands.h"
@@ -90,7 +90,8 @@ void AddEngineCommands(ConsoleCommands& commands) {
         out.update(TimeFields(ctx.app));
         return out;
     });
-    commands.Add("clock", "read the wall clock, or move it without running frames: {\"set\": UNIX} or {\"add\": SECONDS}",
+    commands.Add("clock",
+                 "read the wall clock, or move it without running frames: {\"set\": UNIX} or {\"add\": SECONDS}",
                  [](ConsoleContext& ctx, const json& req) {
                      SimulatedClock* clock = ctx.app.simulatedClock();
                      bool set = HasArg(req, "set"), add = HasArg(req, "add");

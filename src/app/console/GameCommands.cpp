@@ -28,9 +28,12 @@ GameManager& Game() {
 
 const char* BootName(BootState s) {
     switch (s) {
-        case BootState::Loading: return "loading";
-        case BootState::Consent: return "consent";
-        case BootState::Running: return "running";
+        case BootState::Loading:
+            return "loading";
+        case BootState::Consent:
+            return "consent";
+        case BootState::Running:
+            return "running";
     }
     return "loading";
 }
@@ -67,21 +70,32 @@ ProductData ProductArg(const json& v) {
     ProductData p;
     for (auto it = v.begin(); it != v.end(); ++it) {
         const std::string& k = it.key();
-        if (k == "ProductType") p.ProductType = EnumArg<ProductType>(*it, "ProductType");
-        else if (k == "ProductName" && it->is_string()) p.ProductName = it->get<std::string>();
-        else if (k == "ProductLevel") p.ProductLevel = Int(*it, "ProductLevel");
-        else if (k == "ProductCost") p.ProductCost = Number(*it, "ProductCost");
-        else if (k == "ProductUpgradeCost") p.ProductUpgradeCost = Number(*it, "ProductUpgradeCost");
-        else if (k == "ProductTime") p.ProductTime = static_cast<float>(Number(*it, "ProductTime"));
-        else if (k == "upgradeCost") p.upgradeCost = Number(*it, "upgradeCost");
-        else throw ConsoleError(fmt::format("a product has no field \"{}\"", k));
+        if (k == "ProductType")
+            p.ProductType = EnumArg<ProductType>(*it, "ProductType");
+        else if (k == "ProductName" && it->is_string())
+            p.ProductName = it->get<std::string>();
+        else if (k == "ProductLevel")
+            p.ProductLevel = Int(*it, "ProductLevel");
+        else if (k == "ProductCost")
+            p.ProductCost = Number(*it, "ProductCost");
+        else if (k == "ProductUpgradeCost")
+            p.ProductUpgradeCost = Number(*it, "ProductUpgradeCost");
+        else if (k == "ProductTime")
+            p.ProductTime = static_cast<float>(Number(*it, "ProductTime"));
+        else if (k == "upgradeCost")
+            p.upgradeCost = Number(*it, "upgradeCost");
+        else
+            throw ConsoleError(fmt::format("a product has no field \"{}\"", k));
     }
     return p;
 }
 
 ordered_json CosmeticJson(const CosmeticData& c) {
-    return ordered_json{{"id", c.Id},          {"cosmeticId", c.CosmeticId}, {"rarity", EnumName(c.Rarity)},
-                        {"quality", c.QualityLevel}, {"level", c.Level}};
+    return ordered_json{{"id", c.Id},
+                        {"cosmeticId", c.CosmeticId},
+                        {"rarity", EnumName(c.Rarity)},
+                        {"quality", c.QualityLevel},
+                        {"level", c.Level}};
 }
 
 ordered_json State() {
@@ -195,7 +209,8 @@ ordered_json Call(const json& req) {
         gm.AddPlayerCurrency(EnumArg<CurrencyType>(Field(req, "type"), "type"), Number(Field(req, "amount"), "amount"));
     } else if (op == "AddPlayerReward") {
         int multi = req.contains("multi") ? Int(req["multi"], "multi") : 1;
-        std::string resource = req.contains("resource") && req["resource"].is_string() ? req["resource"].get<std::string>() : "";
+        std::string resource =
+            req.contains("resource") && req["resource"].is_string() ? req["resource"].get<std::string>() : "";
         gm.AddPlayerReward(RewardsArg(Field(req, "rewards")), multi, resource);
     } else if (op == "AddPlayerCosmetic") {
         CosmeticData item(Int(Field(req, "cosmeticId"), "cosmeticId"),
@@ -229,8 +244,9 @@ ordered_json Call(const json& req) {
 void AddGameCommands(ConsoleCommands& commands) {
     commands.Add("state", "the player's progress: stage, balances, boot state, products, upgrades, buffs, cosmetics",
                  [](ConsoleContext&, const json&) { return State(); });
-    commands.Add("save", "the save text exactly as the file would be written now",
-                 [](ConsoleContext&, const json&) { return ordered_json{{"text", Game().SaveText()}}; });
+    commands.Add("save", "the save text exactly as the file would be written now", [](ConsoleContext&, const json&) {
+        return ordered_json{{"text", Game().SaveText()}};
+    });
     commands.Add("eval", "an economy formula: {\"fn\": name, \"args\": [...]}",
                  [](ConsoleContext&, const json& req) { return Eval(req); });
     commands.Add("call", "a game operation: {\"op\": name, ...its arguments}",

@@ -73,7 +73,8 @@ PathNode& Point(PathFindingSystem& graph, const std::string& name, const char* f
 ProductType ProductArg(const json& req) {
     std::string name = StringArg(req, "product");
     auto type = ParseEnum<ProductType>(name, true);
-    if (!type || *type == ProductType::None) throw ConsoleError(fmt::format("\"product\": '{}' is not a product", name));
+    if (!type || *type == ProductType::None)
+        throw ConsoleError(fmt::format("\"product\": '{}' is not a product", name));
     return *type;
 }
 
@@ -102,7 +103,7 @@ ordered_json DescribeTask(const std::shared_ptr<TaskInfo>& task) {
 }  // namespace
 
 std::optional<ordered_json> StageCall(const std::string& op, const json& req) {
-    static const char* const kOps[] = {"UnlockProduct", "UpgradeProduct", "UpgradeStage",
+    static const char* const kOps[] = {"UnlockProduct",  "UpgradeProduct", "UpgradeStage",
                                        "PromoteProduct", "ResetPromote",   "NextStage"};
     if (std::find(std::begin(kOps), std::end(kOps), op) == std::end(kOps)) return std::nullopt;
     StageController& stage = Stage();
@@ -135,99 +136,100 @@ std::optional<ordered_json> StageCall(const std::string& op, const json& req) {
 }
 
 void AddStageCommands(ConsoleCommands& commands) {
-    commands.Add("stage", "the running stage: limits, slots, production places and characters",
-                 [](ConsoleContext&, const json&) {
-                     StageController& stage = Stage();
-                     ordered_json slots = json::array();
-                     for (const auto& slot : stage.CustomerSlots()) {
-                         json customer = nullptr;
-                         if (slot->customer) customer = slot->customer->CustomerId();
-                         slots.push_back(ordered_json{{"row", slot->row}, {"customer", customer}});
-                     }
-                     ordered_json places = json::array();
-                     for (const auto& slot : stage.ProductSlots())
-                         places.push_back(ordered_json{{"productType", EnumName(slot->productType)},
-                                                       {"index", slot->index},
-                                                       {"isOpen", slot->isOpen}});
-                     ordered_json characters = json::array();
-                     for (const auto& c : stage.CurrentEmployees())
-                         if (c) characters.push_back(DescribeCharacter(*c));
-                     for (const auto& c : stage.CurrentChefs())
-                         if (c) characters.push_back(DescribeCharacter(*c));
-                     for (const auto& c : stage.CurrentCashers())
-                         if (c) characters.push_back(DescribeCharacter(*c));
-                     for (const auto& c : stage.CurrentCustomers())
-                         if (c) characters.push_back(DescribeCharacter(*c));
-                     ordered_json customers = json::array();
-                     for (const auto& c : stage.CurrentCustomers()) {
-                         if (!c) continue;
-                         ordered_json orders = ordered_json::object();
-                         for (const auto& [type, count] : c->ProductOrders()) orders[EnumName(type)] = count;
-                         json slotIndex = nullptr;
-                         for (size_t i = 0; i < stage.CustomerSlots().size(); ++i)
-                             if (stage.CustomerSlots()[i].get() == c->CurrentSlot()) slotIndex = i;
-                         customers.push_back(ordered_json{{"id", c->CustomerId()},
-                                                          {"state", EnumName(c->CharacterState)},
-                                                          {"slot", slotIndex},
-                                                          {"orders", orders}});
-                     }
-                     ordered_json staff = json::array();
-                     auto addStaff = [&](const std::vector<Ref<Employee>>& list) {
-                         for (const auto& e : list)
-                             if (e)
-                                 staff.push_back(ordered_json{{"name", e->object().name()},
-                                                              {"type", EnumName(e->CharacterType)},
-                                                              {"state", EnumName(e->CharacterState)},
-                                                              {"task", DescribeTask(e->MainTask())}});
-                     };
-                     addStaff(stage.CurrentEmployees());
-                     addStaff(stage.CurrentChefs());
-                     addStaff(stage.CurrentCashers());
-                     ordered_json coins = json::array();
-                     for (size_t i = 0; i < stage.CustomerSlots().size(); ++i) {
-                         SceneObject* tip = stage.CustomerSlots()[i]->tipPoint.Get();
-                         if (!tip || tip->childCount() < 2) continue;
-                         if (auto* coin = tip->children()[1]->GetComponent<CoinTipController>())
-                             coins.push_back(ordered_json{{"slot", i}, {"total", coin->TipTotal()}});
-                     }
-                     ordered_json answer{{"stageId", stage.StageId()},
-                                         {"canSpawn", stage.CanSpawn()},
-                                         {"limitCustomer", stage.LimitCustomer()},
-                                         {"limitEmployee", stage.LimitEmployee()},
-                                         {"limitChef", stage.LimitChef()},
-                                         {"limitCasher", stage.LimitCasher()},
-                                         {"customerSlots", slots},
-                                         {"productSlots", places},
-                                         {"characters", characters},
-                                         {"customers", customers},
-                                         {"staff", staff},
-                                         {"orders", stage.OrderList().size()},
-                                         {"tasks", ordered_json{{"order", stage.OrderTasks().size()},
-                                                                {"obj", stage.ProductionTasks().size()},
-                                                                {"delivery", stage.DeliveryTasks().size()}}},
-                                         {"guestCountToTip", stage.GuestCountToTip()},
-                                         {"coins", coins}};
-                     if (const auto* depot = dynamic_cast<const Stage6Controller*>(&stage)) answer["cargo"] = DescribeCargo(*depot);
-                     return answer;
-                 });
-    commands.Add("route",
-                 "the route the game's search gives on {\"graph\": customer|employee|casher} from {\"from\": point} "
-                 "to {\"to\": point}",
-                 [](ConsoleContext&, const json& req) {
-                     StageController& stage = Stage();
-                     PathFindingSystem& graph = Graph(stage, StringArg(req, "graph"));
-                     PathNode& from = Point(graph, StringArg(req, "from"), "from");
-                     PathNode& to = Point(graph, StringArg(req, "to"), "to");
-                     auto route = graph.FindPathNow(&from, &to);
-                     if (!route || route->_ListPath.empty())
-                         throw ConsoleError(fmt::format("no route from '{}' to '{}' on the {} graph",
-                                                        from.object().name(), to.object().name(),
-                                                        StringArg(req, "graph")));
-                     json points = json::array();
-                     for (const auto& step : route->_ListPath)
-                         if (step && step->_MainNode) points.push_back(step->_MainNode->object().name());
-                     return ordered_json{{"points", points}};
-                 });
+    commands.Add(
+        "stage", "the running stage: limits, slots, production places and characters",
+        [](ConsoleContext&, const json&) {
+            StageController& stage = Stage();
+            ordered_json slots = json::array();
+            for (const auto& slot : stage.CustomerSlots()) {
+                json customer = nullptr;
+                if (slot->customer) customer = slot->customer->CustomerId();
+                slots.push_back(ordered_json{{"row", slot->row}, {"customer", customer}});
+            }
+            ordered_json places = json::array();
+            for (const auto& slot : stage.ProductSlots())
+                places.push_back(ordered_json{
+                    {"productType", EnumName(slot->productType)}, {"index", slot->index}, {"isOpen", slot->isOpen}});
+            ordered_json characters = json::array();
+            for (const auto& c : stage.CurrentEmployees())
+                if (c) characters.push_back(DescribeCharacter(*c));
+            for (const auto& c : stage.CurrentChefs())
+                if (c) characters.push_back(DescribeCharacter(*c));
+            for (const auto& c : stage.CurrentCashers())
+                if (c) characters.push_back(DescribeCharacter(*c));
+            for (const auto& c : stage.CurrentCustomers())
+                if (c) characters.push_back(DescribeCharacter(*c));
+            ordered_json customers = json::array();
+            for (const auto& c : stage.CurrentCustomers()) {
+                if (!c) continue;
+                ordered_json orders = ordered_json::object();
+                for (const auto& [type, count] : c->ProductOrders()) orders[EnumName(type)] = count;
+                json slotIndex = nullptr;
+                for (size_t i = 0; i < stage.CustomerSlots().size(); ++i)
+                    if (stage.CustomerSlots()[i].get() == c->CurrentSlot()) slotIndex = i;
+                customers.push_back(ordered_json{{"id", c->CustomerId()},
+                                                 {"state", EnumName(c->CharacterState)},
+                                                 {"slot", slotIndex},
+                                                 {"orders", orders}});
+            }
+            ordered_json staff = json::array();
+            auto addStaff = [&](const std::vector<Ref<Employee>>& list) {
+                for (const auto& e : list)
+                    if (e)
+                        staff.push_back(ordered_json{{"name", e->object().name()},
+                                                     {"type", EnumName(e->CharacterType)},
+                                                     {"state", EnumName(e->CharacterState)},
+                                                     {"task", DescribeTask(e->MainTask())}});
+            };
+            addStaff(stage.CurrentEmployees());
+            addStaff(stage.CurrentChefs());
+            addStaff(stage.CurrentCashers());
+            ordered_json coins = json::array();
+            for (size_t i = 0; i < stage.CustomerSlots().size(); ++i) {
+                SceneObject* tip = stage.CustomerSlots()[i]->tipPoint.Get();
+                if (!tip || tip->childCount() < 2) continue;
+                if (auto* coin = tip->children()[1]->GetComponent<CoinTipController>())
+                    coins.push_back(ordered_json{{"slot", i}, {"total", coin->TipTotal()}});
+            }
+            ordered_json answer{{"stageId", stage.StageId()},
+                                {"canSpawn", stage.CanSpawn()},
+                                {"limitCustomer", stage.LimitCustomer()},
+                                {"limitEmployee", stage.LimitEmployee()},
+                                {"limitChef", stage.LimitChef()},
+                                {"limitCasher", stage.LimitCasher()},
+                                {"customerSlots", slots},
+                                {"productSlots", places},
+                                {"characters", characters},
+                                {"customers", customers},
+                                {"staff", staff},
+                                {"orders", stage.OrderList().size()},
+                                {"tasks", ordered_json{{"order", stage.OrderTasks().size()},
+                                                       {"obj", stage.ProductionTasks().size()},
+                                                       {"delivery", stage.DeliveryTasks().size()}}},
+                                {"guestCountToTip", stage.GuestCountToTip()},
+                                {"coins", coins}};
+            if (const auto* depot = dynamic_cast<const Stage6Controller*>(&stage))
+                answer["cargo"] = DescribeCargo(*depot);
+            return answer;
+        });
+    commands.Add(
+        "route",
+        "the route the game's search gives on {\"graph\": customer|employee|casher} from {\"from\": point} "
+        "to {\"to\": point}",
+        [](ConsoleContext&, const json& req) {
+            StageController& stage = Stage();
+            PathFindingSystem& graph = Graph(stage, StringArg(req, "graph"));
+            PathNode& from = Point(graph, StringArg(req, "from"), "from");
+            PathNode& to = Point(graph, StringArg(req, "to"), "to");
+            auto route = graph.FindPathNow(&from, &to);
+            if (!route || route->_ListPath.empty())
+                throw ConsoleError(fmt::format("no route from '{}' to '{}' on the {} graph", from.object().name(),
+                                               to.object().name(), StringArg(req, "graph")));
+            json points = json::array();
+            for (const auto& step : route->_ListPath)
+                if (step && step->_MainNode) points.push_back(step->_MainNode->object().name());
+            return ordered_json{{"points", points}};
+        });
     commands.Add("tapObject", "a pointer down and up at the position of the object {\"name\": N} in the next frame",
                  [](ConsoleContext& ctx, const json& req) {
                      std::string name = StringArg(req, "name");

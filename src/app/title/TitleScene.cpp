@@ -1,13 +1,12 @@
 // The title scene, built in code: a little shop wall, the name, a paw to tap and spinning coins.
 #include "app/title/TitleScene.h"
 
-#include "app/title/CoinSpin.h"
-#include "app/title/PawPress.h"
-
 #include <algorithm>
 #include <sstream>
 #include <vector>
 
+#include "app/title/CoinSpin.h"
+#include "app/title/PawPress.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Collider2D.h"
 #include "engine/render/Camera.h"
@@ -19,8 +18,8 @@
 namespace paw::app {
 
 namespace {
-ShapeRenderer* AddShape(SceneObject& parent, const std::string& name, ShapeKind kind, Vec2 pos, Vec2 size,
-                        Color color, int order) {
+ShapeRenderer* AddShape(SceneObject& parent, const std::string& name, ShapeKind kind, Vec2 pos, Vec2 size, Color color,
+                        int order) {
     SceneObject* o = parent.CreateChild(name);
     o->transform().SetLocalPosition(pos);
     auto* s = o->AddComponent<ShapeRenderer>();
@@ -149,7 +148,8 @@ void ShowTitleMessage(SceneObject& title, const std::string& text) {
     auto lines = static_cast<float>(std::count(wrapped.begin(), wrapped.end(), '\n') + 1);
     if (auto* t = message->GetComponent<TextRenderer>()) t->text = wrapped;
     if (SceneObject* panel = message->FindInChildren("Panel", true))
-        if (auto* shape = panel->GetComponent<ShapeRenderer>()) shape->size = {5.0f, lines * kMessageFont * 1.25f + 0.4f};
+        if (auto* shape = panel->GetComponent<ShapeRenderer>())
+            shape->size = {5.0f, lines * kMessageFont * 1.25f + 0.4f};
     message->SetActive(true);
     if (hint) hint->SetActive(false);
 }

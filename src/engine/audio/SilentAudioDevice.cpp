@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/time/Time.h"
 #include "engine/audio/WavFile.h"
+#include "engine/time/Time.h"
 
 namespace paw {
 

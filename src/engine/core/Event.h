@@ -59,9 +59,7 @@ public:
     Event& operator=(const Event&) = delete;
 
     /// Listens for as long as `owner` exists.
-    void Subscribe(const Object& owner, Listener listener) {
-        Add(owner.Token(), std::move(listener));
-    }
+    void Subscribe(const Object& owner, Listener listener) { Add(owner.Token(), std::move(listener)); }
     /// Listens until the returned handle is destroyed or reset.
     [[nodiscard]] Subscription Subscribe(Listener listener) { return Subscription(Add(nullptr, std::move(listener))); }
 
@@ -103,8 +101,10 @@ private:
 
     std::shared_ptr<detail::ListenerState> Add(std::shared_ptr<ObjectToken> owner, Listener listener) {
         auto state = std::make_shared<detail::ListenerState>();
-        if (listener) entries_.push_back({state, std::move(owner), std::make_shared<Listener>(std::move(listener))});
-        else state->live = false;
+        if (listener)
+            entries_.push_back({state, std::move(owner), std::make_shared<Listener>(std::move(listener))});
+        else
+            state->live = false;
         if (emitting_ == 0) Prune();
         return state;
     }

@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/JsonErrors.h"
 #include "engine/core/Content.h"
+#include "engine/core/JsonErrors.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"

@@ -13,9 +13,7 @@ namespace {
 // The world object a press went to, so release, click and drag go to it too.
 Ref<SceneObject> g_pressed;
 
-std::vector<PointerHandler*> HandlersOf(SceneObject& object) {
-    return object.GetComponents<PointerHandler>();
-}
+std::vector<PointerHandler*> HandlersOf(SceneObject& object) { return object.GetComponents<PointerHandler>(); }
 
 // The object under `world` that takes pointer events: the topmost collider's whose object has a
 // handler. Colliders of objects without one (a counter, a wall) let the pointer through to what

@@ -27,8 +27,8 @@ void Collect(const SceneObject& object, Vec2 world, const Renderer2D* inherited,
         if (!col || !col->enabled || c->IsDestroying()) continue;
         ++sequence;
         if (col->OverlapPoint(world)) {
-            out.push_back({col, renderer ? renderer->sortingLayerIndex() : 0, renderer ? renderer->sortingOrder : 0,
-                           sequence});
+            out.push_back(
+                {col, renderer ? renderer->sortingLayerIndex() : 0, renderer ? renderer->sortingOrder : 0, sequence});
         }
     }
     for (auto& ch : object.children()) Collect(*ch, world, renderer, out, sequence);

@@ -27,7 +27,7 @@ const std::string& Platform::DataFolder() {
     if (s.dataFolder.empty()) {
         const char* xdg = std::getenv("XDG_DATA_HOME");
         const char* home = std::getenv("HOME");
-        std::filesystem::path base = (xdg && *xdg) ? std::filesystem::path(xdg)
+        std::filesystem::path base = (xdg && *xdg)     ? std::filesystem::path(xdg)
                                      : (home && *home) ? std::filesystem::path(home) / ".local" / "share"
                                                        : std::filesystem::temp_directory_path();
         s.dataFolder = (base / "pawmporium").string();

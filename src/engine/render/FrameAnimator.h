@@ -31,16 +31,17 @@ struct AnimatorState {
 template <>
 struct RecordDescription<AnimatorFrame> {
     static auto Fields() {
-        return std::make_tuple(RecordField("sprite", &AnimatorFrame::sprite), RecordField("size", &AnimatorFrame::size));
+        return std::make_tuple(RecordField("sprite", &AnimatorFrame::sprite),
+                               RecordField("size", &AnimatorFrame::size));
     }
 };
 
 template <>
 struct RecordDescription<AnimatorState> {
     static auto Fields() {
-        return std::make_tuple(RecordField("name", &AnimatorState::name),
-                               RecordField("frameRate", &AnimatorState::frameRate),
-                               RecordField("loop", &AnimatorState::loop), RecordField("frames", &AnimatorState::frames));
+        return std::make_tuple(
+            RecordField("name", &AnimatorState::name), RecordField("frameRate", &AnimatorState::frameRate),
+            RecordField("loop", &AnimatorState::loop), RecordField("frames", &AnimatorState::frames));
     }
 };
 

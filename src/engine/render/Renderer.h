@@ -13,9 +13,9 @@ enum class ShapeKind { Rect, Ellipse, RoundedRect };
 enum class TextAlign { Left, Center, Right };
 
 struct SpriteDraw {
-    std::string sprite;  // name under sprites/ without ".png" (or a content path ending in ".png")
-    Vec2 position;       // screen point of the pivot
-    Vec2 size;           // pixels
+    std::string sprite;      // name under sprites/ without ".png" (or a content path ending in ".png")
+    Vec2 position;           // screen point of the pivot
+    Vec2 size;               // pixels
     Vec2 pivot{0.5f, 0.5f};  // fraction of the size from the top-left corner
     float angle = 0.0f;      // degrees, clockwise on screen
     bool flipX = false;
@@ -34,8 +34,8 @@ struct ShapeDraw {
 };
 
 struct TextDraw {
-    std::string text;   // UTF-8; may hold several lines
-    Vec2 position;      // screen point the text is aligned to (vertically centred on it)
+    std::string text;  // UTF-8; may hold several lines
+    Vec2 position;     // screen point the text is aligned to (vertically centred on it)
     float pixelSize = 16.0f;
     TextAlign align = TextAlign::Center;
     Color color;

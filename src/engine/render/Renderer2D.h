@@ -18,8 +18,8 @@ class Renderer;
 struct RenderContext {
     Renderer& renderer;
     const Camera& camera;
-    Vec2 screen;            // pixels
-    float pixelsPerUnit;    // screen pixels per world unit
+    Vec2 screen;          // pixels
+    float pixelsPerUnit;  // screen pixels per world unit
     Vec2 WorldToScreen(Vec2 world) const;
 };
 

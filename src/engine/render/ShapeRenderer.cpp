@@ -1,7 +1,7 @@
 // Shape draw commands.
-#include <cmath>
-
 #include "engine/render/ShapeRenderer.h"
+
+#include <cmath>
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"

@@ -132,7 +132,8 @@ const json& ListAt(const json& v, const FieldScope& s, const char* what) {
 
 SkeletonLayer ReadLayer(const json& v, const FieldScope& s, std::vector<std::string>& seen) {
     if (!v.is_object()) s.Expected("a layer object", v);
-    CheckKeys(v, s, {"name", "sprite", "shape", "offset", "size", "pivot", "color", "weight", "outline", "outlineColor"});
+    CheckKeys(v, s,
+              {"name", "sprite", "shape", "offset", "size", "pivot", "color", "weight", "outline", "outlineColor"});
     SkeletonLayer layer;
     layer.name = ReadName(v, s, "layer", &seen);
     ReadIfPresent(v, s, "sprite", layer.sprite);
@@ -252,9 +253,11 @@ SkeletonDataPtr ReadSkeletonData(const json& v, const FieldScope& s) {
         if (!layer.sprite.empty() || (layer.size.x > 0.0f && layer.size.y > 0.0f)) continue;
         bool pictured = false;
         for (const auto& clip : data->animations)
-            for (const auto& [name, sprite] : clip.sprites) pictured = pictured || (name == layer.name && !sprite.empty());
+            for (const auto& [name, sprite] : clip.sprites)
+                pictured = pictured || (name == layer.name && !sprite.empty());
         for (const auto& skin : data->skins)
-            for (const auto& part : skin.parts) pictured = pictured || (part.layer == layer.name && part.sprite && !part.sprite->empty());
+            for (const auto& part : skin.parts)
+                pictured = pictured || (part.layer == layer.name && part.sprite && !part.sprite->empty());
         if (pictured) continue;
         const bool sized = v["layers"][i].contains("size");
         (sized ? s["layers"][i]["size"] : s["layers"][i]).Fail("a layer drawn as a shape needs a size above 0");

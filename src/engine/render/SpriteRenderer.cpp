@@ -1,7 +1,7 @@
 // Sprite draw commands.
-#include <cmath>
-
 #include "engine/render/SpriteRenderer.h"
+
+#include <cmath>
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"

@@ -1,7 +1,7 @@
 // Text draw commands.
-#include <cmath>
-
 #include "engine/render/TextRenderer.h"
+
+#include <cmath>
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"

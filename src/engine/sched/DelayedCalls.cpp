@@ -59,11 +59,9 @@ void DelayedCalls::RunDue() {
     uint64_t frame = Time::frameCount;
     std::vector<Call*> due;
     for (auto& c : calls_)
-        if (!c->cancelled && c->dueAt <= now && c->frameMark < frame)
-            due.push_back(c.get());
-    std::sort(due.begin(), due.end(), [](Call* a, Call* b) {
-        return a->dueAt != b->dueAt ? a->dueAt < b->dueAt : a->seq < b->seq;
-    });
+        if (!c->cancelled && c->dueAt <= now && c->frameMark < frame) due.push_back(c.get());
+    std::sort(due.begin(), due.end(),
+              [](Call* a, Call* b) { return a->dueAt != b->dueAt ? a->dueAt < b->dueAt : a->seq < b->seq; });
     for (Call* c : due) {
         if (c->cancelled) continue;  // cancelled by an earlier call of this pass
         if (c->interval < 0.0f) {

@@ -33,8 +33,8 @@ struct TweenState {
     uint64_t frameMark = 0;  // frame in which the tween was made
     bool started = false;
     bool finished = false;
-    std::function<void()> capture;       // reads the start value when the tween starts
-    std::function<void(float)> apply;    // eased progress → value
+    std::function<void()> capture;     // reads the start value when the tween starts
+    std::function<void(float)> apply;  // eased progress → value
     std::function<void()> onComplete;
     std::function<void()> onUpdate;
 };

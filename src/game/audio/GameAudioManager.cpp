@@ -76,7 +76,9 @@ void GameAudioManager::PlayWithNya(AudioType type) {
     }
 }
 
-AudioSource* GameAudioManager::SourceOf(SceneObject* object) { return object ? object->GetComponent<AudioSource>() : nullptr; }
+AudioSource* GameAudioManager::SourceOf(SceneObject* object) {
+    return object ? object->GetComponent<AudioSource>() : nullptr;
+}
 
 SceneObject* GameAudioManager::MakeSource(SceneObject* root, const std::string& name) {
     SceneObject* made = root->CreateChild(name);
@@ -269,9 +271,11 @@ void GameAudioManager::ClearSound() {
         if (source && source->isPlaying() && source->clip) {
             // A sound still playing goes when its clip has run its length.
             Ref<SceneObject> later(o);
-            TimeHelper::SetTimer([later] {
-                if (SceneObject* gone = later.Get()) gone->scene()->Destroy(gone);
-            }, source->clip->length);
+            TimeHelper::SetTimer(
+                [later] {
+                    if (SceneObject* gone = later.Get()) gone->scene()->Destroy(gone);
+                },
+                source->clip->length);
         } else {
             object().scene()->Destroy(o);
         }

@@ -112,7 +112,8 @@ Routine Employee::ChangeAnimationRoutine(Ref<Employee> self, std::string name, b
     co_await FixedStep();
     if (!self) co_return;
     // Straight to the skeleton: SetAnimation's own rules ran when the name was chosen.
-    if (SkeletonAnimation* s = self->Skeleton(); s && s->data()) s->SetAnimation(0, name, loop, std::move(finishCallback));
+    if (SkeletonAnimation* s = self->Skeleton(); s && s->data())
+        s->SetAnimation(0, name, loop, std::move(finishCallback));
 }
 
 void Employee::ApplyFacingRule(const std::string& animName) {

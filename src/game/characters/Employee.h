@@ -74,7 +74,8 @@ public:
                        bool FollowListOrder);
 
     // --- look ---
-    void SetTarget(SceneObject* target, CharacterWalkType walkType, std::function<void()> reachToTargetCallback) override;
+    void SetTarget(SceneObject* target, CharacterWalkType walkType,
+                   std::function<void()> reachToTargetCallback) override;
     void SetAnimation(const std::string& animName, bool loop, std::function<void()> finishCallback) override;
     /// As the base, with the figure's own _OnBackSide in place of `backSide`: the walking
     /// animation that was just chosen says which side the figure shows.

@@ -13,8 +13,8 @@ void Employee::LeaveRestPoint() {
     _CurrentRestPoint.Reset();
 }
 
-void Employee::GoToRestPoint(const std::vector<Ref<PointRoadController>>& RestPointList, PointRoadController* importance,
-                             bool FollowListOrder) {
+void Employee::GoToRestPoint(const std::vector<Ref<PointRoadController>>& RestPointList,
+                             PointRoadController* importance, bool FollowListOrder) {
     // Nor while carrying a unit (a cashier on its way to the customer holds no task).
     if (_CurrentRestPoint || _MainTask || CarriedProduct()) return;
     PointRoadController* chosen = nullptr;
@@ -27,9 +27,10 @@ void Employee::GoToRestPoint(const std::vector<Ref<PointRoadController>>& RestPo
         if (free.empty()) return;
         if (!FollowListOrder) {
             Vec2 at = transform().position();
-            std::stable_sort(free.begin(), free.end(), [at](const PointRoadController* a, const PointRoadController* b) {
-                return (a->transform().position() - at).SqrLength() < (b->transform().position() - at).SqrLength();
-            });
+            std::stable_sort(
+                free.begin(), free.end(), [at](const PointRoadController* a, const PointRoadController* b) {
+                    return (a->transform().position() - at).SqrLength() < (b->transform().position() - at).SqrLength();
+                });
         }
         chosen = free.front();
     }

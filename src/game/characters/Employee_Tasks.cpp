@@ -21,7 +21,6 @@
 
 namespace paw::game {
 
-
 void Employee::SetTarget(SceneObject* target, CharacterWalkType walkType, std::function<void()> reachToTargetCallback) {
     // The destination is noted before the walker gets the request: a figure already standing on
     // the point arrives at once, and what it does there (start the station, walk on) must find
@@ -108,10 +107,17 @@ float Employee::ProductionTime(ProductType type) const {
     if (stage) factor = stage->TimeFactorOf(type);
     CosmeticAttribute speed = CosmeticAttribute::EmployeeProductionSpeed;
     switch (CharacterType) {
-        case game::CharacterType::MainCharacter: speed = CosmeticAttribute::MainCharacterProductionSpeed; break;
-        case game::CharacterType::Chef: speed = CosmeticAttribute::ChefProductionSpeed; break;
-        case game::CharacterType::Casher: speed = CosmeticAttribute::CasherProductionSpeed; break;
-        default: break;
+        case game::CharacterType::MainCharacter:
+            speed = CosmeticAttribute::MainCharacterProductionSpeed;
+            break;
+        case game::CharacterType::Chef:
+            speed = CosmeticAttribute::ChefProductionSpeed;
+            break;
+        case game::CharacterType::Casher:
+            speed = CosmeticAttribute::CasherProductionSpeed;
+            break;
+        default:
+            break;
     }
     float divisor = GameUtilities::CosmeticAttributeValue(speed);
     return divisor > 0.0f ? base * factor / divisor : base * factor;
@@ -134,12 +140,18 @@ void Employee::StartProduction(std::shared_ptr<ProductSlot> slot) {
             SetAnimation(Constants::ANIMNAME_COOK_SIDE, true, {});
             if (SkeletonAnimation* s = Skeleton()) s->mirrored = slot->productDirection == Direction::Left;
             break;
-        case Direction::Top: SetAnimation(Constants::ANIMNAME_COOK_BACK, true, {}); break;
-        case Direction::Bottom: SetAnimation(Constants::ANIMNAME_COOK_FRONT, true, {}); break;
-        default: break;
+        case Direction::Top:
+            SetAnimation(Constants::ANIMNAME_COOK_BACK, true, {});
+            break;
+        case Direction::Bottom:
+            SetAnimation(Constants::ANIMNAME_COOK_FRONT, true, {});
+            break;
+        default:
+            break;
     }
     if (IsMainCharacter()) {
-        int rate = static_cast<int>(GameUtilities::CosmeticAttributeValue(CosmeticAttribute::MainInstaCompleteDishRate) * 100.0f);
+        int rate = static_cast<int>(
+            GameUtilities::CosmeticAttributeValue(CosmeticAttribute::MainInstaCompleteDishRate) * 100.0f);
         if (Random::Range(0, 100) < rate) {
             FinishProduction(slot, true);
             return;

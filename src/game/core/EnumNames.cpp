@@ -31,12 +31,9 @@ std::optional<int64_t> ParseInteger(std::string_view text) {
 template <>
 const std::vector<EnumEntry<CurrencyType>>& EnumTraits<CurrencyType>::Entries() {
     static const std::vector<EnumEntry<CurrencyType>> entries{
-        {CurrencyType::Gold, "Gold"},
-        {CurrencyType::Diamond, "Diamond"},
-        {CurrencyType::IronKey, "IronKey"},
-        {CurrencyType::DiamondKey, "DiamondKey"},
-        {CurrencyType::AdsReward, "AdsReward"},
-        {CurrencyType::Money, "Money"},
+        {CurrencyType::Gold, "Gold"},           {CurrencyType::Diamond, "Diamond"},
+        {CurrencyType::IronKey, "IronKey"},     {CurrencyType::DiamondKey, "DiamondKey"},
+        {CurrencyType::AdsReward, "AdsReward"}, {CurrencyType::Money, "Money"},
     };
     return entries;
 }
@@ -72,11 +69,8 @@ const std::vector<EnumEntry<Direction>>& EnumTraits<Direction>::Entries() {
 template <>
 const std::vector<EnumEntry<CharacterState>>& EnumTraits<CharacterState>::Entries() {
     static const std::vector<EnumEntry<CharacterState>> entries{
-        {CharacterState::None, "None"},
-        {CharacterState::Idle, "Idle"},
-        {CharacterState::Order, "Order"},
-        {CharacterState::Work, "Work"},
-        {CharacterState::Delivery, "Delivery"},
+        {CharacterState::None, "None"}, {CharacterState::Idle, "Idle"},         {CharacterState::Order, "Order"},
+        {CharacterState::Work, "Work"}, {CharacterState::Delivery, "Delivery"},
     };
     return entries;
 }
@@ -225,12 +219,9 @@ const std::vector<EnumEntry<CosmeticAbilitiesTarget>>& EnumTraits<CosmeticAbilit
 template <>
 const std::vector<EnumEntry<CosmeticRarity>>& EnumTraits<CosmeticRarity>::Entries() {
     static const std::vector<EnumEntry<CosmeticRarity>> entries{
-        {CosmeticRarity::Common, "Common"},
-        {CosmeticRarity::Uncommon, "Uncommon"},
-        {CosmeticRarity::Rare, "Rare"},
-        {CosmeticRarity::Epic, "Epic"},
-        {CosmeticRarity::Legendary, "Legendary"},
-        {CosmeticRarity::Mystic, "Mystic"},
+        {CosmeticRarity::Common, "Common"},       {CosmeticRarity::Uncommon, "Uncommon"},
+        {CosmeticRarity::Rare, "Rare"},           {CosmeticRarity::Epic, "Epic"},
+        {CosmeticRarity::Legendary, "Legendary"}, {CosmeticRarity::Mystic, "Mystic"},
     };
     return entries;
 }
@@ -340,14 +331,9 @@ const std::vector<EnumEntry<AudioType>>& EnumTraits<AudioType>::Entries() {
 template <>
 const std::vector<EnumEntry<NaviatorPointType>>& EnumTraits<NaviatorPointType>::Entries() {
     static const std::vector<EnumEntry<NaviatorPointType>> entries{
-        {NaviatorPointType::None, "None"},
-        {NaviatorPointType::Start, "Start"},
-        {NaviatorPointType::End, "End"},
-        {NaviatorPointType::Order, "Order"},
-        {NaviatorPointType::Obj, "Obj"},
-        {NaviatorPointType::Turn, "Turn"},
-        {NaviatorPointType::Out, "Out"},
-        {NaviatorPointType::In, "In"},
+        {NaviatorPointType::None, "None"},   {NaviatorPointType::Start, "Start"}, {NaviatorPointType::End, "End"},
+        {NaviatorPointType::Order, "Order"}, {NaviatorPointType::Obj, "Obj"},     {NaviatorPointType::Turn, "Turn"},
+        {NaviatorPointType::Out, "Out"},     {NaviatorPointType::In, "In"},
     };
     return entries;
 }

@@ -1,8 +1,9 @@
 // The game manager: boot, save, per-frame clock and taps, debug tools.
 #include "game/core/GameManager.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -28,8 +29,7 @@ std::shared_ptr<GameServices>& DefaultServices() {
 }
 }  // namespace
 
-GameManager::GameManager()
-    : services_(DefaultServices() ? DefaultServices() : std::make_shared<GameServices>()) {}
+GameManager::GameManager() : services_(DefaultServices() ? DefaultServices() : std::make_shared<GameServices>()) {}
 
 GameManager::~GameManager() = default;
 
@@ -54,18 +54,19 @@ void GameManager::Boot() {
     LocalDataManager* data = LocalDataManager::Instance();
     if (!data || !data->LoadGameConfigData()) {
         // Broken tables would fail later in ways far from their cause; stop here, saying so.
-        std::string cause = !data                        ? std::string("no table manager (Managers/LocalDataManager.json)")
+        std::string cause = !data ? std::string("no table manager (Managers/LocalDataManager.json)")
                             : data->LastErrors().empty() ? std::string("see the log")
                                                          : data->LastErrors().front();
-        if (data && data->LastErrors().size() > 1) cause += fmt::format(" (and {} more)", data->LastErrors().size() - 1);
+        if (data && data->LastErrors().size() > 1)
+            cause += fmt::format(" (and {} more)", data->LastErrors().size() - 1);
         Log::Error("The game data could not be loaded: " + cause + "; the game stops at the loading screen");
         services_->ShowLoadingMessage("The game data could not be loaded: " + cause);
         return;
     }
     if (!LoadGameData()) {
-        std::string line = fmt::format(
-            "The device clock ({}) is behind the last save ({}); set the clock right and start again", Clock::UnixNow(),
-            gameData_.LastTime);
+        std::string line =
+            fmt::format("The device clock ({}) is behind the last save ({}); set the clock right and start again",
+                        Clock::UnixNow(), gameData_.LastTime);
         Log::Error(line);
         services_->ShowLoadingMessage("The device clock is behind the last save. Please set the clock and restart.");
         return;
@@ -173,9 +174,7 @@ void GameManager::OnAppPause(bool paused) {
 
 void GameManager::OnAppQuit() { FlushSave(); }
 
-void GameManager::OnDestroy() {
-    FlushSave();
-}
+void GameManager::OnDestroy() { FlushSave(); }
 
 void GameManager::UpdateCustomerClock() {
     if (!services_->StageCanSpawn()) return;

@@ -1,13 +1,12 @@
 // Loading, checking and lookups of the configuration tables.
 #include "game/core/LocalDataManager.h"
 
-#include "game/core/SpriteDataAssets.h"
-
 #include <fmt/format.h>
 
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "game/core/SpriteDataAssets.h"
 #include "game/core/config/ConfigRecordReader.h"
 #include "game/core/config/ConfigValidator.h"
 

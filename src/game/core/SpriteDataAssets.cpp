@@ -2,11 +2,10 @@
 #include "game/core/SpriteDataAssets.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <stdexcept>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Content.h"
 #include "game/core/EnumNames.h"
@@ -59,7 +58,8 @@ std::vector<Row> Rows(const json& root, const char* list, Make make) {
     if (!root.contains(list)) return out;
     const json& rows = root.at(list);
     if (!rows.is_array()) throw Fault(std::string("/") + list + ": expected a list");
-    for (size_t i = 0; i < rows.size(); ++i) out.push_back(make(rows[i], "/" + std::string(list) + "/" + std::to_string(i)));
+    for (size_t i = 0; i < rows.size(); ++i)
+        out.push_back(make(rows[i], "/" + std::string(list) + "/" + std::to_string(i)));
     return out;
 }
 std::map<std::string, std::string> Names(const json& root, const char* key) {
@@ -112,22 +112,27 @@ std::optional<SpriteDataAssets> SpriteDataAssets::Parse(const std::string& text,
         a.productSprites = Rows<ProductRow>(root, "productSprites", [](const json& r, const std::string& at) {
             return ProductRow{Member<ProductType>(r, "productType", at), Text(r, "productSprite", at)};
         });
-        a.merchandiseSprites = Rows<MerchandiseRow>(root, "merchandiseSprites", [](const json& r, const std::string& at) {
-            return MerchandiseRow{Member<MerchandiseType>(r, "merchandiseType", at), Texts(r, "merchandiseTypeSprites", at)};
-        });
+        a.merchandiseSprites =
+            Rows<MerchandiseRow>(root, "merchandiseSprites", [](const json& r, const std::string& at) {
+                return MerchandiseRow{Member<MerchandiseType>(r, "merchandiseType", at),
+                                      Texts(r, "merchandiseTypeSprites", at)};
+            });
         a.cosmeticSprites = Rows<CosmeticRow>(root, "cosmeticSprites", [](const json& r, const std::string& at) {
             return CosmeticRow{Int(r, "cosmeticId", at), Text(r, "cosmeticSprite", at)};
         });
-        a.cosmeticTypeSprites = Rows<CosmeticTypeRow>(root, "cosmeticTypeSprites", [](const json& r, const std::string& at) {
-            return CosmeticTypeRow{Member<CosmeticType>(r, "cosmeticType", at), Texts(r, "cosmeticTypeSprite", at)};
-        });
-        a.cosmeticRaritySprites = Rows<RarityRow>(root, "cosmeticRaritySprites", [](const json& r, const std::string& at) {
-            return RarityRow{Member<CosmeticRarity>(r, "rarity", at), Texts(r, "cosmeticRaritySprites", at),
-                             HexColor(Text(r, "cosmeticRarityColor", at), at + "/cosmeticRarityColor")};
-        });
-        a.cosmeticQualitySprites = Rows<QualityRow>(root, "cosmeticQualitySprites", [](const json& r, const std::string& at) {
-            return QualityRow{Int(r, "qualityLevel", at), Text(r, "qualitySprite", at)};
-        });
+        a.cosmeticTypeSprites =
+            Rows<CosmeticTypeRow>(root, "cosmeticTypeSprites", [](const json& r, const std::string& at) {
+                return CosmeticTypeRow{Member<CosmeticType>(r, "cosmeticType", at), Texts(r, "cosmeticTypeSprite", at)};
+            });
+        a.cosmeticRaritySprites =
+            Rows<RarityRow>(root, "cosmeticRaritySprites", [](const json& r, const std::string& at) {
+                return RarityRow{Member<CosmeticRarity>(r, "rarity", at), Texts(r, "cosmeticRaritySprites", at),
+                                 HexColor(Text(r, "cosmeticRarityColor", at), at + "/cosmeticRarityColor")};
+            });
+        a.cosmeticQualitySprites =
+            Rows<QualityRow>(root, "cosmeticQualitySprites", [](const json& r, const std::string& at) {
+                return QualityRow{Int(r, "qualityLevel", at), Text(r, "qualitySprite", at)};
+            });
         a.upgradeSprites = Rows<UpgradeRow>(root, "upgradeSprites", [](const json& r, const std::string& at) {
             return UpgradeRow{Member<ShopUpgradeType>(r, "type", at), Text(r, "sprite", at)};
         });
@@ -183,7 +188,8 @@ Color SpriteDataAssets::GetCosmeticRarityColor(CosmeticRarity rarity) const {
     return row ? row->cosmeticRarityColor : Color::White();
 }
 std::string SpriteDataAssets::GetCosmeticQualitySprite(int qualityLevel) const {
-    auto* row = FirstRow(cosmeticQualitySprites, [qualityLevel](const QualityRow& r) { return r.qualityLevel == qualityLevel; });
+    auto* row = FirstRow(cosmeticQualitySprites,
+                         [qualityLevel](const QualityRow& r) { return r.qualityLevel == qualityLevel; });
     return row ? row->qualitySprite : std::string();
 }
 std::string SpriteDataAssets::GetUpgradeSpriteByType(ShopUpgradeType type) const {

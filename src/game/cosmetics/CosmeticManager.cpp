@@ -36,7 +36,10 @@ AbilityEffect EffectOf(CosmeticAbilities ability) {
             return {{Att::EmployeeProductionSpeed, Att::CasherProductionSpeed}};
         case CosmeticAbilities::IncreaseEmployeeMoveSpeed:
             return {{Att::MainCharacterMoveSpeed, Att::EmployeeMoveSpeed, Att::CasherMoveSpeed, Att::ChefMoveSpeed},
-                    true, true, true, true};
+                    true,
+                    true,
+                    true,
+                    true};
         case CosmeticAbilities::IncreaseRevenue:
             return {{Att::RevenueFactor}};
         case CosmeticAbilities::IncreaseMainMoveSpeed:
@@ -142,7 +145,8 @@ void CosmeticManager::UpdateAttribute(CosmeticAttribute att, const CosmeticAbili
         entry.value += ability.value;
         return;
     }
-    attributes.push_back({att, ability.rarity, ability.description, GameUtilities::BaseCosmeticValue(att) + ability.value});
+    attributes.push_back(
+        {att, ability.rarity, ability.description, GameUtilities::BaseCosmeticValue(att) + ability.value});
 }
 
 float CosmeticManager::GetCosmeticAttribute(CosmeticAttribute att) const {

@@ -40,7 +40,8 @@ void MerchandiseManager::UpdateAttribute(MerchandiseType type, float value) {
     if (!found) attributes.emplace_back(type, value);
 
     if (type == MerchandiseType::IncreaseCustomerSpeed)
-        if (StageController* stage = StageManager::Current()) stage->RefreshCharacterSpeed(true, false, false, false, false);
+        if (StageController* stage = StageManager::Current())
+            stage->RefreshCharacterSpeed(true, false, false, false, false);
     // The buff offer texts (buff rate and length) are refreshed here once their screen exists.
 }
 

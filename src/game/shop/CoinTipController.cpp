@@ -46,7 +46,8 @@ void CoinTipController::OnPointerDown(const PointerEventData& /*data*/) {
     gm->services().LogEarn("Gold", amount, "Tip Gold");
     if (amount > 0.0)
         if (StageController* stage = StageManager::Current()) stage->events.TipCollected.Emit(amount);
-    if (ObjectPoolManager* pools = ObjectPoolManager::Instance()) pools->ReturnObject(&object(), Constants::COIN_POOL_NAME);
+    if (ObjectPoolManager* pools = ObjectPoolManager::Instance())
+        pools->ReturnObject(&object(), Constants::COIN_POOL_NAME);
 }
 
 }  // namespace paw::game

@@ -19,9 +19,12 @@ void GiveSpeed(const List& list, float speed) {
 
 const std::vector<Ref<Employee>>& StaffRoster::Staff(CharacterType kind) const {
     switch (kind) {
-        case CharacterType::Chef: return chefs_;
-        case CharacterType::Casher: return cashers_;
-        default: return employees_;
+        case CharacterType::Chef:
+            return chefs_;
+        case CharacterType::Casher:
+            return cashers_;
+        default:
+            return employees_;
     }
 }
 

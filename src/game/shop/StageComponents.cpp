@@ -16,7 +16,6 @@
 #include "game/ui/FitScreenBackGround.h"
 #include "game/ui/ProductCanvas.h"
 
-
 namespace paw::game {
 
 void SetShopSortingLayers() {

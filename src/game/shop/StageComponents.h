@@ -6,11 +6,11 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/TemplateRecords.h"
+#include "game/characters/Customer.h"
+#include "game/characters/Employee.h"
 #include "game/navigation/PathFindingSystem.h"
 #include "game/shop/PointRoadController.h"
 #include "game/shop/StageController.h"
-#include "game/characters/Customer.h"
-#include "game/characters/Employee.h"
 #include "game/ui/FitScreenBackGround.h"
 #include "game/ui/ProductCanvas.h"
 
@@ -20,11 +20,10 @@ template <>
 struct RecordDescription<game::CustomerSlot> {
     using S = game::CustomerSlot;
     static auto Fields() {
-        return std::make_tuple(RecordField("row", &S::row), RecordField("customerPoint", &S::customerPoint),
-                               RecordField("customerDirection", &S::customerDirection),
-                               RecordField("employeePoint", &S::employeePoint),
-                               RecordField("employeeDirection", &S::employeeDirection),
-                               RecordField("tipPoint", &S::tipPoint));
+        return std::make_tuple(
+            RecordField("row", &S::row), RecordField("customerPoint", &S::customerPoint),
+            RecordField("customerDirection", &S::customerDirection), RecordField("employeePoint", &S::employeePoint),
+            RecordField("employeeDirection", &S::employeeDirection), RecordField("tipPoint", &S::tipPoint));
     }
 };
 

@@ -4,11 +4,11 @@
 #include "engine/core/Log.h"
 #include "engine/sched/Tween.h"
 #include "engine/time/Clock.h"
+#include "game/audio/GameAudioManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/Employee.h"
 #include "game/core/Constants.h"
 #include "game/core/GameManager.h"
-#include "game/audio/GameAudioManager.h"
 #include "game/core/GameUtilities.h"
 #include "game/core/LocalDataManager.h"
 #include "game/core/pools/ObjectPoolManager.h"
@@ -47,7 +47,9 @@ void StageController::StartStage() {
     const float customers =
         GameUtilities::MerchandiseValue(MerchandiseType::IncreaseCustomerSpeed) * Constants::CUSTOMER_FACTOR;
     roster_.SetSpeed(CharacterType::Customer, customers);
-    auto cosmetic = [](CosmeticAttribute a) { return GameUtilities::CosmeticAttributeValue(a) * Constants::SPEED_FACTOR; };
+    auto cosmetic = [](CosmeticAttribute a) {
+        return GameUtilities::CosmeticAttributeValue(a) * Constants::SPEED_FACTOR;
+    };
     roster_.SetSpeed(CharacterType::MainCharacter, cosmetic(CosmeticAttribute::MainCharacterMoveSpeed));
     roster_.SetSpeed(CharacterType::Employee, cosmetic(CosmeticAttribute::EmployeeMoveSpeed));
     roster_.SetSpeed(CharacterType::Chef, cosmetic(CosmeticAttribute::ChefMoveSpeed));
@@ -101,12 +103,21 @@ void StageController::StartStaff() {
             trigger = !productLabels.empty() && productLabels.front().productCanvas &&
                       productLabels.front().productCanvas->CanUpgrade;
             break;
-        case 1007: trigger = data.CurrentStage.Gold >= 5.0; break;
-        case 1010: trigger = products_.TotalLevel() == stageConfig.completeLevel; break;
-        case 1012: trigger = products_.TotalLevel() == 5; break;
+        case 1007:
+            trigger = data.CurrentStage.Gold >= 5.0;
+            break;
+        case 1010:
+            trigger = products_.TotalLevel() == stageConfig.completeLevel;
+            break;
+        case 1012:
+            trigger = products_.TotalLevel() == 5;
+            break;
         case 1014:
-        case 1018: trigger = true; break;
-        default: break;
+        case 1018:
+            trigger = true;
+            break;
+        default:
+            break;
     }
     if (trigger) events.TutorialCue.Emit(0.0f);
 }

@@ -89,20 +89,30 @@ void StageController::ApplyUpgrade(const StageUpgradeConfigData& upgrade) {
             roster_.RaiseLimit(CharacterType::Customer, static_cast<int>(upgrade.upgradeValue));
             if (static_cast<int>(customerSlots.size()) < LimitCustomer()) OpenAdditionSlots();
             break;
-        case ShopUpgradeType::AddEmployee: roster_.RaiseLimit(CharacterType::Employee); break;
-        case ShopUpgradeType::AddChef: roster_.RaiseLimit(CharacterType::Chef); break;
-        case ShopUpgradeType::AddCasher: roster_.RaiseLimit(CharacterType::Casher); break;
+        case ShopUpgradeType::AddEmployee:
+            roster_.RaiseLimit(CharacterType::Employee);
+            break;
+        case ShopUpgradeType::AddChef:
+            roster_.RaiseLimit(CharacterType::Chef);
+            break;
+        case ShopUpgradeType::AddCasher:
+            roster_.RaiseLimit(CharacterType::Casher);
+            break;
         case ShopUpgradeType::ReduceProductTime:
             products_.ReduceTime(upgrade.productTarget, upgrade.upgradeValue);
             break;
         case ShopUpgradeType::IncreaseProductCost:
             products_.RaiseCost(upgrade.productTarget, upgrade.upgradeValue);
             break;
-        case ShopUpgradeType::IncreaseAllProductCost: products_.RaiseAllCosts(upgrade.upgradeValue); break;
+        case ShopUpgradeType::IncreaseAllProductCost:
+            products_.RaiseAllCosts(upgrade.upgradeValue);
+            break;
         case ShopUpgradeType::IncreaseEmployeeSpeed:
             roster_.ScaleSpeed(CharacterType::Employee, upgrade.upgradeValue);
             break;
-        case ShopUpgradeType::IncreaseChefSpeed: roster_.ScaleSpeed(CharacterType::Chef, upgrade.upgradeValue); break;
+        case ShopUpgradeType::IncreaseChefSpeed:
+            roster_.ScaleSpeed(CharacterType::Chef, upgrade.upgradeValue);
+            break;
         case ShopUpgradeType::IncreaseCasherSpeed:
             roster_.ScaleSpeed(CharacterType::Casher, upgrade.upgradeValue);
             break;

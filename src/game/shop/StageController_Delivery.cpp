@@ -56,7 +56,8 @@ void StageController::DeliveryProduct(std::shared_ptr<OrderData> orderData, Empl
             Ref<Customer> to(customer);
             employee->SetTarget(customer->GetEmployeePoint(), CharacterWalkType::CarryFoodWalk,
                                 [this, to, who, unit, orderData] {
-                                    if (to && who) HandOver(to.Get(), who.Get(), orderData->type, unit.Get(), orderData);
+                                    if (to && who)
+                                        HandOver(to.Get(), who.Get(), orderData->type, unit.Get(), orderData);
                                 });
         }
         if (Employee* next = FirstFree(roster_.Employees())) {
@@ -83,11 +84,12 @@ void StageController::DeliveryProduct(std::shared_ptr<OrderData> orderData, Empl
             controller->HideCost();
         }
         Ref<Customer> to(customer);
-        employee->SetTarget(customer->GetEmployeePoint(), CharacterWalkType::CarryFoodWalk, [this, to, who, unit, orderData] {
-            // A unit from a table left the order list there; one the cashier made itself (stage
-            // seven's pizzas) leaves it now.
-            if (to && who) HandOver(to.Get(), who.Get(), orderData->type, unit.Get(), orderData);
-        });
+        employee->SetTarget(customer->GetEmployeePoint(), CharacterWalkType::CarryFoodWalk,
+                            [this, to, who, unit, orderData] {
+                                // A unit from a table left the order list there; one the cashier made itself (stage
+                                // seven's pizzas) leaves it now.
+                                if (to && who) HandOver(to.Get(), who.Get(), orderData->type, unit.Get(), orderData);
+                            });
     }
 }
 
@@ -116,8 +118,8 @@ bool StageController::CarryToDeliveryTable(std::shared_ptr<OrderData> orderData,
         if (controller) {
             controller->SetParent(table->productPoint.Get(), table->productPoint.Get());
             controller->ShowCost();
-            auto* config = table->productPoint ? table->productPoint->GetComponent<ProductDeliveryPointRenderConfig>()
-                                               : nullptr;
+            auto* config =
+                table->productPoint ? table->productPoint->GetComponent<ProductDeliveryPointRenderConfig>() : nullptr;
             if (config && config->_Surface)
                 controller->SetOverLap(config->_Surface.Get());
             else if (controller->Renderer())
@@ -167,10 +169,11 @@ void StageController::DoCasherDeliveryAction(Employee* employee, std::shared_ptr
     Ref<Employee> who(employee);
     Ref<Customer> to(customer);
     Ref<SceneObject> product(unit);
-    employee->SetTarget(customer->GetEmployeePoint(), CharacterWalkType::CarryFoodWalk, [this, to, who, product, order] {
-        if (!to || !who) return;
-        HandOver(to.Get(), who.Get(), order->type, product.Get(), order);
-    });
+    employee->SetTarget(customer->GetEmployeePoint(), CharacterWalkType::CarryFoodWalk,
+                        [this, to, who, product, order] {
+                            if (!to || !who) return;
+                            HandOver(to.Get(), who.Get(), order->type, product.Get(), order);
+                        });
 }
 
 void StageController::PayForUnit(const CustomerSlot* slot, ProductType type, SceneObject* product) {
@@ -191,7 +194,8 @@ void StageController::HandOver(Customer* customer, Employee* deliverer, ProductT
         roster_.RemoveCustomer(customer);
         SceneObject* exit = nullptr;
         if (!customerExitPoint.empty())
-            exit = customerExitPoint[static_cast<size_t>(Random::Range(0, static_cast<int>(customerExitPoint.size())))].Get();
+            exit = customerExitPoint[static_cast<size_t>(Random::Range(0, static_cast<int>(customerExitPoint.size())))]
+                       .Get();
         Ref<Customer> leaving(customer);
         customer->_GoToEnd = true;
         customer->SetTarget(exit, CharacterWalkType::NormalWalk, [leaving] {

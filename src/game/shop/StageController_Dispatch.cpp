@@ -29,9 +29,10 @@ void StageController::CallStaff(std::shared_ptr<TaskInfo> task) {
         Customer* customer = task->_MainCustomer.Get();
         if (customer) {
             Vec2 at = customer->transform().position();
-            std::stable_sort(candidates.begin(), candidates.end(), [at](const Ref<Employee>& a, const Ref<Employee>& b) {
-                return SqrDistance(*a, at) < SqrDistance(*b, at);
-            });
+            std::stable_sort(candidates.begin(), candidates.end(),
+                             [at](const Ref<Employee>& a, const Ref<Employee>& b) {
+                                 return SqrDistance(*a, at) < SqrDistance(*b, at);
+                             });
         }
     } else {
         for (auto& c : roster_.Cashers())
@@ -127,4 +128,3 @@ Routine StageController::CallChefForProduct() {
 }
 
 }  // namespace paw::game
-

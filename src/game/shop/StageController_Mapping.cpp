@@ -1,9 +1,9 @@
 // The walkway routine: the staff's graph, the customers' graph and the cashiers' graph, one after
 // the other.
 #include "engine/core/Log.h"
+#include "game/core/GameManager.h"
 #include "game/navigation/PathFindingSystem.h"
 #include "game/shop/StageController.h"
-#include "game/core/GameManager.h"
 
 namespace paw::game {
 

@@ -163,7 +163,8 @@ void StageController::UpgradeProduct(ProductType type) {
         std::vector<std::shared_ptr<ProductSlot>> places;
         for (auto& slot : productSlots)
             if (slot->productType == type) places.push_back(slot);
-        std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a->index < b->index; });
+        std::stable_sort(places.begin(), places.end(),
+                         [](const auto& a, const auto& b) { return a->index < b->index; });
         auto place = std::find_if(places.begin(), places.end(), [star](const auto& p) { return p->index == star; });
         if (place != places.end() && (*place)->table) {
             std::shared_ptr<ProductSlot> opened = *place;

@@ -67,10 +67,17 @@ Character* StageController::SpawnStaff(CharacterType type, bool fixPosition, Vec
     };
     Kind kind{};
     switch (type) {
-        case CharacterType::Employee: kind = {"Employee", &employeePoints, _EmployeePath.Get()}; break;
-        case CharacterType::Chef: kind = {"Chef", &chefPoints, _EmployeePath.Get()}; break;
-        case CharacterType::Casher: kind = {"Casher", &casherPoints, _CasherPath.Get()}; break;
-        default: return nullptr;
+        case CharacterType::Employee:
+            kind = {"Employee", &employeePoints, _EmployeePath.Get()};
+            break;
+        case CharacterType::Chef:
+            kind = {"Chef", &chefPoints, _EmployeePath.Get()};
+            break;
+        case CharacterType::Casher:
+            kind = {"Casher", &casherPoints, _CasherPath.Get()};
+            break;
+        default:
+            return nullptr;
     }
     if (static_cast<int>(roster_.Staff(type).size()) >= roster_.Limit(type)) return nullptr;
     auto* staff = TakeFromPool<Employee>(kind.pool);
@@ -91,7 +98,8 @@ void StageController::SpawnCustomer() {
     if (!customer) return;
     SceneObject* entry = nullptr;
     if (!customerEnterPoint.empty())
-        entry = customerEnterPoint[static_cast<size_t>(Random::Range(0, static_cast<int>(customerEnterPoint.size())))].Get();
+        entry = customerEnterPoint[static_cast<size_t>(Random::Range(0, static_cast<int>(customerEnterPoint.size())))]
+                    .Get();
     if (entry) PlaceAt(customer->object(), entry->transform().position());
     customer->SetSpeed(CustomerSpeed());
     roster_.AddCustomer(customer);

@@ -106,7 +106,9 @@ float StageController::BoughtSpeedFactor(ShopUpgradeType kind) const {
 
 void StageController::RefreshCharacterSpeed(bool forCustomer, bool forMainCharacter, bool forEmployee, bool forCasher,
                                             bool forChef) {
-    auto cosmetic = [](CosmeticAttribute a) { return GameUtilities::CosmeticAttributeValue(a) * Constants::SPEED_FACTOR; };
+    auto cosmetic = [](CosmeticAttribute a) {
+        return GameUtilities::CosmeticAttributeValue(a) * Constants::SPEED_FACTOR;
+    };
     if (forCustomer) {
         const float customers =
             GameUtilities::MerchandiseValue(MerchandiseType::IncreaseCustomerSpeed) * Constants::CUSTOMER_FACTOR;

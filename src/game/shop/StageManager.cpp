@@ -8,8 +8,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
 #include "game/core/GameManager.h"
-#include "game/shop/StageController.h"
 #include "game/shop/StageComponents.h"
+#include "game/shop/StageController.h"
 
 namespace paw::game {
 

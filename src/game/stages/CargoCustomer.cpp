@@ -38,7 +38,8 @@ void CargoCustomer::OnDisable() {
     Customer::OnDisable();
 }
 
-void CargoCustomer::SetTarget(SceneObject* target, CharacterWalkType walkType, std::function<void()> reachToTargetCallback) {
+void CargoCustomer::SetTarget(SceneObject* target, CharacterWalkType walkType,
+                              std::function<void()> reachToTargetCallback) {
     Character::SetTarget(target, walkType, std::move(reachToTargetCallback));
 }
 

@@ -34,7 +34,8 @@ public:
     Ref<PointRoadController> _CurrentQueueSlot;
     Ref<CarAnimationController> _CarAnimation;
 
-    void SetTarget(SceneObject* target, CharacterWalkType walkType, std::function<void()> reachToTargetCallback) override;
+    void SetTarget(SceneObject* target, CharacterWalkType walkType,
+                   std::function<void()> reachToTargetCallback) override;
     void SetAnimation(const std::string& animName, bool loop, std::function<void()> finishCallback) override;
     void SetCharacterState(game::CharacterState state, SceneObject* target) override;
     void MakeOrderCompleteAction() override;

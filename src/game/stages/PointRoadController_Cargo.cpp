@@ -1,6 +1,5 @@
 // The queue part of a walkway point on the cargo stage: which vehicle is parked there.
 #include "game/shop/PointRoadController.h"
-
 #include "game/stages/CargoCustomer.h"
 
 namespace paw::game {

@@ -70,12 +70,17 @@ std::map<ProductType, int> Stage6Controller::GetOrderProduct() {
         switch (type) {
             case ProductType::Taiyaki:
             case ProductType::Matcha:
-            case ProductType::Takoyaki: order[type] = Between(2, 5); break;
+            case ProductType::Takoyaki:
+                order[type] = Between(2, 5);
+                break;
             case ProductType::Dango:
             case ProductType::Dorayaki:
             case ProductType::Mochi:
-            case ProductType::Okonomiyaki: order[type] = beyondFirst > 0 ? Between(1, beyondFirst) : 1; break;
-            default: break;
+            case ProductType::Okonomiyaki:
+                order[type] = beyondFirst > 0 ? Between(1, beyondFirst) : 1;
+                break;
+            default:
+                break;
         }
     }
     return order;
@@ -83,7 +88,9 @@ std::map<ProductType, int> Stage6Controller::GetOrderProduct() {
 
 // --- orders, one at a time ---
 
-CargoCustomer* Stage6Controller::CurrentCargo() const { return _CurrentOrder ? _CurrentOrder->_MainCargo.Get() : nullptr; }
+CargoCustomer* Stage6Controller::CurrentCargo() const {
+    return _CurrentOrder ? _CurrentOrder->_MainCargo.Get() : nullptr;
+}
 
 void Stage6Controller::AddOrder(const std::map<ProductType, int>& order, CargoCustomer* cargo) {
     _QueueOrder.push_back(std::make_shared<OrderDataMulti>(cargo, order));
@@ -144,8 +151,9 @@ Routine Stage6Controller::GetProductSlot(SlotCallback CallBack) {
     return FindSlotForTask(
         [order](ProductType product) -> std::shared_ptr<TaskObjInfo> {
             auto& list = order->_ListOrderData;
-            auto task = std::find_if(list.begin(), list.end(),
-                                     [product](const std::shared_ptr<TaskObjInfo>& t) { return t->_ProductType == product; });
+            auto task = std::find_if(list.begin(), list.end(), [product](const std::shared_ptr<TaskObjInfo>& t) {
+                return t->_ProductType == product;
+            });
             return task == list.end() ? nullptr : *task;
         },
         std::move(CallBack));
@@ -192,7 +200,8 @@ void Stage6Controller::CharacterAction(Character* source) {
                 staff->GoToRestPoint(beds, beds.empty() ? nullptr : beds.front().Get(), false);
             }
             return;
-        default: return;
+        default:
+            return;
     }
 }
 

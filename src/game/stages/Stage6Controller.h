@@ -80,7 +80,8 @@ public:
     std::shared_ptr<DeliverySlot> GetEmptyDeliverySlot();
 
     /// Whether `staff` accepts making `task` at `slot`; the task leaves the current order then.
-    bool TakeCargoTask(Employee* staff, const std::shared_ptr<ProductSlot>& slot, const std::shared_ptr<TaskObjInfo>& task);
+    bool TakeCargoTask(Employee* staff, const std::shared_ptr<ProductSlot>& slot,
+                       const std::shared_ptr<TaskObjInfo>& task);
 
 protected:
     /// The vehicle of the current order, or null.

@@ -86,7 +86,8 @@ void Stage6Controller::SendAway(CargoCustomer* cargo, const std::shared_ptr<Cust
         if (!c) return;
         c->SetCharacterState(CharacterState::Idle, nullptr);
         c->ResetTurn();
-        if (ObjectPoolManager* pools = ObjectPoolManager::Instance()) pools->ReturnObject(&c->object(), "CargoCustomer");
+        if (ObjectPoolManager* pools = ObjectPoolManager::Instance())
+            pools->ReturnObject(&c->object(), "CargoCustomer");
     });
     events.CustomerServed.Emit(cargo->CustomerId());
     _AllowSpawnCustomer = true;

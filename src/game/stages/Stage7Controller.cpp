@@ -11,9 +11,12 @@ bool Stage7Controller::Makes(CharacterType type, ProductType product) {
     switch (type) {
         case CharacterType::MainCharacter:
         case CharacterType::Employee:
-        case CharacterType::Chef: return product != ProductType::Pizza;
-        case CharacterType::Casher: return product == ProductType::Pizza;
-        default: return false;
+        case CharacterType::Chef:
+            return product != ProductType::Pizza;
+        case CharacterType::Casher:
+            return product == ProductType::Pizza;
+        default:
+            return false;
     }
 }
 
@@ -41,7 +44,9 @@ void Stage7Controller::CharacterAction(Character* source) {
     if (!staff) return;
     switch (staff->CharacterType) {
         case CharacterType::MainCharacter:
-        case CharacterType::Chef: RequestTask(staff); return;
+        case CharacterType::Chef:
+            RequestTask(staff);
+            return;
         case CharacterType::Casher:
             if (dispatch_.OfferOrderTask(*staff) || dispatch_.OfferDeliveryTask(*staff)) return;
             if (dispatch_.ProductionTasks().empty())
@@ -49,7 +54,8 @@ void Stage7Controller::CharacterAction(Character* source) {
             else
                 RequestTask(staff);
             return;
-        default: return;
+        default:
+            return;
     }
 }
 
@@ -57,14 +63,15 @@ void Stage7Controller::RequestTask(Employee* staff) {
     if (!staff || dispatch_.ProductionTasks().empty()) return;
     Ref<Employee> who(staff);
     const CharacterType type = staff->CharacterType;
-    StartRoutine(GetProductSlot(type, [this, who, type](std::shared_ptr<ProductSlot> slot, std::shared_ptr<TaskObjInfo> task) {
-        Employee* e = who.Get();
-        if (!e || TakeProductionTask(e, slot, task)) return;
-        if (type == CharacterType::Casher)
-            e->GoToRestPoint(CasherRestPoints(), nullptr, true);
-        else
-            e->GoToRestPoint(RestPoints(), nullptr, false);
-    }));
+    StartRoutine(
+        GetProductSlot(type, [this, who, type](std::shared_ptr<ProductSlot> slot, std::shared_ptr<TaskObjInfo> task) {
+            Employee* e = who.Get();
+            if (!e || TakeProductionTask(e, slot, task)) return;
+            if (type == CharacterType::Casher)
+                e->GoToRestPoint(CasherRestPoints(), nullptr, true);
+            else
+                e->GoToRestPoint(RestPoints(), nullptr, false);
+        }));
 }
 
 Routine Stage7Controller::CallChefForProduct() {
@@ -73,14 +80,15 @@ Routine Stage7Controller::CallChefForProduct() {
         if (e && e->IsFree()) chefs.push_back(e);
     for (auto& chef : chefs) {
         bool done = false;
-        co_await GetProductSlot(CharacterType::Chef, [&](std::shared_ptr<ProductSlot> slot, std::shared_ptr<TaskObjInfo> task) {
-            Employee* e = chef.Get();
-            if (!e || !slot) return;
-            if (TakeProductionTask(e, slot, task))
-                done = true;
-            else
-                e->SetCharacterState(CharacterState::Work, false, 0.0f);
-        });
+        co_await GetProductSlot(CharacterType::Chef,
+                                [&](std::shared_ptr<ProductSlot> slot, std::shared_ptr<TaskObjInfo> task) {
+                                    Employee* e = chef.Get();
+                                    if (!e || !slot) return;
+                                    if (TakeProductionTask(e, slot, task))
+                                        done = true;
+                                    else
+                                        e->SetCharacterState(CharacterState::Work, false, 0.0f);
+                                });
         if (done) co_return;
     }
 }

@@ -35,7 +35,8 @@ void ProductCanvas::SetProductData(const ProductData* product, const StageProduc
             nameText->text = (data->ProductName.empty() ? EnumName(data->ProductType) : data->ProductName) + "\nLv " +
                              std::to_string(data->ProductLevel);
         else if (configData)
-            nameText->text = configData->productName + "\n" + GameUtilities::ConvertGold(configData->unlockCost, "Free");
+            nameText->text =
+                configData->productName + "\n" + GameUtilities::ConvertGold(configData->unlockCost, "Free");
         else
             nameText->text = "";
     }

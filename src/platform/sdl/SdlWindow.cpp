@@ -1,11 +1,10 @@
 // The SDL window and its event pump.
 #include "platform/sdl/SdlWindow.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "engine/core/Log.h"
@@ -160,8 +159,7 @@ void SdlWindow::Handle(const SDL_Event& e) {
 Vec2 SdlWindow::KeepAspect(Vec2 before, Vec2 after) {
     if (before.x <= 0 || before.y <= 0 || after.x <= 0 || after.y <= 0) return after;
     const float aspect = before.x / before.y;
-    if (std::fabs(after.y - before.y) >= std::fabs(after.x - before.x))
-        return {std::round(after.y * aspect), after.y};
+    if (std::fabs(after.y - before.y) >= std::fabs(after.x - before.x)) return {std::round(after.y * aspect), after.y};
     return {after.x, std::round(after.x / aspect)};
 }
 

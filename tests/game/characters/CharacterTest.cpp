@@ -8,9 +8,9 @@
 #include "engine/core/Templates.h"
 #include "game/characters/CharacterComponents.h"
 #include "game/characters/MainCharacter.h"
+#include "game/characters/support/WalkerFixture.h"
 #include "game/shop/StageController.h"
 #include "game/shop/StageManager.h"
-#include "game/characters/support/WalkerFixture.h"
 
 namespace paw::game::test {
 namespace {
@@ -62,7 +62,7 @@ TEST_F(CharacterTest, StaffFaceTheWayTheyWalkOnEveryLegThatIsNotStraightUpOrDown
         Vec2 dir;
         bool mirrored;
     };
-    const Case cases[] = {{{1, 1}, true},  {{1, -1}, true}, {{1, 0}, true},
+    const Case cases[] = {{{1, 1}, true},   {{1, -1}, true},   {{1, 0}, true},
                           {{-1, 1}, false}, {{-1, -1}, false}, {{-1, 0}, false}};
     for (bool main : {false, true}) {
         SceneObject* object = scene.CreateObject(main ? "Main" : "Waiter");

@@ -17,8 +17,8 @@ TEST_F(CustomerTest, TheStateItIsInChangesNothingSoPlacingTheOrderKeepsItsIdleRu
     StageController* stage = StartQuietStage(save);
     ASSERT_NE(stage, nullptr);
     stage->SpawnCustomer();
-    ASSERT_EQ(stage->currentCustomers.size(), 1u);
-    Customer* customer = stage->currentCustomers.front().Get();
+    ASSERT_EQ(stage->CurrentCustomers().size(), 1u);
+    Customer* customer = stage->CurrentCustomers().front().Get();
     // One long "Idle" cycle, so that its track time tells how long it has been playing.
     auto data = std::make_shared<SkeletonData>();
     SkeletonClip idle;

@@ -344,7 +344,7 @@ TEST_F(StaffTest, OnlyThePlainScissorsAreDrawnAboveTheirUserWhileItWorks) {
         ASSERT_NE(waiter, nullptr);
         waiter->object().AddComponent<SkeletonAnimation>();  // a renderer to be drawn against
         std::shared_ptr<ProductSlot> place;
-        for (auto& slot : stage->productSlots)
+        for (auto& slot : stage->ProductSlots())
             if (slot->isOpen) place = slot;
         ASSERT_TRUE(place);
 

@@ -18,7 +18,8 @@ TEST(SpriteDataAssetsTest, LookupsTakeTheFirstRowWithTheKey) {
       "cosmeticQualitySprites": [{"qualityLevel": 0, "qualitySprite": ""}],
       "stageIcons": [{"stageId": 3, "onSprite": "on3", "offSprite": "off3"}],
       "currencySprites": {"Gold": "icons/Gold"}
-    })", "test", error);
+    })",
+                                     "test", error);
     ASSERT_TRUE(a) << error;
     EXPECT_EQ(a->GetProductSprite(ProductType::Pizza), "products/Pizza");
     EXPECT_EQ(a->GetProductSprite(ProductType::Waffle), "");
@@ -32,7 +33,8 @@ TEST(SpriteDataAssetsTest, LookupsTakeTheFirstRowWithTheKey) {
     EXPECT_EQ(a->GetStageIconById(3, true), "off3");
     EXPECT_EQ(a->GetStageIconById(3, false), "on3");
     EXPECT_EQ(a->GetCurrencySprite("Gold"), "icons/Gold");
-    const std::vector<std::string> all{"products/Pizza", "products/Other", "a", "b", "i", "r", "f", "on3", "off3", "icons/Gold"};
+    const std::vector<std::string> all{"products/Pizza", "products/Other", "a", "b", "i", "r", "f", "on3",
+                                       "off3",           "icons/Gold"};
     EXPECT_EQ(a->AllSprites(), all);
 }
 

@@ -6,11 +6,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/audio/WavFile.h"
 #include "engine/core/Content.h"
@@ -27,7 +26,8 @@ namespace fs = std::filesystem;
 const char* const kCodeSprites[] = {"title/cat"};
 
 /// Every "sprite" string in a template, at any depth (skeleton layers and skins included).
-void CollectSprites(const nlohmann::json& j, const std::string& where, std::vector<std::pair<std::string, std::string>>& out) {
+void CollectSprites(const nlohmann::json& j, const std::string& where,
+                    std::vector<std::pair<std::string, std::string>>& out) {
     if (j.is_object()) {
         for (auto& [key, value] : j.items()) {
             if (key == "sprite" && value.is_string() && !value.get<std::string>().empty())

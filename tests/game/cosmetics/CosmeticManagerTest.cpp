@@ -54,8 +54,8 @@ TEST_F(CosmeticManagerTest, AnItemGivesTheAbilitiesOfItsTierAndTheIncomeOfItsLev
         size_t abilities;
         float move, revenue, shopDiscount, charge;
     } cases[] = {
-        {R::Common, 0, 1.0f, 1.0f, 0.0f, 1.0f},      {R::Uncommon, 0, 1.0f, 1.0f, 0.0f, 1.0f},
-        {R::Rare, 1, 1.05f, 1.0f, 0.0f, 1.0f},       {R::Epic, 2, 1.05f, 1.05f, 0.0f, 1.0f},
+        {R::Common, 0, 1.0f, 1.0f, 0.0f, 1.0f},       {R::Uncommon, 0, 1.0f, 1.0f, 0.0f, 1.0f},
+        {R::Rare, 1, 1.05f, 1.0f, 0.0f, 1.0f},        {R::Epic, 2, 1.05f, 1.05f, 0.0f, 1.0f},
         {R::Legendary, 3, 1.05f, 1.05f, 0.05f, 1.0f}, {R::Mystic, 4, 1.05f, 1.05f, 0.05f, 1.05f},
     };
     for (const Case& c : cases) {
@@ -74,8 +74,8 @@ TEST_F(CosmeticManagerTest, AnItemGivesTheAbilitiesOfItsTierAndTheIncomeOfItsLev
 }
 
 TEST_F(CosmeticManagerTest, AbilitiesOfSeveralItemsAddUpUnderTheFirstItemsRecord) {
-    Own(1, 21, R::Rare, 1, &Worn().ClothEquiped);    // the apron: its own description
-    Own(2, 11, R::Rare, 1, &Worn().HatEquiped);      // the hat is processed first
+    Own(1, 21, R::Rare, 1, &Worn().ClothEquiped);  // the apron: its own description
+    Own(2, 11, R::Rare, 1, &Worn().HatEquiped);    // the hat is processed first
     Own(3, 31, R::Epic, 2, &Worn().UtensilEquiped);
     cosmeticManager->LoadCosmeticAttributes();
     cosmeticManager->LoadCosmeticAttributes();  // rebuilt, not added to
@@ -103,7 +103,7 @@ TEST_F(CosmeticManagerTest, AbilitiesOfSeveralItemsAddUpUnderTheFirstItemsRecord
 }
 
 TEST_F(CosmeticManagerTest, ASlotNamingAnItemNoLongerOwnedIsEmptiedAndAnUnknownKindGivesNothing) {
-    Worn().HatEquiped = 7;                          // owned no more
+    Worn().HatEquiped = 7;                           // owned no more
     Own(2, 99, R::Mystic, 1, &Worn().ClothEquiped);  // a kind the table does not have
     Own(3, 31, R::Rare, 1, &Worn().UtensilEquiped);
     cosmeticManager->LoadCosmeticAttributes();
@@ -138,11 +138,11 @@ TEST_F(CosmeticsOnStage, AMoveSpeedAbilityRefreshesTheWalkOfTheRunningStage) {
     save.CurrentStage.CurrentUpgradeIds = {101};  // a waiter more
     StageController* stage = StartStage(save);
     ASSERT_NE(stage, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return !stage->currentCustomers.empty(); }, 3.0));
-    ASSERT_GE(stage->currentEmployees.size(), 2u);
-    Employee* main = stage->currentEmployees[0].Get();
-    Employee* waiter = stage->currentEmployees[1].Get();
-    Customer* customer = stage->currentCustomers.front().Get();
+    ASSERT_TRUE(RunUntil([&] { return !stage->CurrentCustomers().empty(); }, 3.0));
+    ASSERT_GE(stage->CurrentEmployees().size(), 2u);
+    Employee* main = stage->CurrentEmployees()[0].Get();
+    Employee* waiter = stage->CurrentEmployees()[1].Get();
+    Customer* customer = stage->CurrentCustomers().front().Get();
     const float customerSpeed = Speed(*customer);
 
     // The baseball cap's Rare ability: every staff member walks faster.
@@ -164,8 +164,8 @@ TEST_F(CosmeticsOnStage, AMoveSpeedAbilityRefreshesTheWalkOfTheRunningStage) {
         EXPECT_FLOAT_EQ(cosmetics->GetCosmeticAttribute(a), 1.0f + cap->rare_ability.value) << EnumName(a);
     EXPECT_FLOAT_EQ(Speed(*waiter), walk);
     EXPECT_FLOAT_EQ(Speed(*main), walk);
-    EXPECT_FLOAT_EQ(stage->chefSpeed, walk);
-    EXPECT_FLOAT_EQ(stage->casherSpeed, walk);
+    EXPECT_FLOAT_EQ(stage->ChefSpeed(), walk);
+    EXPECT_FLOAT_EQ(stage->CasherSpeed(), walk);
     EXPECT_EQ(Speed(*customer), customerSpeed) << "customers are never refreshed by cosmetics";
 
     // Taking it off changes the table but not the walk, until the next refresh or stage start.

@@ -11,13 +11,8 @@ using GameManagerBoot = ManagerTestGame;
 using GameManagerConsent = ManagerTestGame;
 
 const std::vector<std::string> kServicesInOrder = {
-    "InitAds",
-    "InitAnalytics",
-    "LoadStage",
-    "RefreshCosmeticNotification",
-    "(dispatcher)",
-    "InitPublisherSdk",
-    "InitGameAnalytics",
+    "InitAds",      "InitAnalytics",    "LoadStage",         "RefreshCosmeticNotification",
+    "(dispatcher)", "InitPublisherSdk", "InitGameAnalytics",
 };
 
 std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<std::string>& b) {

@@ -5,9 +5,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ShapeRenderer.h"
 #include "game/core/Constants.h"
+#include "game/managers/support/ManagerTestGame.h"
 #include "game/shop/AddBoxController.h"
 #include "game/shop/CoinTipController.h"
-#include "game/managers/support/ManagerTestGame.h"
 
 namespace paw::game::test {
 namespace {

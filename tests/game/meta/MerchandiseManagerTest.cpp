@@ -62,17 +62,17 @@ TEST_F(MerchandiseManagerTest, TheBoostsOfTheSaveAreLoadedByLevelAndRaisedByOneS
 TEST_F(MerchandiseOnStage, TheSpeedBoostReachesTheCustomersOfTheRunningStageAtOnce) {
     StageController* stage = StartStage(RunningSave(1));
     ASSERT_NE(stage, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return !stage->currentCustomers.empty(); }, 3.0));
+    ASSERT_TRUE(RunUntil([&] { return !stage->CurrentCustomers().empty(); }, 3.0));
     auto speed = [](const Character& c) { return c.object().GetComponent<MovementOnPath>()->_MovementSpeed; };
-    Employee* main = stage->currentEmployees[0].Get();
+    Employee* main = stage->CurrentEmployees()[0].Get();
     const float mainSpeed = speed(*main);
 
     MerchandiseManager* merchandise = MerchandiseManager::Existing();
     ASSERT_NE(merchandise, nullptr);
     merchandise->UpdateAttribute(M::IncreaseCustomerSpeed, 0.9f);  // the first purchase's base value
     merchandise->UpdateAttribute(M::IncreaseCustomerSpeed, 0.1f);  // and a raise
-    EXPECT_FLOAT_EQ(stage->customerSpeed, 1.0f * Constants::CUSTOMER_FACTOR);
-    for (auto& customer : stage->currentCustomers) EXPECT_FLOAT_EQ(speed(*customer), 1.25f);
+    EXPECT_FLOAT_EQ(stage->CustomerSpeed(), 1.0f * Constants::CUSTOMER_FACTOR);
+    for (auto& customer : stage->CurrentCustomers()) EXPECT_FLOAT_EQ(speed(*customer), 1.25f);
     EXPECT_EQ(speed(*main), mainSpeed) << "only the customers are refreshed";
 }
 

@@ -20,7 +20,8 @@ TEST(PointRoadController, ForwardsToItsStationOnlyAtAWorkingSpot) {
         NaviatorPointType type;
         int expected;
     };
-    for (Case c : {Case{NaviatorPointType::Obj, 1}, Case{NaviatorPointType::Order, 0}, Case{NaviatorPointType::None, 0}}) {
+    for (Case c :
+         {Case{NaviatorPointType::Obj, 1}, Case{NaviatorPointType::Order, 0}, Case{NaviatorPointType::None, 0}}) {
         Scene scene;
         auto* tool = scene.CreateObject("Station")->AddComponent<CountingTool>();
         auto* point = scene.CreateObject("Point")->AddComponent<PointRoadController>();

@@ -32,13 +32,15 @@ bool InGraph(const PathFindingSystem& graph, const PathNode* node) {
 }
 
 /// Every `from` reaches every `to` on `graph` (a point reaches itself trivially).
-void ExpectRoutes(const PathFindingSystem& graph, const std::vector<PathNode*>& from,
-                  const std::vector<PathNode*>& to, const std::string& what) {
+void ExpectRoutes(const PathFindingSystem& graph, const std::vector<PathNode*>& from, const std::vector<PathNode*>& to,
+                  const std::string& what) {
     for (PathNode* a : from)
         for (PathNode* b : to) {
             if (a == b) continue;
-            ASSERT_TRUE(InGraph(graph, a)) << what << ": " << a->object().name() << " is not on " << graph.object().name();
-            ASSERT_TRUE(InGraph(graph, b)) << what << ": " << b->object().name() << " is not on " << graph.object().name();
+            ASSERT_TRUE(InGraph(graph, a))
+                << what << ": " << a->object().name() << " is not on " << graph.object().name();
+            ASSERT_TRUE(InGraph(graph, b))
+                << what << ": " << b->object().name() << " is not on " << graph.object().name();
             EXPECT_TRUE(graph.FindPathNow(a, b).has_value())
                 << what << ": no route on " << graph.object().name() << " from " << a->object().name() << " to "
                 << b->object().name();
@@ -62,8 +64,7 @@ TEST_F(ShippedStagesTest, EveryPointReachesWhatItMustReach) {
         EXPECT_EQ(cashiers != nullptr, n >= 5) << "cashiers work from stage 5 on";
 
         std::vector<std::shared_ptr<CustomerSlot>> slots = c.CustomerSlots();
-        for (auto& group : c.AdditionSlots())
-            slots.insert(slots.end(), group->slots.begin(), group->slots.end());
+        for (auto& group : c.AdditionSlots()) slots.insert(slots.end(), group->slots.begin(), group->slots.end());
         std::vector<PathNode*> entries, exits, seats;
         for (auto& p : c.CustomerEnterPoints()) entries.push_back(NodeOf(p));
         for (auto& p : c.CustomerExitPoints()) exits.push_back(NodeOf(p));
@@ -109,8 +110,10 @@ TEST_F(ShippedStagesTest, EveryPointReachesWhatItMustReach) {
         }
         EXPECT_EQ(!c.DeliverySlots().empty(), n >= 5) << "makers hand over to cashiers from stage 5 on";
         ExpectRoutes(*staff, onStaff, onStaff, "staff");
-        if (cashiers) ExpectRoutes(*cashiers, onCashiers, onCashiers, "cashiers");
-        else EXPECT_TRUE(onCashiers.empty());
+        if (cashiers)
+            ExpectRoutes(*cashiers, onCashiers, onCashiers, "cashiers");
+        else
+            EXPECT_TRUE(onCashiers.empty());
         scene->Destroy(stage.root.Get());
         Frames(1);
     }
@@ -129,9 +132,10 @@ TEST_F(ShippedStagesTest, EveryProductHasItsLabelAndPlacesAndTheSlotsHoldTheMost
         ASSERT_TRUE(config.has_value());
         for (const auto& row : config->products) {
             SCOPED_TRACE(EnumName(row.product));
-            EXPECT_EQ(std::count_if(c.ProductLabels().begin(), c.ProductLabels().end(),
-                                    [&](const ProductLabel& l) { return l.productType == row.product && l.productCanvas; }),
-                      1);
+            EXPECT_EQ(
+                std::count_if(c.ProductLabels().begin(), c.ProductLabels().end(),
+                              [&](const ProductLabel& l) { return l.productType == row.product && l.productCanvas; }),
+                1);
             std::set<int> indices;
             for (auto& p : c.ProductSlots())
                 if (p->productType == row.product) indices.insert(p->index);
@@ -145,8 +149,8 @@ TEST_F(ShippedStagesTest, EveryProductHasItsLabelAndPlacesAndTheSlotsHoldTheMost
         size_t seats = c.CustomerSlots().size();
         for (auto& group : c.AdditionSlots()) seats += group->slots.size();
         EXPECT_GE(static_cast<int>(seats), most) << "a customer upgrade would find no slot";
-        EXPECT_TRUE(c.TopEdge() && c.BottomEdge() && c.TopEdge()->transform().position().y >
-                                                     c.BottomEdge()->transform().position().y);
+        EXPECT_TRUE(c.TopEdge() && c.BottomEdge() &&
+                    c.TopEdge()->transform().position().y > c.BottomEdge()->transform().position().y);
         scene->Destroy(stage.root.Get());
         Frames(1);
     }
@@ -190,7 +194,9 @@ TEST_F(ShippedStageRunTest, EachStageLoadsAndItsCustomersReachTheirSlots) {
                     EXPECT_EQ(point->CurrentCargo(), vehicle);
                     EXPECT_TRUE(held.insert(point).second) << "two vehicles on one queue point";
                 } else {
-                    EXPECT_LT((vehicle->transform().position() - cargo->_CustomerOrderPoint->transform().position()).Length(), 1e-3f);
+                    EXPECT_LT(
+                        (vehicle->transform().position() - cargo->_CustomerOrderPoint->transform().position()).Length(),
+                        1e-3f);
                 }
             }
             continue;

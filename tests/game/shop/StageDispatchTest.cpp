@@ -18,8 +18,9 @@ protected:
         return task;
     }
     static Customer* NewCustomer(StageController* stage) {
-        stage->SetLimitForTest(CharacterType::Customer,
-                               std::max(stage->LimitCustomer(), static_cast<int>(stage->CurrentCustomers().size()) + 1));
+        stage->SetLimitForTest(
+            CharacterType::Customer,
+            std::max(stage->LimitCustomer(), static_cast<int>(stage->CurrentCustomers().size()) + 1));
         stage->SpawnCustomer();
         return stage->CurrentCustomers().back().Get();
     }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "game/core/LocalDataManager.h"
-
 #include "game/shop/AddBoxController.h"
 #include "game/shop/support/StageTestGame.h"
 
@@ -49,9 +48,10 @@ TEST_F(StageProductsTest, UnlockingWithExactlyTheCostLeavesNoGoldAndALevelOnePro
         NewStageGame();
         WatchBoxes();
         std::vector<std::string> spends;
-        Subscription spentWatch = OnStages(&StageEvents::Spent, [&](const std::string& currency, double amount, const std::string& source) {
-            spends.push_back(currency + " " + std::to_string(static_cast<int>(amount)) + " " + source);
-        });
+        Subscription spentWatch =
+            OnStages(&StageEvents::Spent, [&](const std::string& currency, double amount, const std::string& source) {
+                spends.push_back(currency + " " + std::to_string(static_cast<int>(amount)) + " " + source);
+            });
         double price = 0.0;
         if (auto table = LocalDataManager::Instance()->LoadStageConfig(1))
             for (const auto& r : table->products)

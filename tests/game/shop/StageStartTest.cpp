@@ -150,7 +150,8 @@ TEST_F(StageStartTest, WalkwaysBuildInOrderThenCustomersComeTwoSecondsLater) {
         ++frames;
     }
     ASSERT_TRUE(stage->MappingDone());
-    EXPECT_EQ(maps, (std::vector<std::string>{"Employes map Complete", "Customer map Complete", "Casher map Complete"}));
+    EXPECT_EQ(maps,
+              (std::vector<std::string>{"Employes map Complete", "Customer map Complete", "Casher map Complete"}));
     EXPECT_FALSE(stage->CanSpawn());
     RunFor(1.9);
     EXPECT_FALSE(stage->CanSpawn());
@@ -175,7 +176,8 @@ TEST_F(StageStartTest, CustomersFillTheLowestRowFirstAndWalkToTheirSlot) {
         Vec2 slot = customer->CurrentSlot()->customerPoint->transform().position();
         EXPECT_NEAR(at.x, slot.x, 1e-3);
         EXPECT_NEAR(at.y, slot.y, 1e-3);
-        EXPECT_TRUE(customer->CharacterState == CharacterState::Idle || customer->CharacterState == CharacterState::Order)
+        EXPECT_TRUE(customer->CharacterState == CharacterState::Idle ||
+                    customer->CharacterState == CharacterState::Order)
             << "seated, waiting to be served or being served";
     }
     EXPECT_EQ(rows, (std::set<int>{0}));

@@ -46,11 +46,13 @@ TEST_F(StageUpgradesTest, AnUpgradeCostsItsDiscountedPriceFillsThePiggyBankAndIs
         SetCosmetics({{CosmeticAttribute::UpgradeShopDiscount, 0.1f}});
         std::vector<std::string> sources;
         int reopened = 0;
-        Subscription spentWatch = OnStages(&StageEvents::Spent, [&](const std::string&, double amount, const std::string& source) {
-            EXPECT_NEAR(amount, 900.0, 1e-3);
-            sources.push_back(source);
-        });
-        Subscription upgradeBoughtWatch = OnStages(&StageEvents::UpgradeBought, [&](const StageUpgradeConfigData&) { ++reopened; });
+        Subscription spentWatch =
+            OnStages(&StageEvents::Spent, [&](const std::string&, double amount, const std::string& source) {
+                EXPECT_NEAR(amount, 900.0, 1e-3);
+                sources.push_back(source);
+            });
+        Subscription upgradeBoughtWatch =
+            OnStages(&StageEvents::UpgradeBought, [&](const StageUpgradeConfigData&) { ++reopened; });
         GameData save = RunningSave(1);
         save.CurrentStage.Gold = 1000;
         StageController* stage = StartQuietStage(save);
@@ -116,7 +118,8 @@ TEST_F(StageUpgradesTest, NewStaffArriveOnlyWhenTheirBoxIsTappedAndStandWhereItW
         SCOPED_TRACE(EnumName(c.type));
         NewStageGame();
         std::vector<Ref<SceneObject>> boxes;
-        Subscription addBoxPlacedWatch = OnStages(&StageEvents::AddBoxPlaced, [&](SceneObject* box) { boxes.emplace_back(box); });
+        Subscription addBoxPlacedWatch =
+            OnStages(&StageEvents::AddBoxPlaced, [&](SceneObject* box) { boxes.emplace_back(box); });
         GameData save = RunningSave(c.stage);
         save.CurrentStage.Gold = 100000;
         StageController* stage = StartQuietStage(save);

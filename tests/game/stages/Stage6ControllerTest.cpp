@@ -68,11 +68,14 @@ TEST_F(Stage6ControllerTest, WhatAVehicleOrders) {
         std::map<ProductType, std::pair<int, int>> amounts;  // every product ordered, its range
     };
     const Case cases[] = {
-        {"one Dango place: always one", {{ProductType::Dango, 1}, {ProductType::Taiyaki, 1}},
+        {"one Dango place: always one",
+         {{ProductType::Dango, 1}, {ProductType::Taiyaki, 1}},
          {{ProductType::Dango, {1, 1}}, {ProductType::Taiyaki, {2, 5}}}},
-        {"three Dango places: one or two", {{ProductType::Dango, 3}, {ProductType::Matcha, 2}},
+        {"three Dango places: one or two",
+         {{ProductType::Dango, 3}, {ProductType::Matcha, 2}},
          {{ProductType::Dango, {1, 2}}, {ProductType::Matcha, {2, 5}}}},
-        {"Okonomiyaki and Mochi", {{ProductType::Okonomiyaki, 2}, {ProductType::Mochi, 1}, {ProductType::Takoyaki, 1}},
+        {"Okonomiyaki and Mochi",
+         {{ProductType::Okonomiyaki, 2}, {ProductType::Mochi, 1}, {ProductType::Takoyaki, 1}},
          {{ProductType::Okonomiyaki, {1, 1}}, {ProductType::Mochi, {1, 1}}, {ProductType::Takoyaki, {2, 5}}}},
     };
     for (const Case& c : cases) {
@@ -96,8 +99,12 @@ TEST_F(Stage6ControllerTest, WhatAVehicleOrders) {
     }
 
     // All seven products open: never more than five in one order, each drawn sometimes.
-    OpenPlaces(depot, {{ProductType::Taiyaki, 1}, {ProductType::Matcha, 1}, {ProductType::Takoyaki, 1},
-                       {ProductType::Dango, 1}, {ProductType::Dorayaki, 1}, {ProductType::Mochi, 1},
+    OpenPlaces(depot, {{ProductType::Taiyaki, 1},
+                       {ProductType::Matcha, 1},
+                       {ProductType::Takoyaki, 1},
+                       {ProductType::Dango, 1},
+                       {ProductType::Dorayaki, 1},
+                       {ProductType::Mochi, 1},
                        {ProductType::Okonomiyaki, 1}});
     std::set<ProductType> drawn;
     for (int draw = 0; draw < 200; ++draw) {
@@ -165,7 +172,8 @@ TEST_F(Stage6ControllerTest, TheQueueMovesUpHeadFirst) {
     while (Time::time - start < 2.0) {
         Frames(1);
         for (const auto& [i, cargo] : expected)
-            if (!filled.count(i) && points[static_cast<size_t>(i)]->CurrentCargo() == cargo) filled[i] = Time::time - start;
+            if (!filled.count(i) && points[static_cast<size_t>(i)]->CurrentCargo() == cargo)
+                filled[i] = Time::time - start;
     }
     ASSERT_EQ(filled.size(), 3u);
     const double tolerance = 2.5 / 70.0;
@@ -274,9 +282,8 @@ TEST(CargoCustomerTest, AnimationNamesOfAVehicle) {
         const char* played;
     };
     const Case cases[] = {
-        {"Idle", false, "Side_Idle"},         {"Idle", true, "Front_Idle"},
-        {"Walk2_Side", false, "Side_Move"},   {"Walk2_Back", true, "Front_Move"},
-        {"Walk2_Front", false, "Side_Move"},  {"Walk1_Back", false, "Walk1_Back"},
+        {"Idle", false, "Side_Idle"},       {"Idle", true, "Front_Idle"},        {"Walk2_Side", false, "Side_Move"},
+        {"Walk2_Back", true, "Front_Move"}, {"Walk2_Front", false, "Side_Move"}, {"Walk1_Back", false, "Walk1_Back"},
         {"Walk1_Side", true, "Walk1_Side"},
     };
     for (const Case& c : cases)

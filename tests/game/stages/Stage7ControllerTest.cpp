@@ -48,13 +48,17 @@ TEST_F(Stage7ControllerTest, WhoMakesWhat) {
         bool makes;
     };
     const Case cases[] = {
-        {CharacterType::Casher, ProductType::Pizza, true},       {CharacterType::Casher, ProductType::IceCream, false},
-        {CharacterType::Chef, ProductType::Pizza, false},        {CharacterType::Chef, ProductType::IceCream, true},
-        {CharacterType::MainCharacter, ProductType::Pizza, false}, {CharacterType::Employee, ProductType::Waffle, true},
+        {CharacterType::Casher, ProductType::Pizza, true},
+        {CharacterType::Casher, ProductType::IceCream, false},
+        {CharacterType::Chef, ProductType::Pizza, false},
+        {CharacterType::Chef, ProductType::IceCream, true},
+        {CharacterType::MainCharacter, ProductType::Pizza, false},
+        {CharacterType::Employee, ProductType::Waffle, true},
         {CharacterType::Customer, ProductType::IceCream, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Stage7Controller::Makes(c.type, c.product), c.makes) << EnumName(c.type) << " " << EnumName(c.product);
+        EXPECT_EQ(Stage7Controller::Makes(c.type, c.product), c.makes)
+            << EnumName(c.type) << " " << EnumName(c.product);
 }
 
 TEST_F(Stage7ControllerTest, PizzasAreMadeAndCarriedByCashiersOnly) {
@@ -63,7 +67,8 @@ TEST_F(Stage7ControllerTest, PizzasAreMadeAndCarriedByCashiersOnly) {
     ASSERT_NE(dynamic_cast<Stage7Controller*>(stage), nullptr) << "stage seven runs its own controller";
     stage->ConfigForTest().orderCountRate = {50};
     int pizzasSold = 0;
-    Subscription unitSoldWatch = stage->events.UnitSold.Subscribe([&](ProductType type, double) { pizzasSold += type == ProductType::Pizza; });
+    Subscription unitSoldWatch =
+        stage->events.UnitSold.Subscribe([&](ProductType type, double) { pizzasSold += type == ProductType::Pizza; });
     for (int frame = 0; frame < 70 * 240; ++frame) {
         Frames(1);
         for (const auto* list : {&stage->CurrentChefs(), &stage->CurrentEmployees()})

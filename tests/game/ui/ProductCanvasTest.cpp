@@ -22,8 +22,8 @@ TEST_F(ProductCanvasTest, APressAsksForThePopupAboveTheLabel) {
     struct Case {
         const char* name;
         int tutorialStep;
-        double gold;          // decides the arrow
-        bool unlockedLabel;   // press the bought product's label, else a locked one
+        double gold;         // decides the arrow
+        bool unlockedLabel;  // press the bought product's label, else a locked one
         bool pressed;
     };
     const Case cases[] = {

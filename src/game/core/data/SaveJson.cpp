@@ -392,7 +392,6 @@ private:
     std::string error_;
 };
 
-
 }  // namespace
 
 double FloatToJsonDouble(float value) {

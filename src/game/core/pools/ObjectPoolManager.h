@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
-
 #include "game/core/SingletonMonoDontDestroy.h"
 #include "game/core/pools/ObjectPool.h"
 

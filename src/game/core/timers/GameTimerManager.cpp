@@ -76,8 +76,7 @@ void GameTimerManager::SetBuffTime(std::function<void(int)> cooldownAction, std:
     buffTimeAction = std::move(endAction);
 }
 
-void GameTimerManager::SetMarketingTime(std::function<void(int)> cooldownAction,
-                                        std::function<void(bool)> idleAction) {
+void GameTimerManager::SetMarketingTime(std::function<void(int)> cooldownAction, std::function<void(bool)> idleAction) {
     marketingCooldownAction = std::move(cooldownAction);
     marketingTimeAction = std::move(idleAction);
 }

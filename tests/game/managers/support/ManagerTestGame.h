@@ -17,7 +17,6 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Content.h"
-#include "game/audio/GameAudioManager.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
@@ -26,6 +25,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Random.h"
+#include "game/audio/GameAudioManager.h"
 #include "game/core/CountryLookup.h"
 #include "game/core/GameComponents.h"
 #include "game/core/GameManager.h"

@@ -63,13 +63,15 @@ public:
         stage = scene->CreateObject("Stage")->AddComponent<ListeningStage>();
         stages->SetCurrentStage(stage);
         stage->events.TutorialCue.Subscribe(*stage, [this](float delay) { tutorialDelays.push_back(delay); });
-        stage->events.TutorialInputReleased.Subscribe(*stage, [this](bool complete) { hideBlocks.push_back(complete); });
+        stage->events.TutorialInputReleased.Subscribe(*stage,
+                                                      [this](bool complete) { hideBlocks.push_back(complete); });
 
         // Made switched off so that its pools are in place when it creates their holders.
         SceneObject* holder = scene->CreateObject("Pools");
         holder->SetActive(false);
         pools = holder->AddComponent<ObjectPoolManager>();
-        for (const char* name : {Constants::PRODUCT_POOL_NAME, Constants::COIN_POOL_NAME, Constants::ADDBOX_POOL_NAME}) {
+        for (const char* name :
+             {Constants::PRODUCT_POOL_NAME, Constants::COIN_POOL_NAME, Constants::ADDBOX_POOL_NAME}) {
             TemplateLoadResult loaded = Templates::Load(std::string("Prefabs/") + name);
             EXPECT_TRUE(loaded) << loaded.error;
             pools->pools().push_back(ObjectPool{name, loaded.ptr, {}});

@@ -15,13 +15,13 @@
 #include "game/characters/Employee.h"
 #include "game/core/EnumNames.h"
 #include "game/core/GameUtilities.h"
+#include "game/managers/support/ManagerTestGame.h"
 #include "game/navigation/MovementOnPath.h"
 #include "game/navigation/PathNode.h"
 #include "game/shop/PointRoadController.h"
 #include "game/shop/ShopServices.h"
 #include "game/shop/StageController.h"
 #include "game/shop/StageManager.h"
-#include "game/managers/support/ManagerTestGame.h"
 #include "game/support/EconomyManagers.h"
 
 namespace paw::game::test {
