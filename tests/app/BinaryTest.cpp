@@ -1,9 +1,6 @@
 // The pawmporium binary end to end: headless summary, screenshot, console over pipes, bad flags.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -11,44 +8,28 @@
 #include <string>
 #include <vector>
 
+#include "app/support/RunCommand.h"
+
 namespace {
 
 using nlohmann::json;
 
-struct Result {
-    int exitCode = -1;
-    std::string out;
-};
+using paw::test::CommandResult;
+using Result = CommandResult;
 
 // Runs the binary with a fixed argument string (no outside input reaches the shell).
 Result RunBinary(const std::string& args, const std::string& stdinText = "") {
     // CTest runs tests in parallel: each gets a folder of its own.
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    auto dir = std::filesystem::temp_directory_path() / "paw-binary-test" / info->name();
+    auto dir = paw::test::ProcessTempFolder("paw-binary-test") / info->name();
     std::filesystem::create_directories(dir);
     auto input = dir / "stdin.txt";
     std::ofstream(input) << stdinText;
-    std::string command = std::string(PAW_BINARY) + " --data-dir '" + (dir / "data").string() + "' " + args + " < '" +
-                          input.string() + "' 2>/dev/null";
-    Result r;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 4096> buf{};
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) r.out.append(buf.data(), n);
-    int status = pclose(pipe);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return paw::test::RunCommand(std::string(PAW_BINARY) + " --data-dir '" + (dir / "data").string() + "' " + args +
+                                 " < '" + input.string() + "' 2>/dev/null");
 }
 
-std::vector<json> Lines(const std::string& text) {
-    std::vector<json> out;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line))
-        if (!line.empty()) out.push_back(json::parse(line));
-    return out;
-}
+std::vector<json> Lines(const std::string& text) { return paw::test::JsonLines(text); }
 
 TEST(Binary, HeadlessPrintsOneSummaryLine) {
     Result r = RunBinary("--headless --seconds 2 --seed 5");

@@ -1,10 +1,7 @@
 // The binary's boot: the player's own save is the window's alone, and a boot that stops says why
 // on the loading screen, in the log and on stderr, and fails the run.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -15,6 +12,7 @@
 
 #include "app/App.h"
 #include "app/console/Console.h"
+#include "app/support/RunCommand.h"
 #include "engine/core/Content.h"
 
 namespace paw::app {
@@ -41,7 +39,7 @@ std::string ReadAll(const fs::path& p) {
 /// A folder of the running test's own (CTest runs tests side by side), emptied first.
 fs::path TestFolder() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    fs::path dir = fs::temp_directory_path() / "paw-boot-test" / info->name();
+    fs::path dir = paw::test::ProcessTempFolder("paw-boot-test") / info->name();
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;
@@ -54,14 +52,10 @@ Outcome RunIn(const fs::path& dir, const std::map<std::string, std::string>& env
     std::string command = "cd " + Quote(dir) + " && env";
     for (const auto& [name, value] : env) command += " " + name + "='" + value + "'";
     command += std::string(" ") + PAW_BINARY + " " + args + " < stdin.txt 2> stderr.txt";
+    paw::test::CommandResult ran = paw::test::RunCommand(command);
     Outcome r;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 4096> buf{};
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) r.out.append(buf.data(), n);
-    int status = pclose(pipe);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.exitCode = ran.exitCode;
+    r.out = std::move(ran.out);
     r.err = ReadAll(dir / "stderr.txt");
     return r;
 }
@@ -74,14 +68,7 @@ std::map<std::string, std::string> Snapshot(const fs::path& root) {
     return files;
 }
 
-std::vector<json> JsonLines(const std::string& text) {
-    std::vector<json> out;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line))
-        if (!line.empty()) out.push_back(json::parse(line));
-    return out;
-}
+using paw::test::JsonLines;
 
 constexpr int64_t kSaveTime = 1'800'000'000;
 constexpr int64_t kEarlier = 1'700'000'000;

@@ -1,14 +1,12 @@
 // The example of docs/console.md, run against the binary: the answers it shows are the real ones.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "app/support/RunCommand.h"
 
 namespace {
 
@@ -46,7 +44,7 @@ TEST(ConsoleDoc, TheExampleAnswersExactlyAsShown) {
     ASSERT_NE(folder, std::string::npos) << "the example names no fresh data folder";
 
     // A folder of this run's own: the other build trees' tests may run at the same time.
-    auto dir = std::filesystem::temp_directory_path() / ("paw-console-doc-test-" + std::to_string(getpid()));
+    auto dir = paw::test::ProcessTempFolder("paw-console-doc-test");
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "requests.txt") << e.requests;
@@ -55,15 +53,10 @@ TEST(ConsoleDoc, TheExampleAnswersExactlyAsShown) {
     std::string command =
         std::string(PAW_BINARY) + " " + args + " < '" + (dir / "requests.txt").string() + "' 2>/dev/null";
 
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::array<char, 4096> buf{};
-    for (size_t n; (n = fread(buf.data(), 1, buf.size(), pipe)) > 0;) out.append(buf.data(), n);
-    int status = pclose(pipe);
+    paw::test::CommandResult ran = paw::test::RunCommand(command);
     std::filesystem::remove_all(dir);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_EQ(out, e.answers);
+    EXPECT_EQ(ran.exitCode, 0);
+    EXPECT_EQ(ran.out, e.answers);
 }
 
 }  // namespace
