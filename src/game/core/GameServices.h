@@ -1,5 +1,5 @@
 // GameServices: what the game manager asks of the subsystems around it — screens, the stage,
-// ads, analytics, the publisher's log, props and the cosmetic screens. Each call has a default
+// ads, analytics, the publisher's log and the cosmetic screens. Each call has a default
 // that does nothing, so the boot order and the operations are fixed and testable before those
 // subsystems exist; as each one is built it overrides its calls.
 #pragma once
@@ -9,10 +9,6 @@
 #include <string>
 
 #include "game/core/Enums.h"
-
-namespace paw {
-class SceneObject;
-}
 
 namespace paw::game {
 
