@@ -1,4 +1,5 @@
-// The application: set-up shared by every mode, and the window, headless and screenshot runs.
+// The application: set-up shared by every mode — data folders, content and boot checks, the camera, the boot, frames
+// and screenshots.
 #include "app/App.h"
 
 #include <fmt/format.h>
@@ -6,20 +7,15 @@
 #include <stdlib.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <nlohmann/json.hpp>
-#include <thread>
 
 #include "app/AppServices.h"
 #include "app/Backends.h"
 #include "app/autoplay/Autoplay.h"
-#include "app/autoplay/StageStatsJson.h"
-#include "app/balance/BalanceReport.h"
 #include "app/console/Console.h"
 #include "app/title/TitleScene.h"
 #include "engine/audio/AudioDevice.h"
@@ -280,157 +276,6 @@ bool App::Screenshot(const std::string& path, std::string& error) {
     }
     RenderSystem::Render(*scene_, *offscreen_);
     return offscreen_->SavePng(path, error);
-}
-
-std::string App::Summary(double wallSeconds) const {
-    nlohmann::ordered_json j;
-    j["mode"] = options_.mode == RunMode::Headless     ? "headless"
-                : options_.mode == RunMode::Console    ? "console"
-                : options_.mode == RunMode::Screenshot ? "screenshot"
-                                                       : "window";
-    j["frames"] = frames_;
-    j["fixedSteps"] = Time::fixedStepCount;
-    j["gameSeconds"] = std::round(Time::time * 1000.0) / 1000.0;
-    j["objects"] = scene_->ObjectCount();
-    j["behaviours"] = scene_->BehaviourCount();
-    j["routines"] = scene_->routines().Count();
-    j["tweens"] = scene_->tweens().Count();
-    j["seed"] = options_.seed;
-    j["unix"] = Clock::UnixNow();
-    j["wallSeconds"] = std::round(wallSeconds * 1000.0) / 1000.0;
-    if (Autoplay* bot = autoplay_.Get()) {
-        j["seconds"] = std::round(Time::time * 1000.0) / 1000.0;
-        j["stages"] = StagesJson(bot->stages());
-    }
-    return j.dump();
-}
-
-int App::RunHeadless() {
-    if (!bootStop_.empty()) return ExitStopped();
-    auto start = std::chrono::steady_clock::now();
-    AdvanceSeconds(options_.seconds);
-    if (interrupted) return 128 + interrupted;
-    if (!bootStop_.empty()) return ExitStopped();  // the boot went on in frames (a stage that did not load)
-    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%s\n", Summary(wall).c_str());
-    std::fflush(stdout);
-    Quit();
-    return 0;
-}
-
-int App::RunBalance() {
-    if (!bootStop_.empty()) return ExitStopped();
-    Autoplay* bot = autoplay_.Get();
-    if (!bot) return 1;
-    auto start = std::chrono::steady_clock::now();
-    std::vector<BalanceSample> samples;
-    bot->onStageEvent = [](const StageStats& s) {
-        if (s.completed)
-            std::printf("stage %d complete after %.1f min: %d customers, %d purchases, %.0f gold from sales\n",
-                        s.stageId, s.seconds / 60.0, s.customersServed, s.upgradesBought, s.goldFromSales);
-        else
-            std::printf("stage %d begins\n", s.stageId);
-        std::fflush(stdout);
-    };
-    const double limit = options_.balanceMaxHours * 3600.0;
-    constexpr double kSampleSeconds = 10.0;
-    bool done = false;
-    while (!done && Time::time < limit && !interrupted) {
-        AdvanceSeconds(kSampleSeconds);
-        const auto& stages = bot->stages();
-        game::StageController* stage = game::StageManager::Current();
-        game::GameManager* gm = game::GameManager::Instance();
-        if (stage && gm && stage->StageId() > 0 && !stages.empty()) {
-            BalanceSample sample;
-            sample.seconds = Time::time;
-            sample.stageSeconds = stages.back().seconds;
-            sample.stageId = stage->StageId();
-            sample.gold = gm->gameData().CurrentStage.Gold;
-            sample.totalProductLevel = stage->TotalProductLevel();
-            sample.completeLevel = stage->StageConfig().completeLevel;
-            samples.push_back(sample);
-        }
-        for (const auto& s : stages)
-            if (s.stageId >= options_.balanceLastStage && s.completed) done = true;
-        if (bot->finished()) done = true;
-    }
-    if (!done) std::printf("stopped after %.1f game hours\n", Time::time / 3600.0);
-    std::string error;
-    bool written = BalanceReport::Write(options_.balanceOut, bot->stages(), samples, Time::time, error);
-    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (!written) {
-        Log::Error("Balance report: " + error);
-        Quit();
-        return 1;
-    }
-    std::printf("report written to %s (%.1f s)\n", options_.balanceOut.c_str(), wall);
-    Quit();
-    if (interrupted) return 128 + interrupted;
-    if (!bootStop_.empty()) return ExitStopped();  // a stage that did not load stops the run too
-    return 0;
-}
-
-int App::RunScreenshot() {
-    std::string error;
-    offscreen_ = MakeOffscreen(options_.width, options_.height, error);
-    if (!offscreen_) {
-        Log::Error("Screenshot failed: " + error);
-        return 1;
-    }
-    // The last frame is the one drawn; --at 0 still runs one so that the scene has started.
-    uint64_t frames = std::max<uint64_t>(1, static_cast<uint64_t>(std::llround(options_.screenshotAt * 70.0)));
-    AdvanceFrames(frames - 1);
-    bool saved = false;
-    loop_->SetRenderer(offscreen_.get());
-    loop_->AfterNextRender([&](Renderer& r) { saved = r.SavePng(options_.screenshotPath, error); });
-    AdvanceFrames(1);
-    loop_->SetRenderer(nullptr);
-    Quit();
-    if (interrupted) return 128 + interrupted;
-    if (!saved) {
-        Log::Error("Screenshot failed: " + error);
-        return 1;
-    }
-    Log::Info("Screenshot written: " + options_.screenshotPath);
-    // The picture shows the loading screen's message; the run still failed.
-    if (!bootStop_.empty()) return ExitStopped();
-    return 0;
-}
-
-int App::RunWindow() {
-    std::string error;
-    auto window = OpenWindow(options_.width, options_.height, error);
-    if (!window) {
-        Log::Error("Cannot open the window: " + error);
-        return 1;
-    }
-    window->onPause = [this](bool p) { SetPaused(p); };
-    loop_->SetRenderer(&window->renderer());
-    using clock = std::chrono::steady_clock;
-    const auto frame = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / 70.0));
-    auto last = clock::now();
-    auto next = last + frame;
-    while (window->PumpEvents()) {
-        auto now = clock::now();
-        float dt = std::chrono::duration<float>(now - last).count();
-        last = now;
-        loop_->RunFrame(dt);
-        ++frames_;
-        std::this_thread::sleep_until(next);
-        next += frame;
-        if (clock::now() > next + frame * 4) next = clock::now() + frame;  // fell behind: don't race to catch up
-    }
-    loop_->SetRenderer(nullptr);
-    Quit();
-    return bootStop_.empty() ? 0 : 1;
-}
-
-int App::RunConsole() {
-    Console console(*this);
-    int code = console.Run();
-    if (interrupted) return 128 + interrupted;
-    if (code == 0 && !bootStop_.empty()) return ExitStopped();
-    return code;
 }
 
 }  // namespace paw::app
