@@ -1,5 +1,5 @@
-// The application: set-up shared by every mode — data folders, content and boot checks, the camera, the boot, frames
-// and screenshots.
+// The application: set-up shared by every mode — data folders, content and boot checks, the
+// camera, the boot, frames and screenshots (the run modes are in App_Modes.cpp).
 #include "app/App.h"
 
 #include <fmt/format.h>
