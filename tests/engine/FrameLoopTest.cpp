@@ -5,10 +5,22 @@
 
 #include "engine/render/NullRenderer.h"
 #include "engine/sched/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiImage.h"
 #include "support/EngineFixture.h"
 
 namespace paw::test {
 namespace {
+
+/// Notes "input" in the journal when a press reaches it.
+class PressProbe final : public Component, public PointerHandler {
+public:
+    explicit PressProbe(Journal& journal) : journal_(journal) {}
+    void OnPointerDown(const PointerEventData&) override { journal_.push_back("input"); }
+
+private:
+    Journal& journal_;
+};
 
 using FrameLoopTest = EngineTest;
 
@@ -54,10 +66,10 @@ TEST_F(FrameLoopTest, OneFrameRunsThePhasesInOrder) {
     Tween::Float(*a, 0, 1, 10.0f, [](float) {}).OnUpdate([&] {
         if (!std::exchange(updated, true)) journal.push_back("tween");
     });
-    Input::SetUiHandler([&](const PointerEvent&) {
-        journal.push_back("input");
-        return true;
-    });
+    SceneObject* ui = scene.CreateObject("Canvas");  // a canvas object's image covers the screen
+    ui->AddComponent<Canvas>();
+    ui->AddComponent<UiImage>();
+    ui->AddComponent<PressProbe>(journal);
     Input::Queue({PointerPhase::Down, {10, 10}, 0});
     loop.AfterNextRender([&](Renderer&) { journal.push_back("render"); });
     Take();

@@ -7,6 +7,9 @@
 #include "engine/render/Screen.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "support/EngineFixture.h"
 
 namespace paw::test {
@@ -217,20 +220,21 @@ TEST_F(InputTest, PointerStateCanBePolledForTheFrame) {
 
 TEST_F(InputTest, TheUiSeesEventsFirstAndCanKeepThemFromTheWorld) {
     Tap(Box("World", {0, 0}));
-    bool uiTakesIt = true;
-    Input::SetUiHandler([&](const PointerEvent& e) {
-        journal.push_back(e.phase == PointerPhase::Down ? "ui:down" : "ui:up");
-        return uiTakesIt;
-    });
+    SceneObject* canvas = scene.CreateObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    SceneObject* panel = scene.CreateObject("Panel", canvas);
+    panel->AddComponent<UiRect>()->Stretch();  // over the whole screen
+    auto* image = panel->AddComponent<UiImage>();
+    Tap(panel);
     Input::QueueTap(ScreenOf({0, 0}));
     Frames(1);
-    EXPECT_EQ(Take(), (Journal{"ui:down", "ui:up"}));
+    EXPECT_EQ(Take(), (Journal{"Panel:down", "Panel:up", "Panel:click"}));
     EXPECT_TRUE(Input::PointerOverUi());
 
-    uiTakesIt = false;
+    image->raycastTarget = false;  // the UI lets the pointer through
     Input::QueueTap(ScreenOf({0, 0}));
     Frames(1);
-    EXPECT_EQ(Take(), (Journal{"ui:down", "World:down", "ui:up", "World:up", "World:click"}));
+    EXPECT_EQ(Take(), (Journal{"World:down", "World:up", "World:click"}));
     EXPECT_FALSE(Input::PointerOverUi());
 }
 

@@ -5,10 +5,30 @@
 #include "SdlTestSupport.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace paw::test {
 namespace {
+
+/// A UI element's view of the pointer, written back as the events it came from.
+class PointerSpy final : public Component, public PointerHandler {
+public:
+    explicit PointerSpy(std::vector<PointerEvent>& seen) : seen_(seen) {}
+    void OnPointerDown(const PointerEventData& e) override {
+        seen_.push_back({PointerPhase::Down, e.screen, e.pointerId});
+    }
+    void OnPointerDrag(const PointerEventData& e) override {
+        seen_.push_back({PointerPhase::Move, e.screen, e.pointerId});
+    }
+    void OnPointerUp(const PointerEventData& e) override { seen_.push_back({PointerPhase::Up, e.screen, e.pointerId}); }
+
+private:
+    std::vector<PointerEvent>& seen_;
+};
 
 class SdlWindowTest : public testing::Test {
 protected:
@@ -22,11 +42,15 @@ protected:
         window->PumpEvents();  // what the system says about a new window
         pauses.clear();
         Input::Reset();
-        // The UI handler sees every event the engine dispatches; hovering moves are not among them.
-        Input::SetUiHandler([this](const PointerEvent& e) {
-            seen.push_back(e);
-            return true;
-        });
+        // A UI element over the whole window sees every event the engine dispatches; hovering
+        // moves are not among them.
+        Screen::width = 540;
+        Screen::height = 960;
+        SceneObject* canvas = scene.CreateObject("Canvas");
+        canvas->AddComponent<Canvas>();
+        canvas->AddComponent<UiRect>();
+        canvas->AddComponent<UiImage>();
+        canvas->AddComponent<PointerSpy>(seen);
     }
     void TearDown() override { Input::Reset(); }
 

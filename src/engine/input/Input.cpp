@@ -6,12 +6,16 @@
 #include "engine/input/Collider2D.h"
 #include "engine/input/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiRaycast.h"
 
 namespace paw {
 
 namespace {
 // The world object a press went to, so release, click and drag go to it too.
 Ref<SceneObject> g_pressed;
+// The same for a press the UI took: the object handling it (null when the element hit handles
+// nothing; the press is still the UI's).
+Ref<SceneObject> g_uiPressed;
 
 std::vector<PointerHandler*> HandlersOf(SceneObject& object) { return object.GetComponents<PointerHandler>(); }
 
@@ -32,14 +36,12 @@ void Input::QueueTap(Vec2 screen) {
     Queue({PointerPhase::Up, screen, 0});
 }
 
-void Input::SetUiHandler(UiHandler handler) { uiHandler_ = std::move(handler); }
-
 void Input::Reset() {
     queue_.clear();
-    uiHandler_ = nullptr;
     down_ = up_ = held_ = overUi_ = false;
     position_ = {};
     g_pressed.Reset();
+    g_uiPressed.Reset();
 }
 
 void Input::Dispatch(Scene& scene) {
@@ -57,19 +59,58 @@ void Input::Dispatch(Scene& scene) {
         } else if (!held_) {
             continue;  // hovering is not dispatched
         }
-        bool tookIt = uiHandler_ && uiHandler_(e);
-        if (e.phase == PointerPhase::Down) overUi_ = tookIt;
-        if (!tookIt) DispatchWorld(scene, e);
+        // A press goes to the UI when it lands on a raycast target; its drag and release follow it.
+        if (e.phase == PointerPhase::Down) overUi_ = UiRaycast::Hit(scene, e.screen) != nullptr;
+        if (overUi_)
+            DispatchUi(scene, e);
+        else
+            DispatchWorld(scene, e);
+    }
+}
+
+PointerEventData Input::DataFor(Scene& scene, const PointerEvent& e) {
+    PointerEventData data;
+    data.screen = e.screen;
+    if (Camera* camera = Camera::Main(&scene)) data.world = camera->ScreenToWorld(e.screen);
+    data.pointerId = e.pointerId;
+    if (e.phase == PointerPhase::Move) {
+        data.delta = e.screen - lastDrag_;
+        lastDrag_ = e.screen;
+    }
+    return data;
+}
+
+void Input::DispatchUi(Scene& scene, const PointerEvent& e) {
+    PointerEventData data = DataFor(scene, e);
+    switch (e.phase) {
+        case PointerPhase::Down: {
+            SceneObject* target = UiRaycast::HandlerOf(UiRaycast::Hit(scene, e.screen));
+            g_uiPressed = Ref<SceneObject>(target);
+            if (!target) return;
+            for (auto* h : HandlersOf(*target)) h->OnPointerDown(data);
+            break;
+        }
+        case PointerPhase::Move: {
+            if (SceneObject* pressed = g_uiPressed.Get())
+                for (auto* h : HandlersOf(*pressed)) h->OnPointerDrag(data);
+            break;
+        }
+        case PointerPhase::Up: {
+            SceneObject* pressed = g_uiPressed.Get();
+            g_uiPressed.Reset();
+            if (!pressed) return;
+            for (auto* h : HandlersOf(*pressed)) h->OnPointerUp(data);
+            if (UiRaycast::HandlerOf(UiRaycast::Hit(scene, e.screen)) == pressed)
+                for (auto* h : HandlersOf(*pressed)) h->OnPointerClick(data);
+            break;
+        }
     }
 }
 
 void Input::DispatchWorld(Scene& scene, const PointerEvent& e) {
     Camera* camera = Camera::Main(&scene);
     if (!camera) return;
-    PointerEventData data;
-    data.screen = e.screen;
-    data.world = camera->ScreenToWorld(e.screen);
-    data.pointerId = e.pointerId;
+    PointerEventData data = DataFor(scene, e);
     switch (e.phase) {
         case PointerPhase::Down: {
             SceneObject* target = HandlerAt(data.world, scene);
@@ -81,8 +122,6 @@ void Input::DispatchWorld(Scene& scene, const PointerEvent& e) {
         case PointerPhase::Move: {
             SceneObject* pressed = g_pressed.Get();
             if (!pressed) return;
-            data.delta = e.screen - lastDrag_;
-            lastDrag_ = e.screen;
             for (auto* h : HandlersOf(*pressed)) h->OnPointerDrag(data);
             break;
         }
@@ -91,8 +130,8 @@ void Input::DispatchWorld(Scene& scene, const PointerEvent& e) {
             g_pressed.Reset();
             if (!pressed) return;
             for (auto* h : HandlersOf(*pressed)) h->OnPointerUp(data);
-            // A click needs the release over the same object.
-            if (HandlerAt(data.world, scene) == pressed)
+            // A click needs the release over the same object, with no UI element on top of it.
+            if (!UiRaycast::Hit(scene, e.screen) && HandlerAt(data.world, scene) == pressed)
                 for (auto* h : HandlersOf(*pressed)) h->OnPointerClick(data);
             break;
         }

@@ -1,8 +1,8 @@
 // Input: pointer events queued by the platform (or the console) and dispatched once per frame,
-// UI first, then the world; plus the per-frame pointer state that game code polls.
+// UI first (the topmost raycast target of the canvases), then the world; plus the per-frame
+// pointer state that game code polls.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/input/Pointer.h"
@@ -13,13 +13,9 @@ class Scene;
 
 class Input {
 public:
-    /// Returns true when the UI took the event (then the world does not see it).
-    using UiHandler = std::function<bool(const PointerEvent&)>;
-
     static void Queue(const PointerEvent& event);
     /// A press and release at one screen point, both dispatched in the next frame.
     static void QueueTap(Vec2 screen);
-    static void SetUiHandler(UiHandler handler);
 
     /// Phase 3 of the frame: dispatches the queued events.
     static void Dispatch(Scene& scene);
@@ -29,17 +25,19 @@ public:
     static bool GetPointerUp() { return up_; }
     static bool GetPointerHeld() { return held_; }
     static Vec2 PointerPosition() { return position_; }
-    /// Whether the last press of this frame went to the UI.
+    /// Whether the latest press went to the UI: true from its press through its drag and its
+    /// release (the world saw none of them), until the next press.
     static bool PointerOverUi() { return overUi_; }
 
-    /// Forgets queued events, presses and the UI handler.
+    /// Forgets queued events and presses.
     static void Reset();
 
 private:
+    static void DispatchUi(Scene& scene, const PointerEvent& event);
     static void DispatchWorld(Scene& scene, const PointerEvent& event);
+    static PointerEventData DataFor(Scene& scene, const PointerEvent& event);
 
     static inline std::vector<PointerEvent> queue_;
-    static inline UiHandler uiHandler_;
     static inline bool down_ = false;
     static inline bool up_ = false;
     static inline bool held_ = false;

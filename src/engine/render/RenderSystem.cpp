@@ -1,4 +1,4 @@
-// Collecting, sorting and drawing the world, then the overlays.
+// Collecting, sorting and drawing the world, then the canvases, then the overlays.
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 
 namespace paw {
 
@@ -60,6 +61,7 @@ void RenderSystem::Render(Scene& scene, Renderer& renderer) {
         RenderContext ctx{renderer, *camera, screen, camera->PixelsPerUnit(screen)};
         for (auto& item : items) item.renderer->Emit(ctx);
     }
+    for (Canvas* canvas : Canvas::InDrawingOrder(scene)) canvas->Draw(renderer);
     for (auto& o : Overlays()) o.draw(scene, renderer);
 }
 

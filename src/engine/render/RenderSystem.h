@@ -1,5 +1,6 @@
 // RenderSystem: collects the visible world renderers, sorts them (layer, order, scene order) and
-// sends their draw commands to a backend. Overlays (the UI canvas) draw after the world.
+// sends their draw commands to a backend. The UI canvases draw after the world (by sort order),
+// and overlays after them.
 #pragma once
 
 #include <functional>

@@ -21,6 +21,9 @@ struct SpriteDraw {
     bool flipX = false;
     bool flipY = false;
     Color color;
+    /// The part of the picture drawn, in fractions of its size from its top-left corner (before
+    /// flipping); the whole picture unless told otherwise.
+    Rect source{0.0f, 0.0f, 1.0f, 1.0f};
 };
 
 struct ShapeDraw {

@@ -21,6 +21,21 @@ Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)
 SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
 constexpr Color kMissingSprite{1.0f, 0.0f, 1.0f, 1.0f};
+
+/// The texture pixels of a source rectangle given in fractions; false for the whole picture.
+bool SourcePixels(SDL_Texture* texture, const Rect& source, SDL_Rect& out) {
+    if (source == Rect{0.0f, 0.0f, 1.0f, 1.0f}) return false;
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    auto edge = [](float fraction, int size) {
+        return static_cast<int>(std::lround(Clamp01(fraction) * static_cast<float>(size)));
+    };
+    int left = edge(source.x, w);
+    int top = edge(source.y, h);
+    out = {left, top, edge(source.x + source.w, w) - left, edge(source.y + source.h, h) - top};
+    return true;
+}
 }  // namespace
 
 std::string SdlRenderer::DefaultFontFile() { return PAW_FONT_FILE; }
@@ -140,7 +155,10 @@ void SdlRenderer::Draw(const SpriteDraw& d) {
     SDL_FRect dst{d.position.x - centre.x, d.position.y - centre.y, d.size.x, d.size.y};
     SDL_FPoint rotation{centre.x, centre.y};
     int flip = (d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(renderer_, sprite->texture, nullptr, &dst, d.angle, &rotation,
+    SDL_Rect part{};
+    const SDL_Rect* source = SourcePixels(sprite->texture, d.source, part) ? &part : nullptr;
+    if (source && (part.w <= 0 || part.h <= 0)) return;
+    SDL_RenderCopyExF(renderer_, sprite->texture, source, &dst, d.angle, &rotation,
                       static_cast<SDL_RendererFlip>(flip));
 }
 

@@ -4,6 +4,8 @@
 #include "engine/input/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ShapeRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiImage.h"
 #include "game/core/Constants.h"
 #include "game/managers/support/ManagerTestGame.h"
 #include "game/shop/AddBoxController.h"
@@ -95,7 +97,11 @@ TEST_F(GameManagerFrame, TapHandlesOnlyTheFirstCoinOrBoxUnderThePointer) {
             plain->AddComponent<BoxCollider2D>()->size = {3.0f, 3.0f};
             plain->AddComponent<ShapeRenderer>()->sortingOrder = 50;
         }
-        if (c.uiTakesIt) Input::SetUiHandler([](const PointerEvent&) { return true; });
+        if (c.uiTakesIt) {  // a canvas whose image covers the screen
+            SceneObject* ui = scene->CreateObject("Canvas");
+            ui->AddComponent<Canvas>();
+            ui->AddComponent<UiImage>();
+        }
         services->Clear();
 
         Input::QueueTap(Camera::Main()->WorldToScreen(Vec2{0.0f, 0.0f}));

@@ -1,0 +1,35 @@
+// UiGraphic: base of what a canvas draws (images, texts): colour with alpha, a tint that widgets
+// such as buttons set without touching the colour, and whether it takes the pointer.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/sched/TweenTargets.h"
+
+namespace paw {
+
+class Renderer;
+
+class UiGraphic : public Component, public Fadable {
+public:
+    bool enabled = true;
+    Color color = Color::White();
+    /// Multiplied into the colour when drawn; a button's normal / pressed / disabled look.
+    Color tint = Color::White();
+    /// Whether the pointer hits this graphic: a press on it goes to the UI, never to the world.
+    bool raycastTarget = true;
+
+    float GetAlpha() const override { return color.a; }
+    void SetAlpha(float alpha) override { color.a = alpha; }
+
+    /// The colour drawn: colour × tint.
+    Color DrawColor() const { return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a}; }
+
+    /// Draws into `rect` (screen pixels); `scale` is screen pixels per reference unit.
+    virtual void Draw(Renderer& renderer, const Rect& rect, float scale) const = 0;
+
+protected:
+    UiGraphic() = default;
+};
+
+}  // namespace paw

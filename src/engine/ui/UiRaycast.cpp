@@ -1,0 +1,42 @@
+// Hit testing the canvases.
+#include "engine/ui/UiRaycast.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/input/Pointer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiGraphic.h"
+
+namespace paw {
+
+namespace {
+bool TakesPointer(const SceneObject& object) {
+    for (auto& c : object.components())
+        if (auto* g = dynamic_cast<const UiGraphic*>(c.get());
+            g && g->enabled && g->raycastTarget && !c->IsDestroying())
+            return true;
+    return false;
+}
+}  // namespace
+
+SceneObject* UiRaycast::Hit(const Scene& scene, Vec2 screen) {
+    std::vector<Canvas*> canvases = Canvas::InDrawingOrder(scene);
+    Vec2 size = Canvas::CurrentScreen();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        SceneObject* top = nullptr;
+        (*it)->Walk(size, [&](SceneObject& object, const Rect& rect) {
+            if (rect.Contains(screen) && TakesPointer(object)) top = &object;
+        });
+        if (top) return top;
+    }
+    return nullptr;
+}
+
+SceneObject* UiRaycast::HandlerOf(SceneObject* hit) {
+    for (SceneObject* o = hit; o; o = o->parent()) {
+        if (!o->GetComponents<PointerHandler>().empty()) return o;
+        if (auto* c = o->GetComponent<Canvas>(); c && c->IsRoot()) break;
+    }
+    return nullptr;
+}
+
+}  // namespace paw
