@@ -1,0 +1,143 @@
+// A canvas drawn through the offscreen renderer: filled bars (plain and from a picture), a button
+// and wrapped rich text, saved as a PNG and checked pixel by pixel.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "SdlTestSupport.h"
+#include "engine/core/Content.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiText.h"
+
+namespace paw::test {
+namespace {
+
+constexpr Color kBackground = Color::Hex(0x203040);
+constexpr Color kTrack = Color::Hex(0x404040);
+constexpr Color kFill = Color::Hex(0x30C040);
+constexpr Color kButton = Color::Hex(0xE0E0E0);
+constexpr Rgba kBlue{0, 0, 255, 255};
+
+class SdlCanvas : public testing::Test {
+protected:
+    void SetUp() override {
+        savedRoot_ = Content::Root();
+        std::filesystem::create_directories(folder_.path() / "sprites");
+        Content::SetRoot(folder_.path().string());
+        // halves.png: red on the left half, blue on the right.
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_TRUE(s);
+        SDL_Rect left{0, 0, 4, 4};
+        SDL_Rect right{4, 0, 4, 4};
+        SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+        SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+        ASSERT_EQ(IMG_SavePNG(s, (folder_.path() / "sprites" / "halves.png").c_str()), 0) << IMG_GetError();
+        SDL_FreeSurface(s);
+    }
+    void TearDown() override { Content::SetRoot(savedRoot_); }
+
+    /// A centred element of the canvas: `y` reference units above the centre.
+    SceneObject* Element(const std::string& name, float y, Vec2 size, SceneObject* parent = nullptr) {
+        SceneObject* o = scene.CreateObject(name, parent ? parent : canvas);
+        auto* r = o->AddComponent<UiRect>();
+        r->anchoredPosition = {0, y};
+        r->sizeDelta = size;
+        return o;
+    }
+
+    ScratchFolder folder_;
+    std::string savedRoot_;
+    Scene scene;
+    SceneObject* canvas = nullptr;
+};
+
+TEST_F(SdlCanvas, BarsButtonAndRichTextLandWhereTheLayoutPutsThem) {
+    std::string error;
+    auto renderer = SdlRenderer::Offscreen(540, 960, error);
+    ASSERT_TRUE(renderer) << error;
+    scene.CreateObject("Camera")->AddComponent<Camera>()->background = kBackground;
+    canvas = scene.CreateObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    canvas->AddComponent<UiRect>();
+
+    // Half a pixel per reference unit. The plain bar: x 70..470, y 160..200, 30 % filled.
+    SceneObject* track = Element("Track", 600, {800, 80});
+    track->AddComponent<UiImage>()->color = kTrack;
+    SceneObject* fill = scene.CreateObject("Fill", track);
+    fill->AddComponent<UiRect>()->Stretch();
+    auto* fillImage = fill->AddComponent<UiImage>();
+    fillImage->color = kFill;
+    fillImage->type = UiImageType::Filled;
+    fillImage->fillAmount = 0.3f;
+
+    // The picture bar: y 260..300, half of it shown from the right, which is the picture's blue half.
+    auto* pictureBar = Element("PictureBar", 400, {800, 80})->AddComponent<UiImage>();
+    pictureBar->sprite = "halves";
+    pictureBar->type = UiImageType::Filled;
+    pictureBar->fillOrigin = UiFillOrigin::Right;
+    pictureBar->fillAmount = 0.5f;
+
+    // The button: x 170..370, y 440..520.
+    SceneObject* buttonObject = Element("Button", 0, {400, 160});
+    buttonObject->AddComponent<UiImage>()->color = kButton;
+    buttonObject->AddComponent<Button>();
+    SceneObject* label = scene.CreateObject("Label", buttonObject);
+    label->AddComponent<UiRect>()->Stretch();
+    auto* labelText = label->AddComponent<UiText>();
+    labelText->text = "OK";
+    labelText->color = Color::Black();
+    labelText->align = TextAlign::Center;
+    labelText->verticalAlign = UiVerticalAlign::Middle;
+
+    // The text: x 120..420, y 605..755, 24-pixel lines.
+    auto* text = Element("Text", -400, {600, 300})->AddComponent<UiText>();
+    text->fontSize = 48;
+    text->text = "A <color=#FF3030>red</color> word and <size=60>big</size> text that wraps";
+
+    RenderSystem::Render(scene, *renderer);
+    std::filesystem::path png = folder_.path() / "canvas.png";
+    ASSERT_TRUE(renderer->SavePng(png.string(), error)) << error;
+    ASSERT_TRUE(std::filesystem::exists(png));
+    PixelImage frame;
+    ASSERT_TRUE(renderer->ReadPixels(frame, error)) << error;
+
+    EXPECT_TRUE(Near(frame.At(100, 180), ToRgba(kFill))) << "the filled part";
+    EXPECT_TRUE(Near(frame.At(185, 180), ToRgba(kFill)));
+    EXPECT_TRUE(Near(frame.At(195, 180), ToRgba(kTrack))) << "the empty part";
+    EXPECT_TRUE(Near(frame.At(460, 180), ToRgba(kTrack)));
+
+    EXPECT_TRUE(Near(frame.At(275, 280), kBlue)) << "the visible half starts with the picture's own right half";
+    EXPECT_TRUE(Near(frame.At(465, 280), kBlue));
+    EXPECT_TRUE(Near(frame.At(265, 280), ToRgba(kBackground))) << "the unfilled half draws nothing";
+
+    EXPECT_TRUE(Near(frame.At(175, 445), ToRgba(kButton)));
+
+    // The text's ink: inside its rectangle, several lines tall, with red in it.
+    InkBox ink;
+    bool red = false;
+    for (int y = 600; y < 780; ++y)
+        for (int x = 100; x < 440; ++x) {
+            Rgba p = frame.At(x, y);
+            if (Near(p, ToRgba(kBackground), 8)) continue;
+            ink.left = std::min(ink.left, x);
+            ink.right = std::max(ink.right, x);
+            ink.top = std::min(ink.top, y);
+            ink.bottom = std::max(ink.bottom, y);
+            red = red || (p.r > 200 && p.g < 110 && p.b < 110);
+        }
+    ASSERT_FALSE(ink.empty());
+    EXPECT_GE(ink.left, 120);
+    EXPECT_LE(ink.right, 420) << "wrapped to the rectangle's width";
+    EXPECT_GE(ink.top, 605);
+    EXPECT_GT(ink.height(), 24 + 12) << "two lines: the text wrapped";
+    EXPECT_TRUE(red) << "the colour tag reached the pixels";
+}
+
+}  // namespace
+}  // namespace paw::test
