@@ -1,7 +1,5 @@
 // A canvas drawn through the offscreen renderer: filled bars (plain and from a picture), a button
 // and wrapped rich text, saved as a PNG and checked pixel by pixel.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "SdlTestSupport.h"
@@ -28,17 +26,8 @@ class SdlCanvas : public testing::Test {
 protected:
     void SetUp() override {
         savedRoot_ = Content::Root();
-        std::filesystem::create_directories(folder_.path() / "sprites");
         Content::SetRoot(folder_.path().string());
-        // halves.png: red on the left half, blue on the right.
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32);
-        ASSERT_TRUE(s);
-        SDL_Rect left{0, 0, 4, 4};
-        SDL_Rect right{4, 0, 4, 4};
-        SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
-        SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 0, 0, 255, 255));
-        ASSERT_EQ(IMG_SavePNG(s, (folder_.path() / "sprites" / "halves.png").c_str()), 0) << IMG_GetError();
-        SDL_FreeSurface(s);
+        ASSERT_TRUE(WriteHalvesPicture(folder_.path()));
     }
     void TearDown() override { Content::SetRoot(savedRoot_); }
 

@@ -1,7 +1,6 @@
 // Sprites of the SDL renderer: loading by name, native size, placement, turning, flips, tints,
 // and the placeholder for what cannot be loaded.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -17,24 +16,14 @@ constexpr Rgba kRed{255, 0, 0, 255};
 constexpr Rgba kBlue{0, 0, 255, 255};
 constexpr Rgba kMagenta{255, 0, 255, 255};
 
-/// Makes content/sprites/halves.png: 8×4 pixels, red on the left half, blue on the right, so
-/// flips and turns show.
+/// Content with sprites/halves.png (red left half, blue right half).
 class SdlSprites : public SdlOffscreen {
 protected:
     void SetUp() override {
         SdlOffscreen::SetUp();
         savedRoot_ = Content::Root();
-        std::filesystem::create_directories(folder_.path() / "sprites");
         Content::SetRoot(folder_.path().string());
-
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32);
-        ASSERT_TRUE(s);
-        SDL_Rect left{0, 0, 4, 4};
-        SDL_Rect right{4, 0, 4, 4};
-        SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
-        SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 0, 0, 255, 255));
-        ASSERT_EQ(IMG_SavePNG(s, (folder_.path() / "sprites" / "halves.png").c_str()), 0) << IMG_GetError();
-        SDL_FreeSurface(s);
+        ASSERT_TRUE(WriteHalvesPicture(folder_.path()));
     }
     void TearDown() override { Content::SetRoot(savedRoot_); }
 

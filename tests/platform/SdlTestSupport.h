@@ -1,6 +1,8 @@
 // Helpers of the SDL backend tests: an offscreen renderer per test, pixel reads, a scratch folder.
 #pragma once
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -48,6 +50,22 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+/// Writes `folder`/sprites/halves.png: 8×4 pixels, red on the left half, blue on the right, so
+/// flips, turns and part pictures show.
+inline testing::AssertionResult WriteHalvesPicture(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder / "sprites");
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return testing::AssertionFailure() << SDL_GetError();
+    SDL_Rect left{0, 0, 4, 4};
+    SDL_Rect right{4, 0, 4, 4};
+    SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+    const int saved = IMG_SavePNG(s, (folder / "sprites" / "halves.png").c_str());
+    SDL_FreeSurface(s);
+    if (saved != 0) return testing::AssertionFailure() << IMG_GetError();
+    return testing::AssertionSuccess();
+}
 
 /// Ink: the box around every pixel that differs from the background.
 struct InkBox {

@@ -27,6 +27,35 @@ SceneObject* HandlerAt(Vec2 world, Scene& scene) {
         if (!HandlersOf(hit->object()).empty()) return &hit->object();
     return nullptr;
 }
+
+// One press on its way to its handlers, the same for the UI and the world: the press goes to
+// what `under` finds where it landed; its drags and its release go to that object; a click
+// follows when `under` finds the same object where it was released.
+template <typename Under>
+void Route(Ref<SceneObject>& pressed, PointerPhase phase, const PointerEventData& data, Under under) {
+    switch (phase) {
+        case PointerPhase::Down: {
+            SceneObject* target = under();
+            pressed = Ref<SceneObject>(target);
+            if (target)
+                for (auto* h : HandlersOf(*target)) h->OnPointerDown(data);
+            break;
+        }
+        case PointerPhase::Move:
+            if (SceneObject* held = pressed.Get())
+                for (auto* h : HandlersOf(*held)) h->OnPointerDrag(data);
+            break;
+        case PointerPhase::Up: {
+            SceneObject* held = pressed.Get();
+            pressed.Reset();
+            if (!held) return;
+            for (auto* h : HandlersOf(*held)) h->OnPointerUp(data);
+            if (under() == held)
+                for (auto* h : HandlersOf(*held)) h->OnPointerClick(data);
+            break;
+        }
+    }
+}
 }  // namespace
 
 void Input::Queue(const PointerEvent& event) { queue_.push_back(event); }
@@ -81,61 +110,16 @@ PointerEventData Input::DataFor(Scene& scene, const PointerEvent& e) {
 }
 
 void Input::DispatchUi(Scene& scene, const PointerEvent& e) {
-    PointerEventData data = DataFor(scene, e);
-    switch (e.phase) {
-        case PointerPhase::Down: {
-            SceneObject* target = UiRaycast::HandlerOf(UiRaycast::Hit(scene, e.screen));
-            g_uiPressed = Ref<SceneObject>(target);
-            if (!target) return;
-            for (auto* h : HandlersOf(*target)) h->OnPointerDown(data);
-            break;
-        }
-        case PointerPhase::Move: {
-            if (SceneObject* pressed = g_uiPressed.Get())
-                for (auto* h : HandlersOf(*pressed)) h->OnPointerDrag(data);
-            break;
-        }
-        case PointerPhase::Up: {
-            SceneObject* pressed = g_uiPressed.Get();
-            g_uiPressed.Reset();
-            if (!pressed) return;
-            for (auto* h : HandlersOf(*pressed)) h->OnPointerUp(data);
-            if (UiRaycast::HandlerOf(UiRaycast::Hit(scene, e.screen)) == pressed)
-                for (auto* h : HandlersOf(*pressed)) h->OnPointerClick(data);
-            break;
-        }
-    }
+    Route(g_uiPressed, e.phase, DataFor(scene, e),
+          [&] { return UiRaycast::HandlerOf(UiRaycast::Hit(scene, e.screen)); });
 }
 
 void Input::DispatchWorld(Scene& scene, const PointerEvent& e) {
-    Camera* camera = Camera::Main(&scene);
-    if (!camera) return;
-    PointerEventData data = DataFor(scene, e);
-    switch (e.phase) {
-        case PointerPhase::Down: {
-            SceneObject* target = HandlerAt(data.world, scene);
-            g_pressed = Ref<SceneObject>(target);
-            if (!target) return;
-            for (auto* h : HandlersOf(*target)) h->OnPointerDown(data);
-            break;
-        }
-        case PointerPhase::Move: {
-            SceneObject* pressed = g_pressed.Get();
-            if (!pressed) return;
-            for (auto* h : HandlersOf(*pressed)) h->OnPointerDrag(data);
-            break;
-        }
-        case PointerPhase::Up: {
-            SceneObject* pressed = g_pressed.Get();
-            g_pressed.Reset();
-            if (!pressed) return;
-            for (auto* h : HandlersOf(*pressed)) h->OnPointerUp(data);
-            // A click needs the release over the same object, with no UI element on top of it.
-            if (!UiRaycast::Hit(scene, e.screen) && HandlerAt(data.world, scene) == pressed)
-                for (auto* h : HandlersOf(*pressed)) h->OnPointerClick(data);
-            break;
-        }
-    }
+    if (!Camera::Main(&scene)) return;
+    const PointerEventData data = DataFor(scene, e);
+    // A UI element over the release point keeps the world's click from happening.
+    Route(g_pressed, e.phase, data,
+          [&] { return UiRaycast::Hit(scene, e.screen) ? nullptr : HandlerAt(data.world, scene); });
 }
 
 }  // namespace paw
