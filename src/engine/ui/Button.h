@@ -10,10 +10,11 @@
 #include "engine/core/Ref.h"
 #include "engine/input/Pointer.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiInteractable.h"
 
 namespace paw {
 
-class Button final : public Behaviour, public PointerHandler {
+class Button final : public Behaviour, public PointerHandler, public UiInteractable {
 public:
     enum class State { Normal, Pressed, Disabled };
 
@@ -30,6 +31,7 @@ public:
     Event<> onClick;
 
     State state() const;
+    bool IsInteractable() const override { return interactable; }
     bool pressed() const { return pressed_; }
 
     void OnPointerDown(const PointerEventData& data) override;
