@@ -43,6 +43,7 @@
 #include "game/shop/StageController.h"
 #include "game/shop/StageManager.h"
 #include "game/ui/CameraManager.h"
+#include "game/ui/UIManager.h"
 #include "platform/sdl/SdlAudioDevice.h"
 
 namespace paw::app {
@@ -205,12 +206,15 @@ void App::BootGame() {
     game::GameAudioManager::ResetSingleton();
     game::MerchandiseManager::ResetSingleton();
     game::CosmeticManager::ResetSingleton();
+    game::UIManager::ResetSingleton();
     game::TimeHelper::Reset();
     game::RegisterGameComponents();
     game::StageManager::ResetSingleton();
     game::GameManager::SetDefaultServices(std::make_shared<AppServices>(
         title_, options_.stage, [this](const std::string& message) { StopBoot(message); }));
     gameBooted_ = true;
+    // The interface is there before the boot, so it hears the first stage being made.
+    scene_->CreateObject("UIManager")->AddComponent<game::UIManager>();
     game::GameManager::Instance();
     // The shop's sounds play once the audio manager runs (the first stage starts in the next frame).
     game::GameAudioManager::Instance();

@@ -6,6 +6,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiRect.h"
@@ -63,8 +64,13 @@ void Canvas::Draw(Renderer& renderer) const {
 
 std::vector<Canvas*> Canvas::InDrawingOrder(const Scene& scene) {
     std::vector<Canvas*> out;
+    // A cover over the world (the loading screen) hides the interface built behind it too.
+    const Camera* camera = Camera::Main(&scene);
+    const SceneObject* cover = camera ? camera->cover.Get() : nullptr;
+    if (cover && !cover->activeInHierarchy()) cover = nullptr;
     for (Canvas* c : scene.FindObjectsOfType<Canvas>())
-        if (c->enabled && !c->IsDestroying() && c->IsRoot()) out.push_back(c);
+        if (c->enabled && !c->IsDestroying() && c->IsRoot() && (!cover || c->object().IsChildOf(cover)))
+            out.push_back(c);
     std::stable_sort(out.begin(), out.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     return out;

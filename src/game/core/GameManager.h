@@ -60,6 +60,9 @@ public:
     void ShowOfflineEarning();
 
     // --- debug tools ---
+    /// Buys one item of the store. This build sells the piggy bank; other items are refused with a
+    /// log line. The flag has no effect.
+    void BuyStoreItem(const StoreConfigData& data, bool skipShowChestInfo);
     void TriggerGetGold(float amount);
     void TriggerX1000Gold();
     /// The developer panel's stage switch: a fresh stage record for `stage` (1..7), saved, loaded.

@@ -47,6 +47,7 @@ public:
     virtual void RefreshCurrency() {}
     virtual void OpenCosmeticReward(const CosmeticData& /*item*/, int /*chestKind*/) {}
     virtual void RefreshChestSate() {}
+    virtual void RefreshPiggyBank() {}
     virtual void ShowBuffTimeText() {}
 
     // --- analytics ---

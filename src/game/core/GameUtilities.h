@@ -13,13 +13,16 @@
 #include "game/core/Enums.h"
 #include "game/core/data/CosmeticData.h"
 
+namespace paw {
+class Button;
+class UiText;
+}  // namespace paw
+
 namespace paw::game {
 
 struct ProductData;
 struct CosmeticRarityRate;
 
-// The button guard and the widget helpers (AddListener, SetText, SetTMPText, ScrollToTop) come
-// with the UI widgets; only the guard flag lives here already.
 class GameUtilities {
 public:
     GameUtilities() = delete;
@@ -62,8 +65,9 @@ public:
         "AT", "BE", "BG", "HR", "CY", "CZ", "DK", "EE", "FI", "FR", "DE", "GR", "HU",
         "IE", "IT", "LT", "LU", "MT", "NL", "PL", "PT", "RO", "SK", "ES", "SE",
     };
-    /// Set while a guarded button press is being handled; cleared on the next tween update.
+    /// Set while a guarded button press is being handled; it counts until the next frame.
     static inline bool buttonHandled = false;
+    static inline uint64_t buttonHandledFrame = 0;
 
     /// The base tables by key; 0 for a value outside the enumeration.
     static float BaseMerchandiseValue(MerchandiseType type);
@@ -123,6 +127,18 @@ public:
     static float MerchandiseValue(MerchandiseType type);
     /// A cosmetic attribute from its manager, or the base value while there is none.
     static float CosmeticAttributeValue(CosmeticAttribute attribute);
+
+    // --- widgets ---
+    /// `callback` behind the click guard: at most one guarded press is handled per frame across
+    /// the whole interface (a second one in the same frame is dropped); each plays the button
+    /// sound first.
+    static std::function<void()> Guarded(std::function<void()> callback);
+    /// Replaces every listener of the button with the guarded callback. The name is for logs.
+    static void AddListener(Button& button, std::function<void()> callback, const std::string& name = {});
+    /// Sets the text; a text that neither wraps nor shrinks takes the width of what it shows.
+    static void SetText(UiText& widget, const std::string& text);
+    /// Sets rich text and sizes the widget to it.
+    static void SetTMPText(UiText& widget, const std::string& text);
 
 private:
     static float ProductCostFactor(ProductType type);

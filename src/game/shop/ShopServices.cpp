@@ -3,6 +3,7 @@
 
 #include "game/shop/StageController.h"
 #include "game/shop/StageManager.h"
+#include "game/ui/UIManager.h"
 
 namespace paw::game {
 
@@ -26,6 +27,14 @@ void ShopServices::SpawnCustomer() {
 
 void ShopServices::RefreshStageUpdate() {
     if (StageController* stage = StageManager::Current()) stage->RefreshStageUpdate();
+}
+
+void ShopServices::RefreshCurrency() {
+    if (UIManager* ui = UIManager::Existing()) ui->RefreshCurrency();
+}
+
+void ShopServices::RefreshPiggyBank() {
+    if (UIManager* ui = UIManager::Existing()) ui->RefreshPiggyBank();
 }
 
 }  // namespace paw::game

@@ -1,5 +1,5 @@
-// ShopServices: the game manager's services as far as the shop is built: the running stage. Calls
-// of subsystems still to come keep their defaults.
+// ShopServices: the game manager's services as far as the shop is built: the running stage and
+// its screens. Calls of subsystems still to come keep their defaults.
 #pragma once
 
 #include "game/core/GameServices.h"
@@ -13,6 +13,8 @@ public:
     int StageLimitCustomer() override;
     void SpawnCustomer() override;
     void RefreshStageUpdate() override;
+    void RefreshCurrency() override;
+    void RefreshPiggyBank() override;
 };
 
 }  // namespace paw::game

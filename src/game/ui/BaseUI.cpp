@@ -1,0 +1,29 @@
+// Screens shown and hidden, and the screen-time report.
+#include "game/ui/BaseUI.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/time/Clock.h"
+#include "game/core/GameManager.h"
+#include "game/ui/UIManager.h"
+
+namespace paw::game {
+
+bool BaseUI::IsShown() const { return object().activeInHierarchy(); }
+
+void BaseUI::ShowScreen() {
+    object().SetActive(true);
+    object().SetAsLastSibling();  // the screen opened last is drawn over the others
+}
+
+void BaseUI::Hide() { object().SetActive(false); }
+
+void BaseUI::OnEnable() { openTime = Clock::UnixNow(); }
+
+void BaseUI::OnDisable() {
+    UIManager* ui = UIManager::Existing();
+    const GameManager* gm = GameManager::Existing();
+    if (!ui || !gm) return;
+    ui->ScreenSessionEnded.Emit(ScreenSession{gm->GameDataTree().StageId, Clock::UnixNow() - openTime, UIName});
+}
+
+}  // namespace paw::game

@@ -1,0 +1,180 @@
+// The shop-upgrade list.
+#include "game/ui/StageUpgradeUI.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "game/audio/GameAudioManager.h"
+#include "game/core/Constants.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameUtilities.h"
+#include "game/core/LocalDataManager.h"
+#include "game/shop/StageController.h"
+#include "game/shop/StageManager.h"
+#include "game/ui/StageUpgradeItem.h"
+#include "game/ui/TutorialGate.h"
+#include "game/ui/UiFactory.h"
+
+namespace paw::game {
+
+namespace {
+constexpr float kRowGap = 0.0f;
+
+int PiggyCapacity() {
+    const LocalDataManager* tables = LocalDataManager::Existing();
+    const StoreConfigDataList* store = tables ? tables->StoreConfig() : nullptr;
+    return store && !store->pig_bank.rewards.empty() ? store->pig_bank.rewards.front().value : 0;
+}
+}  // namespace
+
+StageUpgradeUI& StageUpgradeUI::Build(SceneObject& parent) {
+    SceneObject& root = UiFactory::Fill(parent, "StageUpgradeUI");
+    auto* ui = root.AddComponent<StageUpgradeUI>();
+    ui->UIName = "StageUpgradeUI";
+
+    SceneObject& shade = UiFactory::Fill(root, "Background");
+    UiFactory::Solid(shade, UiColors::Shade);
+    auto* bg = shade.AddComponent<Button>();
+    bg->pressedColor = bg->normalColor;
+    ui->bgClose = Ref<Button>(bg);
+    Ref<StageUpgradeUI> self(ui);
+    GameUtilities::AddListener(*bg, [self] {
+        if (self) self->Close(false);
+    });
+
+    SceneObject& panel = UiFactory::Node(root, "Panel", {{0.5f, 0.5f}, {0, -20}, {960, 1420}});
+    UiFactory::Image(panel, "ui/panel");
+    SceneObject& header = UiFactory::Node(panel, "Header", {{0.5f, 1.0f}, {0, 40}, {640, 110}});
+    UiFactory::Image(header, "ui/panel_header").raycastTarget = false;
+    UiFactory::Label(header, "Title", "Shop upgrades", 52, {{0.5f, 0.5f}, {0, 4}, {560, 84}}, TextAlign::Center,
+                     UiColors::Light);
+    UIButton* closeButton =
+        &UiFactory::MakeUIButton(panel, "CloseBtn", "close", {{1.0f, 1.0f}, {-20, -20}, {100, 100}, Vec2{0.5f, 0.5f}});
+    closeButton->AddListener(GameUtilities::Guarded([self] {
+        if (self) self->Close(true);
+    }));
+    ui->closeBtn = Ref<UIButton>(closeButton);
+
+    // The rows scroll inside the list's window.
+    SceneObject& view = UiFactory::Node(panel, "ScrollView", {{0.5f, 1.0f}, {0, -100}, {900, 1060}});
+    ui->scrollView = Ref<SceneObject>(&view);
+    SceneObject& content = UiFactory::Node(view, "Content", {{0.5f, 1.0f}, {0, 0}, {900, 0}});
+    ui->container = Ref<SceneObject>(&content);
+    SceneObject& empty = UiFactory::Node(panel, "Empty", {{0.5f, 1.0f}, {0, -300}, {800, 400}});
+    UiFactory::Picture(empty, "Icon", "ui/icon_upgrade", {{0.5f, 1.0f}, {0, 0}, {180, 180}});
+    UiFactory::Label(empty, "Text", "Every upgrade of this shop is bought.\nExpand to the next shop!", 42,
+                     {{0.5f, 0.0f}, {0, 20}, {780, 160}}, TextAlign::Center, UiColors::Ink, false)
+        .wordWrap = true;
+    ui->emptyObj = Ref<SceneObject>(&empty);
+
+    // The piggy bank, from stage 4 on.
+    SceneObject& piggy = UiFactory::Node(panel, "Piggy", {{0.5f, 0.0f}, {0, 34}, {880, 210}});
+    UiFactory::Image(piggy, "ui/row").raycastTarget = false;
+    UiFactory::Picture(piggy, "Icon", "ui/icon_piggy", {{0.0f, 0.5f}, {20, 0}, {150, 150}});
+    UiFactory::Label(piggy, "Title", "Piggy bank", 40, {{0.0f, 1.0f}, {190, -20}, {360, 52}}, TextAlign::Left);
+    ui->piggyDiamondText = Ref<UiText>(&UiFactory::Label(piggy, "Amount", "0", 36, {{0.0f, 1.0f}, {190, -76}, {360, 48}},
+                                                         TextAlign::Left, UiColors::Muted));
+    SceneObject& bar = UiFactory::Node(piggy, "Progress", {{0.0f, 0.0f}, {190, 30}, {380, 40}});
+    UiFactory::Image(bar, "ui/bar_bg").raycastTarget = false;
+    UiImage& fill = UiFactory::Image(UiFactory::Fill(bar, "Fill", 6), "ui/bar_fill");
+    fill.type = UiImageType::Filled;
+    fill.raycastTarget = false;
+    ui->progressImg = Ref<UiImage>(&fill);
+    UIButton* buyButton =
+        &UiFactory::MakeUIButton(piggy, "BuyBtn", "btn_orange", {{1.0f, 0.5f}, {-20, 0}, {250, 112}}, "Take", 42);
+    buyButton->AddListener(GameUtilities::Guarded([self] {
+        if (self) self->BuyPiggyBank();
+    }));
+    ui->buyPiggyBtn = Ref<UIButton>(buyButton);
+    ui->piggyObj = Ref<SceneObject>(&piggy);
+
+    root.SetActive(false);
+    return *ui;
+}
+
+StageUpgradeItem& StageUpgradeUI::Row(size_t index) {
+    while (items.size() <= index)
+        items.emplace_back(&StageUpgradeItem::Build(*container, fmt::format("Item{}", items.size())));
+    return *items[index];
+}
+
+void StageUpgradeUI::SetData(const std::vector<StageUpgradeConfigData>& dataList) {
+    ShowScreen();
+    const bool empty = dataList.empty();
+    if (SceneObject* e = emptyObj.Get()) e->SetActive(empty);
+    if (SceneObject* view = scrollView.Get()) view->SetActive(!empty);
+    Ref<StageUpgradeUI> self(this);
+    for (size_t i = 0; i < dataList.size(); ++i) {
+        StageUpgradeItem& row = Row(i);
+        row.object().SetActive(true);
+        row.object().GetComponent<UiRect>()->anchoredPosition = {0, -(StageUpgradeItem::kHeight + kRowGap) * static_cast<float>(i)};
+        row.SetData(dataList[i], [self](const StageUpgradeConfigData& d) {
+            if (self) self->UnlockItem(d);
+        });
+    }
+    for (size_t i = dataList.size(); i < items.size(); ++i)
+        if (StageUpgradeItem* row = items[i].Get()) row->object().SetActive(false);
+    if (auto* rect = container->GetComponent<UiRect>())
+        rect->sizeDelta.y = (StageUpgradeItem::kHeight + kRowGap) * static_cast<float>(dataList.size());
+    Invoke("ScrollToTop", 0.25f, [self] {
+        if (self && self->container)
+            if (auto* rect = self->container->GetComponent<UiRect>()) rect->anchoredPosition.y = 0.0f;
+    });
+    RefreshPiggyBank();
+    if (TutorialGate::Step() == TutorialGate::kUpgradeListStep) TutorialGate::Trigger(0.75f);
+}
+
+void StageUpgradeUI::RefreshUpgradeState() {
+    for (auto& row : items)
+        if (StageUpgradeItem* item = row.Get(); item && item->object().activeSelf()) item->RefreshButton();
+}
+
+void StageUpgradeUI::RefreshPiggyBank() {
+    const GameManager* gm = GameManager::Existing();
+    SceneObject* piggy = piggyObj.Get();
+    if (!gm || !piggy) return;
+    const GameData& data = gm->GameDataTree();
+    const bool shown = data.StageId >= kPiggyFromStage;
+    piggy->SetActive(shown);
+    if (auto* view = scrollView ? scrollView->GetComponent<UiRect>() : nullptr)
+        view->sizeDelta.y = shown ? 820.0f : 1060.0f;  // the list makes room for the bank
+    if (!shown) return;
+    const int capacity = PiggyCapacity();
+    if (UiText* t = piggyDiamondText.Get())
+        t->text = fmt::format("{} / {} (take from {})", data.BankPigDiamond, capacity, Constants::PIGGY_REQUIRE_DIAMOND);
+    if (UiImage* fill = progressImg.Get())
+        fill->fillAmount = capacity > 0 ? static_cast<float>(data.BankPigDiamond) / static_cast<float>(capacity) : 0.0f;
+    if (UIButton* buy = buyPiggyBtn.Get()) buy->SetInteractable(data.BankPigDiamond >= Constants::PIGGY_REQUIRE_DIAMOND);
+}
+
+void StageUpgradeUI::UnlockItem(const StageUpgradeConfigData& data) {
+    StageController* stage = StageManager::Current();
+    const GameManager* gm = GameManager::Existing();
+    if (!stage || !gm) return;
+    if (GameAudioManager* audio = GameAudioManager::Existing()) audio->PlaySound(AudioType::ButtonOpen);
+    // The row's button may have been drawn before the gold moved: ask again at the price charged.
+    const double discount = GameUtilities::CosmeticAttributeValue(CosmeticAttribute::UpgradeShopDiscount);
+    if (gm->GameDataTree().CurrentStage.Gold < data.upgradeCost * (1.0 - discount)) {
+        RefreshUpgradeState();
+        return;
+    }
+    stage->UpgradeStage(data);
+}
+
+void StageUpgradeUI::BuyPiggyBank() {
+    if (GameAudioManager* audio = GameAudioManager::Existing()) audio->PlaySound(AudioType::ButtonClose);
+    GameManager* gm = GameManager::Existing();
+    const LocalDataManager* tables = LocalDataManager::Existing();
+    const StoreConfigDataList* store = tables ? tables->StoreConfig() : nullptr;
+    if (gm && store) gm->BuyStoreItem(store->pig_bank, false);
+}
+
+void StageUpgradeUI::Close(bool releaseTutorial) {
+    if (releaseTutorial) TutorialGate::Release();
+    if (GameAudioManager* audio = GameAudioManager::Existing()) audio->PlaySound(AudioType::ButtonClose);
+    Hide();
+}
+
+}  // namespace paw::game

@@ -1,0 +1,31 @@
+// TutorialGate: what the screens ask of the tutorial and tell it — the saved step, whether its
+// highlight is showing, a step's highlight being due, and a step's input block released. The
+// tutorial listens on the running stage's events.
+#pragma once
+
+namespace paw::game {
+
+class TutorialGate {
+public:
+    static constexpr int kUnlockPopupStep = 1003;
+    static constexpr int kLabelStep = 1005;
+    static constexpr int kLevelUpStep = 1006;
+    static constexpr int kUpgradeArrowStep = 1007;
+    static constexpr int kUpgradeListStep = 1008;
+    static constexpr int kBottomBarStep = 1010;
+    static constexpr int kExpandStep = 1011;
+    static constexpr int kMerchandiseStep = 1013;
+    static constexpr int kCosmeticStep = 1017;
+    static constexpr int kAllUiStep = 1020;
+
+    /// The saved step (the tutorial's first step without a game).
+    static int Step();
+    /// Whether the tutorial's highlight blocks the interface now.
+    static bool IsShowTutorial();
+    /// The step's highlight is due after `delay` seconds.
+    static void Trigger(float delay);
+    /// The step's input block may go: the step is complete.
+    static void Release();
+};
+
+}  // namespace paw::game

@@ -1,0 +1,232 @@
+// The screen manager's entry points and how it follows the running stage.
+#include "game/ui/UIManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "game/audio/GameAudioManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/LocalDataManager.h"
+#include "game/shop/StageController.h"
+#include "game/shop/StageManager.h"
+#include "game/ui/BussinessUI.h"
+#include "game/ui/CheatUI.h"
+#include "game/ui/CommonUI.h"
+#include "game/ui/ExpandUI.h"
+#include "game/ui/PopCurrency.h"
+#include "game/ui/ProductUIManager.h"
+#include "game/ui/StageUpgradeUI.h"
+#include "game/ui/TutorialGate.h"
+#include "game/ui/WorldMapUI.h"
+
+namespace paw::game {
+
+void UIManager::OnCreate() {
+    KnowInstance();
+    BuildCanvases();
+    BuildMainScreen();
+    BuildScreens();
+    BindButtons();
+    RefreshBtnPacks();
+    ShowButton(cheatBtn, false);
+    if (developerMode && cheatUI) ShowButton(cheatBtn, true);
+    SetBuffRewardInfo();
+    ApplyMissingScreens();
+    ListenToStages();
+}
+
+// --- following the stage -----------------------------------------------------------------------------
+
+void UIManager::ListenToStages() {
+    if (listening_) return;
+    StageManager* stages = StageManager::Instance();
+    if (!stages) return;
+    listening_ = true;
+    stages->StageCreated.Subscribe(*this, [this](StageController& stage) { ListenToStage(stage); });
+    if (StageController* running = StageManager::Current()) ListenToStage(*running);
+}
+
+void UIManager::ListenToStage(StageController& stage) {
+    StageEvents& e = stage.events;
+    e.Loaded.Subscribe(*this, [this](int stageId) {
+        if (ProductUIManager* products = productUI.Get()) products->HideProductUI();
+        if (UiText* name = stageNameText.Get()) {
+            const StageController* s = StageManager::Current();
+            name->text = s ? s->StageConfig().name : "Stage " + std::to_string(stageId);
+        }
+        RefreshCurrency();
+    });
+    e.Opened.Subscribe(*this, [this](int stageId, int) {
+        ActiveUIs(stageId);
+        RefreshCurrency();
+    });
+    e.ProgressChanged.Subscribe(*this, [this](int level, int complete) {
+        UpdateProgress(complete > 0 ? static_cast<float>(level) / static_cast<float>(complete) : 0.0f);
+        if (ExpandUI* expand = expandUI.Get(); expand && expand->IsShown()) expand->Refresh();
+    });
+    e.GoldStateChanged.Subscribe(*this, [this] {
+        RefreshUpgradeState();
+        if (ProductUIManager* products = productUI.Get()) products->UpdateButtonState();
+    });
+    e.ProductUnlocked.Subscribe(*this, [this](ProductType) {
+        if (ProductUIManager* products = productUI.Get()) products->HideProductUI();
+    });
+    e.ProductsChanged.Subscribe(*this, [this] {
+        if (ProductUIManager* products = productUI.Get()) products->RefreshProductUI();
+    });
+    e.UpgradeBought.Subscribe(*this, [this](const StageUpgradeConfigData&) {
+        RefreshPiggyBank();
+        if (StageUpgradeUI* list = stageUpgradeUI.Get(); list && list->IsShown()) OpenStageUpgrade();
+        if (ProductUIManager* products = productUI.Get()) products->RefreshProductUI();
+    });
+    if (ProductUIManager* products = productUI.Get()) products->WatchLabels(stage);
+}
+
+// --- entry points ------------------------------------------------------------------------------------
+
+void UIManager::OpenStageUpgrade() {
+    StageUpgradeUI* list = stageUpgradeUI.Get();
+    StageController* stage = StageManager::Current();
+    if (!list || !stage) return;
+    if (GameAudioManager* audio = GameAudioManager::Existing()) audio->PlayPopupSound();
+    list->SetData(stage->StageConfig().upgrades);
+}
+
+void UIManager::RefreshUpgradeState() {
+    if (StageUpgradeUI* list = stageUpgradeUI.Get(); list && list->IsShown()) list->RefreshUpgradeState();
+}
+
+void UIManager::OpenMerchandise(bool) {
+    if (BaseUI* screen = merchandiseUI.Get()) screen->ShowScreen();
+}
+
+void UIManager::OpenCosmetic(bool) {
+    if (BaseUI* screen = cosmeticUI.Get()) screen->ShowScreen();
+}
+
+void UIManager::OpenCosmeticReward(const CosmeticData&, int) {
+    if (BaseUI* screen = cosmeticRewardUI.Get()) screen->ShowScreen();
+}
+
+void UIManager::OpenStore() {
+    if (BaseUI* screen = storeUI.Get()) screen->ShowScreen();
+}
+
+void UIManager::RefreshChestSate() {}
+void UIManager::RefreshMoneyState() {}
+
+void UIManager::RefreshPiggyBank() {
+    if (StageUpgradeUI* list = stageUpgradeUI.Get(); list && list->IsShown()) list->RefreshPiggyBank();
+}
+
+void UIManager::ShowIAPBanner(StoreItemType type) {
+    auto it = packBanners.find(type);
+    if (it == packBanners.end() || !it->second) return;
+    if (GameAudioManager* audio = GameAudioManager::Existing()) audio->PlayPopupSound();
+    it->second->ShowScreen();
+}
+
+void UIManager::CloseAllIAPBanners() {
+    for (auto& [type, banner] : packBanners)
+        if (BaseUI* b = banner.Get()) b->Hide();
+}
+
+void UIManager::RefreshBtnPacks() {
+    const GameManager* gm = GameManager::Existing();
+    if (!gm) return;
+    const auto& bought = gm->GameDataTree().ProductBoughtIds;
+    bool starterBought = std::find(bought.begin(), bought.end(), "starter_pack") != bought.end();
+    ShowButton(starterPackBtn, !starterBought && HasScreen(packBanners[StoreItemType::StarterPack]));
+    ShowButton(dailyPackBtn, starterBought && HasScreen(packBanners[StoreItemType::DailyPack]));
+}
+
+void UIManager::OpenExpandUI() {
+    if (ExpandUI* expand = expandUI.Get()) {
+        if (GameAudioManager* audio = GameAudioManager::Existing()) audio->PlayPopupSound();
+        expand->Show();
+    }
+}
+
+void UIManager::OpenWorldMap() {
+    if (WorldMapUI* map = worldMapUI.Get()) {
+        if (GameAudioManager* audio = GameAudioManager::Existing()) audio->PlayPopupSound();
+        map->Show();
+    }
+}
+
+void UIManager::ShowBussinessUI(int stageId) {
+    if (BussinessUI* popup = bussinessUI.Get()) {
+        if (GameAudioManager* audio = GameAudioManager::Existing()) audio->PlayPopupSound();
+        popup->Show(stageId);
+    }
+}
+
+void UIManager::UpdateProgress(float value) {
+    if (UiImage* fill = progressImg.Get()) fill->fillAmount = value;
+    if (SceneObject* arrow = nextStageArrow.Get()) arrow->SetActive(value == 1.0f);
+}
+
+void UIManager::OpenMarketingUI() {
+    if (BaseUI* screen = marketingUI.Get()) screen->ShowScreen();
+}
+
+void UIManager::ActiveMarketingButton(bool active) { ShowButton(marketingBtn, active && HasScreen(marketingUI)); }
+
+void UIManager::ShowSetting() {
+    if (BaseUI* screen = settingUI.Get()) {
+        if (GameAudioManager* audio = GameAudioManager::Existing()) audio->PlayPopupSound();
+        screen->ShowScreen();
+    }
+}
+
+void UIManager::PopCurrency(Vec2 fromWorld, CurrencyType type, std::function<void()> onDone) {
+    if (game::PopCurrency* pop = popCurrencyUI.Get())
+        pop->Show(fromWorld, type, std::move(onDone));
+    else if (onDone)
+        onDone();
+}
+
+void UIManager::RefreshCurrency() {
+    if (CommonUI* counters = commonUI.Get()) counters->RefreshCurrency();
+    const StageController* stage = StageManager::Current();
+    const GameManager* gm = GameManager::Existing();
+    bool affordable = false;
+    if (stage && gm) {
+        const auto& pending = stage->StageConfig().upgrades;
+        affordable = !pending.empty() && gm->GameDataTree().CurrentStage.Gold >= pending.front().upgradeCost;
+    }
+    if (SceneObject* arrow = upgradeArrow.Get()) arrow->SetActive(affordable);
+    if (affordable && TutorialGate::Step() == TutorialGate::kUpgradeArrowStep) TutorialGate::Trigger(0.0f);
+}
+
+void UIManager::RefreshCosmeticNoti() {}
+
+void UIManager::SetBuffRewardInfo() {}
+
+void UIManager::ShowBuffNotice(bool show) {
+    if (SceneObject* notice = buffNotice.Get()) notice->SetActive(show && HasScreen(marketingUI));
+}
+
+void UIManager::ShowLoading(bool show) {
+    if (GameManager* gm = GameManager::Existing()) {
+        if (show) gm->services().ShowLoading();
+    }
+}
+
+void UIManager::HidePopups() {
+    if (BaseUI* s = storeUI.Get()) s->Hide();
+    if (BaseUI* s = cosmeticUI.Get()) s->Hide();
+}
+
+void UIManager::EnableAdsFeature() {
+    ShowButton(buffTimeBtn, true);
+    ShowButton(instantGoldBtn, true);
+    ApplyMissingScreens();
+}
+
+void UIManager::ShowCheat() {
+    if (CheatUI* cheat = cheatUI.Get()) cheat->Show();
+}
+
+void UIManager::ReleaseTutorialInput() { TutorialGate::Release(); }
+
+}  // namespace paw::game

@@ -1,0 +1,153 @@
+// UIManager: the interface over the shop. It owns the main screen (counters, the stage's progress,
+// the bottom bar and the timed-offer buttons) and every screen and popup, each shown by one entry
+// point here and hidden by itself. It listens to the running stage's news and keeps the screens
+// in step with it. Buttons of screens this build does not have stay hidden.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+#include "game/core/Enums.h"
+#include "game/core/SingletonMonoDontDestroy.h"
+#include "game/ui/BaseUI.h"
+#include "game/ui/UIButton.h"
+
+namespace paw {
+class Button;
+}
+
+namespace paw::game {
+
+class BussinessUI;
+class CheatUI;
+class CommonUI;
+class ExpandUI;
+class PopCurrency;
+class ProductUIManager;
+class StageController;
+class StageUpgradeUI;
+class WorldMapUI;
+struct CosmeticData;
+
+/// A screen's open time, reported when it is hidden (the publisher's session record).
+struct ScreenSession {
+    int StageId = 0;
+    int64_t seconds = 0;
+    std::string mode;
+};
+
+class UIManager final : public SingletonMonoDontDestroy<UIManager> {
+public:
+    // --- the main screen ---
+    Ref<SceneObject> mainUI;
+    Ref<SceneObject> bottomBar;
+    Ref<UIButton> upgradeBtn, merchandiseBtn, cosmeticBtn, nextStageBtn;
+    Ref<SceneObject> cosmeticNoti, nextStageArrow;
+    Ref<UIButton> storeBtn, dailyPackBtn, starterPackBtn, settingBtn, marketingBtn, instantGoldBtn, buffTimeBtn,
+        cheatBtn;
+    Ref<UiText> dailyLeftTimeText, mktLeftTimeText, instantGoldText;
+    Ref<SceneObject> buffTimeObj;
+    Ref<UiText> txtBuffTimeFactor, txtBuffRevenueFactor, txtBuffTimeLeft;
+    Ref<UiImage> progressImg;
+    Ref<SceneObject> upgradeArrow, buffNotice;
+    Ref<UiText> stageNameText;
+    Ref<CommonUI> commonUI;
+    Ref<game::PopCurrency> popCurrencyUI;
+
+    // --- screens (null: not in this build) ---
+    Ref<BaseUI> storeUI, merchandiseUI, cosmeticUI, cosmeticRewardUI, marketingUI, offlineUI, gdprUI, settingUI;
+    Ref<StageUpgradeUI> stageUpgradeUI;
+    Ref<ExpandUI> expandUI;
+    Ref<WorldMapUI> worldMapUI;
+    Ref<BussinessUI> bussinessUI;
+    Ref<CheatUI> cheatUI;
+    std::map<StoreItemType, Ref<BaseUI>> packBanners;
+    Ref<ProductUIManager> productUI;
+
+    // --- instant offer ---
+    int instantTimerId = 0;
+    int instantGoldCount = 0;
+    bool InstantShow = false;
+    bool _OnInstantGold = true;
+
+    /// Developer mode (`--developer`): the developer panel's button shows.
+    static inline bool developerMode = false;
+
+    /// Raised when a screen is hidden: how long it was open (the publisher's log sends it).
+    Event<const ScreenSession&> ScreenSessionEnded;
+
+    // --- entry points ---
+    void OpenStageUpgrade();
+    void RefreshUpgradeState();
+    void OpenMerchandise(bool refreshPos);
+    void OpenCosmetic(bool showEquiped);
+    void OpenCosmeticReward(const CosmeticData& data, int fromType);
+    void OpenStore();
+    void RefreshChestSate();
+    void RefreshMoneyState();
+    void RefreshPiggyBank();
+    void ShowIAPBanner(StoreItemType type);
+    void CloseAllIAPBanners();
+    void RefreshBtnPacks();
+    void OpenExpandUI();
+    void OpenWorldMap();
+    void ShowBussinessUI(int stageId);
+    void UpdateProgress(float value);
+    void OpenMarketingUI();
+    void ActiveMarketingButton(bool active);
+    void ShowSetting();
+    void PopCurrency(Vec2 fromWorld, CurrencyType type, std::function<void()> onDone);
+    void RefreshCurrency();
+    void RefreshCosmeticNoti();
+    void SetBuffRewardInfo();
+    void ShowBuffNotice(bool show);
+    void ShowLoading(bool show);
+    void ActiveUIs(int stageId);
+    void ActiveAllUI();
+    void ActiveUIForTutorial();
+    void HidePopups();
+    void EnableAdsFeature();
+    void ShowCheat();
+
+    /// The canvases: the heads-up layer, the product popups beside the stations, the screens,
+    /// and the flying currency on top.
+    Ref<Canvas> mainCanvas, worldPopupCanvas, popupCanvas, effectCanvas;
+    /// Whether this build has the screen behind a main-screen button.
+    template <typename Screen>
+    static bool HasScreen(const Ref<Screen>& screen) {
+        return static_cast<bool>(screen);
+    }
+
+protected:
+    void OnCreate() override;
+
+private:
+    void BuildCanvases();
+    void BuildMainScreen();
+    void BuildBottomBar(SceneObject& main);
+    void BuildSideButtons(SceneObject& main);
+    void BuildScreens();
+    void BindButtons();
+    void ListenToStages();
+    void ListenToStage(StageController& stage);
+    /// A bottom-bar button "disabled": not interactable, its icon hidden.
+    static void EnableBarButton(const Ref<UIButton>& button, bool enabled);
+    static void ShowButton(const Ref<UIButton>& button, bool shown);
+    /// Hides buttons whose screens this build lacks and spaces the bottom bar's visible buttons.
+    void ApplyMissingScreens();
+    void LayoutBottomBar();
+    /// Releases the tutorial's input block of the running stage, if it is shown.
+    static void ReleaseTutorialInput();
+    bool listening_ = false;
+};
+
+}  // namespace paw::game

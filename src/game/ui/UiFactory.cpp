@@ -1,0 +1,128 @@
+// Building screens in code.
+#include "game/ui/UiFactory.h"
+
+#include <map>
+
+#include "engine/core/SceneObject.h"
+
+namespace paw::game {
+
+namespace {
+// Borders of the sliced pictures of the art set, in their own pixels (= reference units).
+const std::map<std::string, UiBorder>& Borders() {
+    static const std::map<std::string, UiBorder> borders = [] {
+        auto all = [](float b) { return UiBorder{b, b, b, b}; };
+        std::map<std::string, UiBorder> m{
+            {"ui/panel", all(48)},          {"ui/popup", all(40)},          {"ui/row", all(36)},
+            {"ui/slot", all(30)},           {"ui/input", all(24)},          {"ui/tag", all(20)},
+            {"ui/counter", {36, 36, 30, 30}}, {"ui/panel_header", {40, 40, 0, 0}},
+            {"ui/bar_bg", {24, 24, 20, 20}},  {"ui/bar_fill", {24, 24, 20, 20}}, {"ui/bar_fill_gold", {24, 24, 20, 20}},
+        };
+        for (const char* family : {"ui/btn_green", "ui/btn_orange", "ui/btn_blue"})
+            for (const char* look : {"", "_pressed", "_disabled"}) m[std::string(family) + look] = all(40);
+        return m;
+    }();
+    return borders;
+}
+
+void Place(UiRect& rect, const UiPlace& place) {
+    rect.anchorMin = rect.anchorMax = place.anchor;
+    rect.pivot = place.pivot.value_or(place.anchor);
+    rect.anchoredPosition = place.position;
+    rect.sizeDelta = place.size;
+}
+}  // namespace
+
+SceneObject& UiFactory::Node(SceneObject& parent, const std::string& name, const UiPlace& place) {
+    SceneObject* object = parent.CreateChild(name);
+    Place(*object->AddComponent<UiRect>(), place);
+    return *object;
+}
+
+SceneObject& UiFactory::Fill(SceneObject& parent, const std::string& name, float inset) {
+    SceneObject* object = parent.CreateChild(name);
+    object->AddComponent<UiRect>()->Stretch(inset);
+    return *object;
+}
+
+UiBorder UiFactory::BorderOf(const std::string& sprite) {
+    auto it = Borders().find(sprite);
+    return it == Borders().end() ? UiBorder{} : it->second;
+}
+
+UiImage& UiFactory::Image(SceneObject& object, const std::string& sprite, Color color) {
+    auto* image = object.AddComponent<UiImage>();
+    image->sprite = sprite;
+    image->color = color;
+    if (auto it = Borders().find(sprite); it != Borders().end()) {
+        image->type = UiImageType::Sliced;
+        image->border = it->second;
+    }
+    return *image;
+}
+
+UiImage& UiFactory::Solid(SceneObject& object, Color color) {
+    auto* image = object.AddComponent<UiImage>();
+    image->color = color;
+    return *image;
+}
+
+UiImage& UiFactory::Picture(SceneObject& parent, const std::string& name, const std::string& sprite,
+                            const UiPlace& place, bool preserveAspect) {
+    UiImage& image = Image(Node(parent, name, place), sprite);
+    image.preserveAspect = preserveAspect && image.type == UiImageType::Simple;
+    image.raycastTarget = false;
+    return image;
+}
+
+UiText& UiFactory::Label(SceneObject& parent, const std::string& name, const std::string& text, float fontSize,
+                         const UiPlace& place, TextAlign align, Color color, bool bold) {
+    auto* label = Node(parent, name, place).AddComponent<UiText>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->align = align;
+    label->verticalAlign = UiVerticalAlign::Middle;
+    label->color = color;
+    label->bold = bold;
+    label->overflow = UiTextOverflow::Shrink;
+    return *label;
+}
+
+namespace {
+// A button's picture and caption; the disabled picture exists for the families that have one.
+SceneObject& ButtonLook(SceneObject& parent, const std::string& name, const std::string& family, const UiPlace& place,
+                        const std::string& caption, float fontSize, std::string& disabled) {
+    SceneObject& object = UiFactory::Node(parent, name, place);
+    const std::string sprite = "ui/" + family;
+    UiFactory::Image(object, sprite);
+    // The close buttons have no grey picture of their own: the tint shows them disabled.
+    disabled = family.rfind("btn_", 0) == 0 || family == "round" ? sprite + "_disabled" : std::string();
+    if (!caption.empty())
+        UiFactory::Label(object, "Caption", caption, fontSize, {{0.5f, 0.5f}, {0, 4}, place.size - Vec2{24, 16}},
+                         TextAlign::Center, UiColors::Light);
+    return object;
+}
+}  // namespace
+
+Button& UiFactory::MakeButton(SceneObject& parent, const std::string& name, const std::string& family,
+                              const UiPlace& place, const std::string& caption, float fontSize) {
+    std::string disabled;
+    SceneObject& object = ButtonLook(parent, name, family, place, caption, fontSize, disabled);
+    auto* button = object.AddComponent<Button>();
+    button->pressedSprite = "ui/" + family + "_pressed";
+    button->disabledSprite = disabled;
+    button->pressedColor = Color::White();
+    return *button;
+}
+
+UIButton& UiFactory::MakeUIButton(SceneObject& parent, const std::string& name, const std::string& family,
+                                  const UiPlace& place, const std::string& caption, float fontSize) {
+    std::string disabled;
+    SceneObject& object = ButtonLook(parent, name, family, place, caption, fontSize, disabled);
+    auto* button = object.AddComponent<UIButton>();
+    button->pressedSprite = "ui/" + family + "_pressed";
+    button->disableSprite = disabled;
+    return *button;
+}
+
+}  // namespace paw::game
