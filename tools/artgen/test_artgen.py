@@ -286,26 +286,27 @@ class Rendering(unittest.TestCase):
 
 
 def read_png(path):
-    """(width, height, rows of RGBA tuples) of an 8-bit RGBA, non-interlaced PNG."""
+    """(width, height, rows of pixel tuples) of an 8-bit RGB or RGBA, non-interlaced PNG."""
     with open(path, "rb") as f:
         data = f.read()
-    pos, idat, w = 8, b"", 0
+    pos, idat, w, n = 8, b"", 0, 4
     while pos < len(data):
         length, kind = struct.unpack(">I4s", data[pos:pos + 8])
         body = data[pos + 8:pos + 8 + length]
         if kind == b"IHDR":
             w, h, depth, colour = struct.unpack(">IIBB", body[:10])
-            assert (depth, colour) == (8, 6), "8-bit RGBA expected"
+            assert depth == 8 and colour in (2, 6), "8-bit RGB or RGBA expected"
+            n = 4 if colour == 6 else 3
         elif kind == b"IDAT":
             idat += body
         pos += 12 + length
-    raw, stride, rows, prev = zlib.decompress(idat), w * 4, [], bytearray(w * 4)
+    raw, stride, rows, prev = zlib.decompress(idat), w * n, [], bytearray(w * n)
     for y in range(h):
         kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
         for i in range(stride):
-            a = line[i - 4] if i >= 4 else 0
+            a = line[i - n] if i >= n else 0
             b = prev[i]
-            c = prev[i - 4] if i >= 4 else 0
+            c = prev[i - n] if i >= n else 0
             if kind == 1:
                 line[i] = (line[i] + a) & 255
             elif kind == 2:
@@ -316,7 +317,7 @@ def read_png(path):
                 p = a + b - c
                 pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
                 line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append([tuple(line[x * 4:x * 4 + 4]) for x in range(w)])
+        rows.append([tuple(line[x * n:x * n + n]) for x in range(w)])
         prev = line
     return w, h, rows
 
