@@ -368,6 +368,14 @@ class NineSlice(unittest.TestCase):
             w, _, px = read_png(png)
             self.assertTrue(any(differs(px[160][x], px[160][97]) for x in range(97, w - 97)))
 
+    def test_the_popup_tail_points_left_and_joins_on_the_right(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            w, h, px = rasterise("ui/popup_tail", 2, tmp)
+        right = [y for y in range(h) if px[y][w - 1][3] == 255]
+        left = [y for y in range(h) if px[y][w // 8][3] > 0]
+        self.assertGreater(len(right), h // 2, "the wide side runs to the right edge, under the popup")
+        self.assertTrue(0 < len(left) < h // 4, "the point is at the left")
+
 
 class MapRoad(unittest.TestCase):
     def test_the_road_climbs_through_every_stage_spot(self):

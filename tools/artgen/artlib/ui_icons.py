@@ -216,7 +216,7 @@ def piggy(c):
 
 # -- small icons on the 32 grid --------------------------------------------------------------
 def lock(c):
-    padlock(c, 16, 15, 26)
+    padlock(c, 16, 16.5, 24)
 
 
 def clock_icon(c):

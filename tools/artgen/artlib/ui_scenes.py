@@ -232,8 +232,8 @@ def map_node_ring(c):
 # -- the loading screen and small pieces -----------------------------------------------------
 def loading_bg(c):
     c.rect(0, 0, MAP_W, MAP_H, "#F8DDB5", line=False)
-    for r, op in ((900, 0.25), (700, 0.3), (500, 0.35)):
-        c.circle(540, 860, r, "#FCEBD2", line=False, opacity=op)
+    for i in range(8):
+        c.circle(540, 860, 980 - i * 80, "#FCEBD2", line=False, opacity=0.14)
     for row in range(12):
         for col in range(7):
             x = col * 190 + (95 if row % 2 else 0) - 20
