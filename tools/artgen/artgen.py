@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the game's code-drawn pictures as SVG under content/sprites/ (products, icons, rarity,
-quality, stages, cosmetics, props) and the picture catalogue content/Configs/sprite_data_assets.json.
+quality, stages, cosmetics, props, ui) and the picture catalogue content/Configs/sprite_data_assets.json
+(which leaves out the interface pictures under ui/: they are named by their path).
 
     artgen.py [--check] [--out DIR]
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The picture generator's own checks: every picture is well-formed SVG of its nominal size
-using only the basic elements, the catalogue names exactly the pictures written, output does
-not change between runs, --check finds changed and stale files, a member without a drawing is
-refused by name, and the pictures rasterise at twice their size.
+using only the basic elements, the catalogue names exactly the pictures written outside ui/,
+output does not change between runs, --check finds changed and stale files, a member without a
+drawing is refused by name, the pictures rasterise at twice their size, the stretchable
+interface pictures are uniform between their borders, and the map's road only climbs.
 
     python3 tools/artgen/test_artgen.py"""
 
@@ -18,11 +19,13 @@ import sys
 import tempfile
 import unittest
 import xml.etree.ElementTree as ET
+import zlib
 from contextlib import redirect_stderr, redirect_stdout
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import artgen  # noqa: E402
+from artlib import ui, ui_scenes  # noqa: E402
 from artlib.catalogue import ArtError, outputs, read_enums  # noqa: E402
 
 SVG_NS = "{http://www.w3.org/2000/svg}"
@@ -30,6 +33,25 @@ BASIC = {"svg", "defs", "g", "path", "rect", "circle", "ellipse", "polygon", "li
 # nominal size per folder (products 48 px = 0.48 world units, and so on)
 SIZES = {"products": (48, 48), "icons": (64, 64), "quality": (32, 32), "stages": (96, 96), "cosmetics": (64, 64)}
 RARITY_SIZES = {"icon": (48, 48), "row": (400, 64), "frame": (128, 128)}
+# The interface pictures the game's code names, with their sizes in reference px.
+UI_SIZES = {
+    "panel": (160, 160), "panel_header": (160, 96), "popup": (128, 128), "popup_tail": (48, 48),
+    "row": (128, 128), "slot": (96, 96), "counter": (200, 72), "input": (128, 72), "tag": (64, 64),
+    **{f"btn_{colour}{state}": (160, 112) for colour in ("green", "orange", "blue")
+       for state in ("", "_pressed", "_disabled")},
+    "round": (144, 144), "round_pressed": (144, 144), "round_disabled": (144, 144),
+    "close": (88, 88), "close_pressed": (88, 88), "back": (88, 88),
+    **{f"icon_{name}": (96, 96) for name in ("upgrade", "merchandise", "cosmetic", "next_stage", "store", "settings",
+                                             "marketing", "instant_gold", "buff", "daily_pack", "starter_pack",
+                                             "cheat")},
+    "icon_piggy": (128, 128), "icon_lock": (48, 48), "icon_clock": (48, 48), "icon_coin_small": (40, 40),
+    "icon_time": (40, 40), "icon_gem_small": (40, 40),
+    "arrow_up": (56, 64), "arrow_next": (64, 64), "badge": (40, 40),
+    "bar_bg": (200, 48), "bar_fill": (200, 48), "bar_fill_gold": (200, 48), "star_on": (48, 48), "star_off": (48, 48),
+    "map_bg": (1080, 1920), "map_path": (1080, 1920), "map_marker": (72, 96), "map_bubble": (120, 72),
+    "map_node_ring": (160, 160), "loading_bg": (1080, 1920), "glow": (192, 192), "ribbon": (480, 120),
+    "divider": (400, 12),
+}
 PROP_SIZES = {"coin": 40, "coin_stack": 56, "addbox": 80, "addbox_open": 80, "smoke": 48, "star": 32,
               "sparkle": 24, "bubble": 24, "heart": 24, "zzz": 24, "eyes_shut": (28, 10)}
 
@@ -43,6 +65,8 @@ def nominal(sprite):
     folder, name = sprite.split("/", 1)
     if folder == "rarity":
         return RARITY_SIZES[name.rsplit("_", 1)[1]]
+    if folder == "ui":
+        return UI_SIZES[name]
     if folder == "props":
         size = PROP_SIZES[name]
         return size if isinstance(size, tuple) else (size, size)
@@ -110,7 +134,10 @@ class Catalogue(unittest.TestCase):
         svgs = {p[len("sprites/"):-len(".svg")] for p in FILES if p.endswith(".svg")}
         named = catalogue_sprites(CATALOGUE)
         self.assertEqual(len(named), len(set(named)), "no picture is listed twice")
-        self.assertEqual(set(named), svgs, "the catalogue lists exactly the pictures written")
+        interface = {s for s in svgs if s.startswith("ui/")}
+        self.assertEqual(interface, {f"ui/{name}" for name in UI_SIZES}, "the interface pictures the code names")
+        self.assertEqual(set(named), svgs - interface,
+                         "the catalogue lists exactly the pictures written, the interface's excepted")
 
     def test_rows_follow_the_enumerations_and_the_cosmetic_table(self):
         cases = [
@@ -238,7 +265,7 @@ class CommandLine(unittest.TestCase):
 class Rendering(unittest.TestCase):
     SAMPLE = ["products/HPPotion", "products/Pizza", "icons/Gold", "icons/reward_x2Revenue", "rarity/Mystic_row",
               "rarity/Rare_frame", "quality/5", "stages/stage6_off", "cosmetics/1", "props/addbox_open",
-              "props/zzz"]
+              "props/zzz", "ui/btn_green_pressed", "ui/map_path", "ui/icon_piggy"]
 
     def test_twice_the_nominal_size(self):
         with tempfile.TemporaryDirectory() as tmp:
@@ -255,6 +282,123 @@ class Rendering(unittest.TestCase):
                     w, h = struct.unpack(">II", head[16:24])
                     nw, nh = nominal(sprite)
                     self.assertEqual((w, h), (2 * nw, 2 * nh))
+
+
+
+def read_png(path):
+    """(width, height, rows of pixel tuples) of an 8-bit RGB or RGBA, non-interlaced PNG."""
+    with open(path, "rb") as f:
+        data = f.read()
+    pos, idat, w, n = 8, b"", 0, 4
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            w, h, depth, colour = struct.unpack(">IIBB", body[:10])
+            assert depth == 8 and colour in (2, 6), "8-bit RGB or RGBA expected"
+            n = 4 if colour == 6 else 3
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    raw, stride, rows, prev = zlib.decompress(idat), w * n, [], bytearray(w * n)
+    for y in range(h):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - n] if i >= n else 0
+            b = prev[i]
+            c = prev[i - n] if i >= n else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 255
+            elif kind == 2:
+                line[i] = (line[i] + b) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append([tuple(line[x * n:x * n + n]) for x in range(w)])
+        prev = line
+    return w, h, rows
+
+
+def rasterise(sprite, zoom, tmp):
+    svg, png = os.path.join(tmp, "in.svg"), os.path.join(tmp, "out.png")
+    with open(svg, "w", encoding="utf-8") as f:
+        f.write(FILES[f"sprites/{sprite}.svg"])
+    subprocess.run(["rsvg-convert", "-z", str(zoom), "-o", png, svg], check=True, capture_output=True)
+    return read_png(png)
+
+
+def differs(p, q, tolerance=2):
+    return any(abs(a - b) > tolerance for a, b in zip(p, q))
+
+
+@unittest.skipUnless(shutil.which("rsvg-convert"), "rsvg-convert is not installed")
+class NineSlice(unittest.TestCase):
+    """Between its borders a stretchable picture repeats one column (across) and one row (down),
+    so the game can stretch it to any size without smearing a shape."""
+
+    def test_the_middle_bands_are_uniform(self):
+        self.assertEqual(set(ui.BORDERS) - set(UI_SIZES), set())
+        with tempfile.TemporaryDirectory() as tmp:
+            for name, (left, top, right, bottom) in ui.BORDERS.items():
+                with self.subTest(name=name):
+                    w, h, px = rasterise(f"ui/{name}", 2, tmp)
+                    # one pixel in from each border: the seam pixel itself may carry the end of a curve
+                    x0, x1, y0, y1 = 2 * left + 1, w - 2 * right - 1, 2 * top + 1, h - 2 * bottom - 1
+                    self.assertLess(x0, x1)
+                    for y in range(h):
+                        bad = [x for x in range(x0, x1) if differs(px[y][x], px[y][x0])]
+                        self.assertEqual(bad[:1], [], f"row {y} changes across the stretched middle")
+                    if top or bottom:
+                        self.assertLess(y0, y1)
+                        for x in range(w):
+                            bad = [y for y in range(y0, y1) if differs(px[y][x], px[y0][x])]
+                            self.assertEqual(bad[:1], [], f"column {x} changes down the stretched middle")
+
+    def test_the_check_finds_a_motif_in_the_middle(self):
+        name = "ui/panel"
+        spoilt = FILES[f"sprites/{name}.svg"].replace("</svg>", '<circle cx="80" cy="80" r="6" fill="#000000"/>\n</svg>')
+        with tempfile.TemporaryDirectory() as tmp:
+            svg, png = os.path.join(tmp, "in.svg"), os.path.join(tmp, "out.png")
+            with open(svg, "w", encoding="utf-8") as f:
+                f.write(spoilt)
+            subprocess.run(["rsvg-convert", "-z", "2", "-o", png, svg], check=True, capture_output=True)
+            w, _, px = read_png(png)
+            self.assertTrue(any(differs(px[160][x], px[160][97]) for x in range(97, w - 97)))
+
+    def test_the_popup_tail_points_left_and_joins_on_the_right(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            w, h, px = rasterise("ui/popup_tail", 2, tmp)
+        right = [y for y in range(h) if px[y][w - 1][3] == 255]
+        left = [y for y in range(h) if px[y][w // 8][3] > 0]
+        self.assertGreater(len(right), h // 2, "the wide side runs to the right edge, under the popup")
+        self.assertTrue(0 < len(left) < h // 4, "the point is at the left")
+
+
+class MapRoad(unittest.TestCase):
+    def test_the_road_climbs_through_every_stage_spot(self):
+        pts = ui_scenes.route_points()
+        self.assertEqual(pts[0], ui_scenes.STAGE_SPOTS[0])
+        self.assertEqual(pts[-1], ui_scenes.STAGE_SPOTS[-1])
+        for spot in ui_scenes.STAGE_SPOTS:
+            self.assertLess(min(abs(x - spot[0]) + abs(y - spot[1]) for x, y in pts), 1e-6, spot)
+        for (_, ya), (_, yb) in zip(pts, pts[1:]):
+            self.assertLess(yb, ya, "every step goes up the screen")
+        for x, y in pts:
+            self.assertTrue(40 <= x <= 1040 and 40 <= y <= 1880, (x, y))
+
+    def test_road_dots_are_evenly_spaced(self):
+        line = [(0, 0), (10, 0), (10, 25)]
+        cases = [(5, [(0, 0), (5, 0), (10, 0), (10, 5), (10, 10), (10, 15), (10, 20), (10, 25)]),
+                 (12, [(0, 0), (10, 2), (10, 14)])]
+        for step, expected in cases:
+            got = ui_scenes.evenly(line, step)
+            self.assertEqual(len(got), len(expected), step)
+            for p, q in zip(got, expected):
+                self.assertAlmostEqual(p[0], q[0])
+                self.assertAlmostEqual(p[1], q[1])
 
 
 if __name__ == "__main__":

@@ -4,11 +4,11 @@ that every member has a drawing, and lays out the picture list and the sprite ca
 import json
 import re
 
-from . import cosmetics, icons, palette, products, props, rarity, stages
+from . import cosmetics, icons, palette, products, props, rarity, stages, ui
 from .svg import Canvas
 
 # Folders under sprites/ whose SVGs this generator owns (stale ones there are removed).
-OWNED = ["products", "icons", "rarity", "quality", "stages", "cosmetics", "props"]
+OWNED = ["products", "icons", "rarity", "quality", "stages", "cosmetics", "props", "ui"]
 CURRENCIES = ["Gold", "Diamond", "IronKey", "DiamondKey"]
 QUALITY_LEVELS = [0] + rarity.QUALITY_LEVELS
 
@@ -49,7 +49,8 @@ def need(table, key, what, where):
 
 
 class Plan:
-    """Every picture (sprite name, width, height, drawing) and the catalogue rows, in order."""
+    """Every picture (sprite name, width, height, drawing) and the catalogue rows, in order (the
+    interface's pictures under ui/ have no rows)."""
 
     def __init__(self, enums, cosmetic_rows):
         self.pictures = []
@@ -139,6 +140,10 @@ class Plan:
         for name, (w, h, draw) in props.PROPS.items():
             self.add(f"props/{name}", w, h, draw)
             cat["propSprites"][name] = f"props/{name}"
+
+        # The interface's pictures are named by their path, so the catalogue does not list them.
+        for name, (w, h, draw) in ui.PICTURES.items():
+            self.add(f"ui/{name}", w, h, draw)
 
     def add(self, sprite, w, h, draw):
         self.pictures.append((sprite, w, h, draw))

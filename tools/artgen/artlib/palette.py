@@ -6,6 +6,10 @@ OUTLINE = "#5B3A29"
 LINE = 2.6          # outline width in nominal px
 THIN = 1.6          # inner detail lines
 
+# The interface pictures are drawn in reference px of a 1080 x 1920 screen, about one and a half
+# times the world's scale, so their outline is that much wider.
+UI_LINE = 4
+
 WHITE = "#FFFFFF"
 CREAM = "#FFF3E0"
 SHADOW = "#5B3A29"  # drawn with a low opacity under things that sit on the ground

@@ -109,9 +109,10 @@ class Canvas:
 
     # -- groups ----------------------------------------------------------------------------
     @contextmanager
-    def g(self, x=0, y=0, s=1.0, rot=0, opacity=None):
+    def g(self, x=0, y=0, s=1.0, rot=0, opacity=None, scale_lines=False):
         """Children drawn in a frame moved to (x, y), turned by rot degrees and scaled by s; the
-        outline keeps its nominal width."""
+        outline keeps its nominal width, or with scale_lines grows with the rest (a picture drawn
+        for one size shown whole at another)."""
         parts = []
         if x or y:
             parts.append(f"translate({num(x)} {num(y)})")
@@ -126,7 +127,7 @@ class Canvas:
             attrs.append(f'opacity="{num(opacity)}"')
         self.body.append("  " * self._depth + ("<g " + " ".join(attrs) + ">" if attrs else "<g>"))
         self._depth += 1
-        self._scale.append(self._scale[-1] * s)
+        self._scale.append(self._scale[-1] if scale_lines else self._scale[-1] * s)
         try:
             yield self
         finally:
