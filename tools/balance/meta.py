@@ -222,9 +222,10 @@ def store_table():
 
 # ---------------------------------------------------------------------------------------------
 # World map: one map, anchored positions in a 540 x 960 portrait frame, origin at its centre;
-# the road climbs from the harbour at the bottom to the diner at the top.
-MAP_NODES = [(1, -140.0, -360.0), (2, 130.0, -250.0), (3, -120.0, -130.0), (4, 140.0, -10.0),
-             (5, -130.0, 110.0), (6, 120.0, 230.0), (7, -40.0, 350.0)]
+# the road climbs from the harbour at the bottom to the diner at the top. The nodes sit on the
+# road of the map picture (tools/artgen, ui/map_path: its stage spots at half their size).
+MAP_NODES = [(1, 0.0, -390.0), (2, -120.0, -260.0), (3, 120.0, -130.0), (4, -115.0, 0.0),
+             (5, 115.0, 130.0), (6, -105.0, 260.0), (7, 10.0, 385.0)]
 
 
 def worldmap_table():

@@ -261,6 +261,9 @@ protected:
     void PlaceAddBox(Vec2 position, bool withCharacter, std::function<void(Vec2)> onOpen);
     /// The smoke of an opening box, back in its pool two seconds later.
     void PlayBoxSmoke(Vec2 position);
+    /// An effect from its pool at `position`, back in its pool two seconds later.
+    void PlayPoolEffect(const std::string& poolName, Vec2 position);
+    void FlyStarDiamonds(const std::string& productName, bool atMaxLevel);
     /// The unlock itself; `afterFirstPlace` runs when the first place's box has been opened.
     void UnlockWith(const StageProductConfigData& row, const std::string& spendSource,
                     std::function<void()> afterFirstPlace);

@@ -13,7 +13,10 @@
 #include "game/core/pools/ObjectPoolManager.h"
 #include "game/shop/AddBoxController.h"
 #include "game/shop/StageController.h"
+#include "game/ui/PopCurrency.h"
 #include "game/ui/ProductCanvas.h"
+#include "game/ui/ProductUIManager.h"
+#include "game/ui/UIManager.h"
 
 namespace paw::game {
 
@@ -45,17 +48,19 @@ void StageController::PlaceAddBox(Vec2 position, bool withCharacter, std::functi
     events.AddBoxPlaced.Emit(box);
 }
 
-void StageController::PlayBoxSmoke(Vec2 position) {
+void StageController::PlayBoxSmoke(Vec2 position) { PlayPoolEffect("BoxSmoke", position); }
+
+void StageController::PlayPoolEffect(const std::string& poolName, Vec2 position) {
     ObjectPoolManager* pools = ObjectPoolManager::Instance();
-    if (!pools || !pools->FindPool("BoxSmoke")) return;
-    SceneObject* smoke = pools->GetObjectFromPool("BoxSmoke");
-    if (!smoke) return;
-    smoke->transform().SetPosition(position);
-    smoke->SetName("BoxSmoke");
-    Ref<SceneObject> ref(smoke);
-    Tween::Delay(*this, kEffectSeconds, [ref] {
+    if (!pools || !pools->FindPool(poolName)) return;
+    SceneObject* effect = pools->GetObjectFromPool(poolName);
+    if (!effect) return;
+    effect->transform().SetPosition(position);
+    effect->SetName(poolName);
+    Ref<SceneObject> ref(effect);
+    Tween::Delay(*this, kEffectSeconds, [ref, poolName] {
         if (ref)
-            if (ObjectPoolManager* p = ObjectPoolManager::Instance()) p->ReturnObject(ref.Get(), "BoxSmoke");
+            if (ObjectPoolManager* p = ObjectPoolManager::Instance()) p->ReturnObject(ref.Get(), poolName);
     });
 }
 
@@ -136,6 +141,14 @@ void StageController::UpgradeProduct(ProductType type) {
     double discount = GameUtilities::CosmeticAttributeValue(CosmeticAttribute::UpgradeItemDiscount);
     double price = product->ProductUpgradeCost * (1.0 - discount);
     if (Gold() < price) return;
+    // The star rises from the popup's star point (the label's place while no popup is open).
+    const UIManager* ui = UIManager::Existing();
+    const ProductUIManager* popups = ui ? ui->productUI.Get() : nullptr;
+    Vec2 starAt = popups ? popups->StarPos : Vec2{};
+    if (!popups)
+        for (const auto& label : productLabels)
+            if (label.productType == type && label.productCanvas) starAt = label.productCanvas->transform().position();
+    PlayPoolEffect(Constants::UPGRADE_PRODUCT_STAR, starAt);
     events.ProductLevelUp.Emit(type);
     gm->AddPlayerCurrency(CurrencyType::Gold, -price);
     product = PlayerProduct(type);  // the currency change may have run code that touched the list
@@ -152,12 +165,8 @@ void StageController::UpgradeProduct(ProductType type) {
     for (auto& label : productLabels)
         if (label.productType == type && label.productCanvas) label.productCanvas->SetProductData(product, row, true);
 
-    if (GameUtilities::IsProductLevelStar(snapshot.ProductLevel) && gm->gameData().StageId > 1) {
-        // The flying diamond lands at once until the currency pop-up exists.
-        gm->AddPlayerCurrency(CurrencyType::Diamond, Constants::DIAMOND_REWARD_UPGRADE_PRODUCT);
-        gm->services().LogEarn("Diamond", Constants::DIAMOND_REWARD_UPGRADE_PRODUCT,
-                               "Reward Upgrade Product " + snapshot.ProductName);
-    }
+    if (GameUtilities::IsProductLevelStar(snapshot.ProductLevel) && gm->gameData().StageId > 1)
+        FlyStarDiamonds(snapshot.ProductName, snapshot.ProductLevel >= stageConfig.maxProductLevel);
     int star = 0;
     if (CheckAddProductSlot(snapshot, star)) {
         std::vector<std::shared_ptr<ProductSlot>> places;
@@ -183,6 +192,37 @@ void StageController::UpgradeProduct(ProductType type) {
     const int total = products_.TotalLevel();
     if ((step == 1010 && total == stageConfig.completeLevel) || (step == 1012 && total == 5))
         events.TutorialCue.Emit(0.0f);
+}
+
+// The star level's diamonds fly from the level-up popup's gem to the counter and are added when
+// they arrive; without the interface they are added at once.
+void StageController::FlyStarDiamonds(const std::string& productName, bool atMaxLevel) {
+    auto award = [productName] {
+        GameManager* g = GameManager::Instance();
+        if (!g) return;
+        g->AddPlayerCurrency(CurrencyType::Diamond, Constants::DIAMOND_REWARD_UPGRADE_PRODUCT);
+        g->services().LogEarn("Diamond", Constants::DIAMOND_REWARD_UPGRADE_PRODUCT,
+                              "Reward Upgrade Product " + productName);
+        g->SaveGameData();
+    };
+    UIManager* ui = UIManager::Existing();
+    ProductUIManager* popups = ui ? ui->productUI.Get() : nullptr;
+    SceneObject* gem = popups ? popups->iconGem() : nullptr;
+    PopCurrency* pop = ui ? ui->popCurrencyUI.Get() : nullptr;
+    if (!gem || !pop || !gem->activeInHierarchy()) {
+        award();
+        return;
+    }
+    gem->SetActive(false);
+    Ref<SceneObject> gemRef(gem);
+    Ref<StageController> self(this);
+    pop->ShowFrom(*gem, CurrencyType::Diamond, [award, gemRef, self, atMaxLevel] {
+        award();
+        if (atMaxLevel || !self) return;
+        Tween::Delay(*self, 0.1f, [gemRef] {
+            if (gemRef) gemRef->SetActive(true);
+        });
+    });
 }
 
 void StageController::PromoteProduct(ProductType type) {

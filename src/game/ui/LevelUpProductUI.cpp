@@ -41,8 +41,8 @@ LevelUpProductUI& LevelUpProductUI::Build(SceneObject& parent) {
     SceneObject& slot = UiFactory::Node(root, "IconSlot", {{0.0f, 1.0f}, {28, -28}, {128, 128}});
     UiFactory::Image(slot, "ui/slot").raycastTarget = false;
     ui->productIcon = Ref<UiImage>(&UiFactory::Picture(slot, "Icon", "", {{0.5f, 0.5f}, {0, 0}, {104, 104}}));
-    ui->levelText = Ref<UiText>(&UiFactory::Label(root, "LevelText", "LEVEL 1", 44, {{0.0f, 1.0f}, {176, -28}, {300, 56}},
-                                                  TextAlign::Left));
+    ui->levelText = Ref<UiText>(
+        &UiFactory::Label(root, "LevelText", "LEVEL 1", 44, {{0.0f, 1.0f}, {176, -28}, {300, 56}}, TextAlign::Left));
     ui->nameText = Ref<UiText>(&UiFactory::Label(root, "NameText", "", 36, {{0.0f, 1.0f}, {176, -84}, {340, 48}},
                                                  TextAlign::Left, UiColors::Muted));
     ui->gemIcon = Ref<SceneObject>(
@@ -52,8 +52,8 @@ LevelUpProductUI& LevelUpProductUI::Build(SceneObject& parent) {
     SceneObject& starRow = UiFactory::Node(root, "Stars", {{0.0f, 1.0f}, {176, -138}, {300, 52}});
     for (int i = 0; i < 2 * kStarsPerRow; ++i) {
         float x = 26.0f + 56.0f * static_cast<float>(i % kStarsPerRow);
-        UiImage& slotImage =
-            UiFactory::Picture(starRow, fmt::format("Slot{}", i), "ui/star_off", {{0.0f, 0.5f}, {x, 0}, {48, 48}, Vec2{0.5f, 0.5f}});
+        UiImage& slotImage = UiFactory::Picture(starRow, fmt::format("Slot{}", i), "ui/star_off",
+                                                {{0.0f, 0.5f}, {x, 0}, {48, 48}, Vec2{0.5f, 0.5f}});
         UiFactory::Picture(slotImage.object(), "Star", "ui/star_on", {{0.5f, 0.5f}, {0, 0}, {48, 48}});
         ui->stars.emplace_back(&slotImage.object());
     }
@@ -67,11 +67,11 @@ LevelUpProductUI& LevelUpProductUI::Build(SceneObject& parent) {
 
     // Sale price and making time.
     UiFactory::Picture(root, "PriceIcon", "ui/icon_coin_small", {{0.0f, 1.0f}, {40, -262}, {44, 44}});
-    ui->productCostText = Ref<UiText>(&UiFactory::Label(root, "ProductCostText", "0", 38,
-                                                        {{0.0f, 1.0f}, {94, -260}, {180, 48}}, TextAlign::Left));
+    ui->productCostText = Ref<UiText>(
+        &UiFactory::Label(root, "ProductCostText", "0", 38, {{0.0f, 1.0f}, {94, -260}, {180, 48}}, TextAlign::Left));
     UiFactory::Picture(root, "TimeIcon", "ui/icon_time", {{0.0f, 1.0f}, {290, -262}, {44, 44}});
-    ui->productTimeText = Ref<UiText>(&UiFactory::Label(root, "ProductTimeText", "0 s", 38,
-                                                        {{0.0f, 1.0f}, {344, -260}, {180, 48}}, TextAlign::Left));
+    ui->productTimeText = Ref<UiText>(
+        &UiFactory::Label(root, "ProductTimeText", "0 s", 38, {{0.0f, 1.0f}, {344, -260}, {180, 48}}, TextAlign::Left));
 
     // The level-up button: hold it and it repeats.
     SceneObject& btn = UiFactory::Node(root, "UpgradeBtn", {{0.5f, 0.0f}, {0, 26}, {504, 104}});
@@ -80,9 +80,8 @@ LevelUpProductUI& LevelUpProductUI::Build(SceneObject& parent) {
                      UiColors::Light);
     ui->coinObj = Ref<SceneObject>(
         &UiFactory::Picture(btn, "Coin", "ui/icon_coin_small", {{1.0f, 0.5f}, {-200, 2}, {48, 48}}).object());
-    ui->upgradeCostText = Ref<UiText>(&UiFactory::Label(btn, "UpgradeCostText", "0", 42,
-                                                        {{1.0f, 0.5f}, {-24, 2}, {170, 70}}, TextAlign::Right,
-                                                        UiColors::Light));
+    ui->upgradeCostText = Ref<UiText>(&UiFactory::Label(
+        btn, "UpgradeCostText", "0", 42, {{1.0f, 0.5f}, {-24, 2}, {170, 70}}, TextAlign::Right, UiColors::Light));
     auto* button = btn.AddComponent<UIButton>();
     button->isSpamable = true;
     button->pressedSprite = "ui/btn_green_pressed";

@@ -14,8 +14,7 @@
 namespace paw::game {
 
 NewProductUI& NewProductUI::Build(SceneObject& parent) {
-    SceneObject& root =
-        UiFactory::Node(parent, "NewProductUI", {{0.5f, 0.5f}, {0, 0}, {460, 330}, Vec2{0.0f, 0.5f}});
+    SceneObject& root = UiFactory::Node(parent, "NewProductUI", {{0.5f, 0.5f}, {0, 0}, {460, 330}, Vec2{0.0f, 0.5f}});
     auto* ui = root.AddComponent<NewProductUI>();
     SceneObject& tailObj = UiFactory::Node(root, "Tail", {{0.0f, 0.5f}, {6, 0}, {48, 48}, Vec2{1.0f, 0.5f}});
     ui->tail = Ref<UiImage>(&UiFactory::Image(tailObj, "ui/popup_tail"));
@@ -32,8 +31,8 @@ NewProductUI& NewProductUI::Build(SceneObject& parent) {
     UiFactory::Image(btn, "ui/btn_green");
     UiFactory::Label(btn, "Caption", "Unlock", 40, {{0.0f, 0.5f}, {28, 2}, {170, 70}}, TextAlign::Left,
                      UiColors::Light);
-    UiFactory::Picture(btn, "Coin", "ui/icon_coin_small", {{1.0f, 0.5f}, {-190, 2}, {48, 48}});
-    ui->costText = Ref<UiText>(&UiFactory::Label(btn, "CostText", "0", 42, {{1.0f, 0.5f}, {-24, 2}, {160, 70}},
+    UiFactory::Picture(btn, "Coin", "ui/icon_coin_small", {{1.0f, 0.5f}, {-168, 2}, {48, 48}});
+    ui->costText = Ref<UiText>(&UiFactory::Label(btn, "CostText", "0", 42, {{1.0f, 0.5f}, {-22, 2}, {130, 70}},
                                                  TextAlign::Right, UiColors::Light));
     auto* button = btn.AddComponent<UIButton>();
     button->pressedSprite = "ui/btn_green_pressed";

@@ -19,15 +19,38 @@ Vec2 ToReference(const Canvas& canvas, Vec2 screenPoint) {
 }
 }  // namespace
 
+SceneObject* PopCurrency::TargetOf(CurrencyType type) const {
+    return type == CurrencyType::Gold      ? goldTarget.Get()
+           : type == CurrencyType::Diamond ? diamondTarget.Get()
+                                           : nullptr;
+}
+
 void PopCurrency::Show(Vec2 fromWorld, CurrencyType type, std::function<void()> onComplete) {
-    SceneObject* target = type == CurrencyType::Gold      ? goldTarget.Get()
-                          : type == CurrencyType::Diamond ? diamondTarget.Get()
-                                                          : nullptr;
     auto* rect = object().GetComponent<UiRect>();
-    UiRect* targetRect = target ? target->GetComponent<UiRect>() : nullptr;
     Canvas* canvas = rect ? rect->canvas() : nullptr;
     Camera* camera = Camera::Main(object().scene());
-    if (!targetRect || !canvas || !camera) {
+    if (!canvas || !camera) {
+        if (onComplete) onComplete();
+        return;
+    }
+    Fly(ToReference(*canvas, camera->WorldToScreen(fromWorld, Canvas::CurrentScreen())), TargetOf(type), type,
+        std::move(onComplete));
+}
+
+void PopCurrency::ShowFrom(const SceneObject& widget, CurrencyType type, std::function<void()> onComplete) {
+    const auto* from = widget.GetComponent<UiRect>();
+    if (!from) {
+        if (onComplete) onComplete();
+        return;
+    }
+    Rect r = from->CanvasRect();
+    Fly({r.x + r.w * 0.5f, r.y + r.h * 0.5f}, TargetOf(type), type, std::move(onComplete));
+}
+
+void PopCurrency::Fly(Vec2 from, SceneObject* target, CurrencyType type, std::function<void()> onComplete) {
+    auto* rect = object().GetComponent<UiRect>();
+    UiRect* targetRect = target ? target->GetComponent<UiRect>() : nullptr;
+    if (!rect || !targetRect) {
         if (onComplete) onComplete();
         return;
     }
@@ -35,7 +58,6 @@ void PopCurrency::Show(Vec2 fromWorld, CurrencyType type, std::function<void()> 
     if (onComplete_) Land();  // an earlier flight lands at once
     onComplete_ = std::move(onComplete);
     if (UiImage* image = icon.Get()) image->sprite = type == CurrencyType::Gold ? "icons/Gold" : "icons/Diamond";
-    Vec2 from = ToReference(*canvas, camera->WorldToScreen(fromWorld, Canvas::CurrentScreen()));
     Rect aim = targetRect->CanvasRect();
     Vec2 to{aim.x + aim.w * 0.5f, aim.y + aim.h * 0.5f};
     rect->anchorMin = rect->anchorMax = {0.0f, 0.0f};

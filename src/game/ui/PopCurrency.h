@@ -22,8 +22,13 @@ public:
 
     /// Only gold and diamonds fly; another type calls back at once.
     void Show(Vec2 fromWorld, CurrencyType type, std::function<void()> onComplete);
+    /// The same from a widget of the interface (the level-up popup's diamond).
+    void ShowFrom(const SceneObject& widget, CurrencyType type, std::function<void()> onComplete);
 
 private:
+    /// Flies from a point in the canvas's reference units.
+    void Fly(Vec2 from, SceneObject* target, CurrencyType type, std::function<void()> onComplete);
+    SceneObject* TargetOf(CurrencyType type) const;
     void Land();
 
     std::function<void()> onComplete_;

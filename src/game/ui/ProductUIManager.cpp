@@ -23,6 +23,8 @@ namespace {
 constexpr float kSideMargin = 16.0f;
 constexpr float kTopBars = 330.0f;
 constexpr float kBottomBar = 290.0f;
+// Half a label's width: a popup stands beside its label, not over it.
+constexpr float kLabelHalfWidth = 100.0f;
 
 // Where a popup opens: beside the anchor, on the side away from the shop's middle, its tail
 // towards the label.
@@ -141,9 +143,10 @@ void ProductUIManager::Follow() {
     const Vec2 canvasSize = canvas->ReferenceSizeFor(screen);
     Vec2 at = camera->WorldToScreen(anchorWorld, screen);
     Vec2 point{at.x / scale, (screen.y - at.y) / scale};
+    point.x += anchorWorld.x > 0.0f ? -kLabelHalfWidth : kLabelHalfWidth;
     // Keep the shown popup inside the screen and clear of the bars.
-    for (SceneObject* popup : {levelProductUI ? &levelProductUI->object() : nullptr,
-                               newProductUI ? &newProductUI->object() : nullptr}) {
+    for (SceneObject* popup :
+         {levelProductUI ? &levelProductUI->object() : nullptr, newProductUI ? &newProductUI->object() : nullptr}) {
         if (!popup || !popup->activeSelf()) continue;
         const auto* p = popup->GetComponent<UiRect>();
         const float left = point.x + p->anchoredPosition.x - p->pivot.x * p->sizeDelta.x;

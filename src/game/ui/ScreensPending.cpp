@@ -1,8 +1,8 @@
 #include "game/ui/BussinessUI.h"
 #include "game/ui/CheatUI.h"
 #include "game/ui/ExpandUI.h"
-#include "game/ui/WorldMapUI.h"
 #include "game/ui/UiFactory.h"
+#include "game/ui/WorldMapUI.h"
 
 namespace paw::game {
 namespace {

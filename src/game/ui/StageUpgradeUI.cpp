@@ -74,8 +74,8 @@ StageUpgradeUI& StageUpgradeUI::Build(SceneObject& parent) {
     UiFactory::Image(piggy, "ui/row").raycastTarget = false;
     UiFactory::Picture(piggy, "Icon", "ui/icon_piggy", {{0.0f, 0.5f}, {20, 0}, {150, 150}});
     UiFactory::Label(piggy, "Title", "Piggy bank", 40, {{0.0f, 1.0f}, {190, -20}, {360, 52}}, TextAlign::Left);
-    ui->piggyDiamondText = Ref<UiText>(&UiFactory::Label(piggy, "Amount", "0", 36, {{0.0f, 1.0f}, {190, -76}, {360, 48}},
-                                                         TextAlign::Left, UiColors::Muted));
+    ui->piggyDiamondText = Ref<UiText>(&UiFactory::Label(
+        piggy, "Amount", "0", 36, {{0.0f, 1.0f}, {190, -76}, {360, 48}}, TextAlign::Left, UiColors::Muted));
     SceneObject& bar = UiFactory::Node(piggy, "Progress", {{0.0f, 0.0f}, {190, 30}, {380, 40}});
     UiFactory::Image(bar, "ui/bar_bg").raycastTarget = false;
     UiImage& fill = UiFactory::Image(UiFactory::Fill(bar, "Fill", 6), "ui/bar_fill");
@@ -109,7 +109,8 @@ void StageUpgradeUI::SetData(const std::vector<StageUpgradeConfigData>& dataList
     for (size_t i = 0; i < dataList.size(); ++i) {
         StageUpgradeItem& row = Row(i);
         row.object().SetActive(true);
-        row.object().GetComponent<UiRect>()->anchoredPosition = {0, -(StageUpgradeItem::kHeight + kRowGap) * static_cast<float>(i)};
+        row.object().GetComponent<UiRect>()->anchoredPosition = {
+            0, -(StageUpgradeItem::kHeight + kRowGap) * static_cast<float>(i)};
         row.SetData(dataList[i], [self](const StageUpgradeConfigData& d) {
             if (self) self->UnlockItem(d);
         });
@@ -143,10 +144,12 @@ void StageUpgradeUI::RefreshPiggyBank() {
     if (!shown) return;
     const int capacity = PiggyCapacity();
     if (UiText* t = piggyDiamondText.Get())
-        t->text = fmt::format("{} / {} (take from {})", data.BankPigDiamond, capacity, Constants::PIGGY_REQUIRE_DIAMOND);
+        t->text =
+            fmt::format("{} / {} (take from {})", data.BankPigDiamond, capacity, Constants::PIGGY_REQUIRE_DIAMOND);
     if (UiImage* fill = progressImg.Get())
         fill->fillAmount = capacity > 0 ? static_cast<float>(data.BankPigDiamond) / static_cast<float>(capacity) : 0.0f;
-    if (UIButton* buy = buyPiggyBtn.Get()) buy->SetInteractable(data.BankPigDiamond >= Constants::PIGGY_REQUIRE_DIAMOND);
+    if (UIButton* buy = buyPiggyBtn.Get())
+        buy->SetInteractable(data.BankPigDiamond >= Constants::PIGGY_REQUIRE_DIAMOND);
 }
 
 void StageUpgradeUI::UnlockItem(const StageUpgradeConfigData& data) {

@@ -64,24 +64,24 @@ void UIButton::OnPointerClick(const PointerEventData&) {
     if (interactable_ && isActiveAndEnabled()) ClickEvent.Emit();
 }
 
-// Every repeat asks again whether the button may fire: one that stopped being interactable while
-// held (its gold ran out) stops repeating, with or without a disabled picture.
+// Repeats keep to their beat (due times add up from the press, so frames do not stretch them),
+// and every repeat asks again whether the button may fire: one that stopped being interactable
+// while held (its gold ran out) stops repeating, with or without a disabled picture.
 Routine UIButton::Repeat(Ref<UIButton> self, float delay) {
-    while (true) {
-        if (!self || !self->interactable_) {
-            if (self) {
-                self->StopHoldSound();
-                self->isPointerDown = false;
-            }
+    double due = Time::unscaledTime + delay;
+    while (self && self->isPointerDown) {
+        if (!self->interactable_) {
+            self->StopHoldSound();
+            self->isPointerDown = false;
             co_return;
         }
-        co_await Seconds{delay};
-        if (!self || !self->isPointerDown || !self->interactable_) continue;
+        co_await NextFrame{};
+        if (!self || !self->isPointerDown || !self->interactable_ || Time::unscaledTime + 1e-6 < due) continue;
         self->ClickEvent.Emit();
         if (!self) co_return;
         self->timeDown = Time::unscaledTime;
         if (WiggleEffect* wiggle = self->_Effect.Get()) wiggle->TriggerWiggle();
-        delay = self->clickSpaceTime;
+        due += self->clickSpaceTime;
     }
 }
 

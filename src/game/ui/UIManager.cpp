@@ -61,6 +61,8 @@ void UIManager::ListenToStage(StageController& stage) {
     });
     e.ProgressChanged.Subscribe(*this, [this](int level, int complete) {
         UpdateProgress(complete > 0 ? static_cast<float>(level) / static_cast<float>(complete) : 0.0f);
+        if (UiText* levels = progressText.Get())
+            levels->text = std::to_string(level) + " / " + std::to_string(complete);
         if (ExpandUI* expand = expandUI.Get(); expand && expand->IsShown()) expand->Refresh();
     });
     e.GoldStateChanged.Subscribe(*this, [this] {

@@ -60,6 +60,8 @@ public:
     Ref<UiImage> progressImg;
     Ref<SceneObject> upgradeArrow, buffNotice;
     Ref<UiText> stageNameText;
+    /// The product levels reached of the stage's completion level, over the progress bar.
+    Ref<UiText> progressText;
     Ref<CommonUI> commonUI;
     Ref<game::PopCurrency> popCurrencyUI;
 

@@ -93,9 +93,8 @@ void UIManager::BuildMainScreen() {
     // The shop's name and its progress towards the next stage, top centre.
     SceneObject& ribbon = UiFactory::Node(main, "StageName", {{0.5f, 1.0f}, {0, -150}, {660, 92}});
     UiFactory::Image(ribbon, "ui/panel_header").raycastTarget = false;
-    stageNameText =
-        Ref<UiText>(&UiFactory::Label(ribbon, "Name", "", 46, {{0.5f, 0.5f}, {0, 2}, {560, 72}}, TextAlign::Center,
-                                      UiColors::Light));
+    stageNameText = Ref<UiText>(&UiFactory::Label(ribbon, "Name", "", 46, {{0.5f, 0.5f}, {0, 2}, {560, 72}},
+                                                  TextAlign::Center, UiColors::Light));
     SceneObject& bar = UiFactory::Node(main, "StageProgress", {{0.5f, 1.0f}, {0, -256}, {600, 56}});
     UiFactory::Image(bar, "ui/bar_bg").raycastTarget = false;
     SceneObject& fill = UiFactory::Fill(bar, "Fill", 7);
@@ -105,6 +104,8 @@ void UIManager::BuildMainScreen() {
     fillImage.fillAmount = 0.0f;
     fillImage.raycastTarget = false;
     progressImg = Ref<UiImage>(&fillImage);
+    progressText = Ref<UiText>(&UiFactory::Label(bar, "Levels", "", 34, {{0.5f, 0.5f}, {0, 1}, {560, 44}},
+                                                 TextAlign::Center, UiColors::Light));
 
     BuildBottomBar(main);
     BuildSideButtons(main);

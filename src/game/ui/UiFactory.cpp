@@ -13,10 +13,17 @@ const std::map<std::string, UiBorder>& Borders() {
     static const std::map<std::string, UiBorder> borders = [] {
         auto all = [](float b) { return UiBorder{b, b, b, b}; };
         std::map<std::string, UiBorder> m{
-            {"ui/panel", all(48)},          {"ui/popup", all(40)},          {"ui/row", all(36)},
-            {"ui/slot", all(30)},           {"ui/input", all(24)},          {"ui/tag", all(20)},
-            {"ui/counter", {36, 36, 30, 30}}, {"ui/panel_header", {40, 40, 0, 0}},
-            {"ui/bar_bg", {24, 24, 20, 20}},  {"ui/bar_fill", {24, 24, 20, 20}}, {"ui/bar_fill_gold", {24, 24, 20, 20}},
+            {"ui/panel", all(48)},
+            {"ui/popup", all(40)},
+            {"ui/row", all(36)},
+            {"ui/slot", all(30)},
+            {"ui/input", all(24)},
+            {"ui/tag", all(20)},
+            {"ui/counter", {36, 36, 30, 30}},
+            {"ui/panel_header", {40, 40, 0, 0}},
+            {"ui/bar_bg", {24, 24, 20, 20}},
+            {"ui/bar_fill", {24, 24, 20, 20}},
+            {"ui/bar_fill_gold", {24, 24, 20, 20}},
         };
         for (const char* family : {"ui/btn_green", "ui/btn_orange", "ui/btn_blue"})
             for (const char* look : {"", "_pressed", "_disabled"}) m[std::string(family) + look] = all(40);
