@@ -9,6 +9,7 @@
 #include "game/cosmetics/CosmeticManager.h"
 #include "game/meta/MerchandiseManager.h"
 #include "game/shop/StageManager.h"
+#include "game/ui/UIManager.h"
 
 namespace paw::bench {
 
@@ -21,6 +22,7 @@ inline void ResetGame() {
     StageManager::ResetSingleton();
     MerchandiseManager::ResetSingleton();
     CosmeticManager::ResetSingleton();
+    UIManager::ResetSingleton();
     TimeHelper::Reset();
 }
 

@@ -20,19 +20,20 @@
 #include "game/shop/ShopServices.h"
 #include "game/shop/StageController.h"
 #include "game/shop/StageManager.h"
+#include "game/ui/UIManager.h"
 
 namespace paw::bench {
 
 using namespace paw::game;
 
 /// A booted game on `stage` with every product at `level` and every shop upgrade bought, run
-/// until its staff have started.
+/// until its staff have started; with `withInterface` the screens are over it, as in the app.
 struct BusyShop {
     Scene scene;
     std::unique_ptr<FrameLoop> loop;
     StageController* stage = nullptr;
 
-    BusyShop(int stageId, int level) {
+    BusyShop(int stageId, int level, bool withInterface = false) {
         Log::SetEcho(false);
         auto folder = std::filesystem::temp_directory_path() / "paw-bench-shop";
         std::filesystem::remove_all(folder);
@@ -44,6 +45,7 @@ struct BusyShop {
         scene.MakeCurrent();
         loop = std::make_unique<FrameLoop>(scene);
         scene.CreateObject("Main Camera")->AddComponent<Camera>();
+        if (withInterface) scene.CreateObject("UIManager")->AddComponent<UIManager>();
         GameData save;
         save.SetConsent = 1;
         save.StageId = stageId;

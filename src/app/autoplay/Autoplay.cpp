@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "app/autoplay/ScreenTaps.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Collider2D.h"
@@ -20,42 +21,19 @@
 #include "game/shop/CoinTipController.h"
 #include "game/shop/StageController.h"
 #include "game/shop/StageManager.h"
+#include "game/ui/LevelUpProductUI.h"
+#include "game/ui/NewProductUI.h"
+#include "game/ui/ProductCanvas.h"
+#include "game/ui/ProductUIManager.h"
+#include "game/ui/StageUpgradeItem.h"
+#include "game/ui/StageUpgradeUI.h"
+#include "game/ui/UIManager.h"
 
 namespace paw::app {
 
 using namespace paw::game;
 
 namespace {
-
-void TapAt(Vec2 world) {
-    if (Camera* camera = Camera::Main()) Input::QueueTap(camera->WorldToScreen(world));
-}
-
-// Whether a press at `world` reaches `target`: the topmost object under it that takes pointers.
-bool PressReaches(Vec2 world, const SceneObject& target) {
-    for (Collider2D* hit : Physics2D::PointQuery(world))
-        if (!hit->object().GetComponents<PointerHandler>().empty()) return &hit->object() == &target;
-    return false;
-}
-
-// Taps a thing where a player would: on a part of it that nothing else covers (a product label
-// may lie over an add-box's foot). False when no such part is found.
-bool TapOn(const SceneObject& target) {
-    const Collider2D* collider = target.GetComponent<Collider2D>();
-    const Vec2 centre = collider ? collider->WorldCenter() : target.transform().position();
-    constexpr float kStep = 0.15f;
-    for (int ring = 0; ring <= 3; ++ring)
-        for (int dy = -ring; dy <= ring; ++dy)
-            for (int dx = -ring; dx <= ring; ++dx) {
-                if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
-                const Vec2 at = centre + Vec2{dx * kStep, dy * kStep};
-                if (PressReaches(at, target)) {
-                    TapAt(at);
-                    return true;
-                }
-            }
-    return false;
-}
 
 bool Owned(ProductType type) { return StageController::PlayerProduct(type) != nullptr; }
 
@@ -86,6 +64,13 @@ void Autoplay::Watch(StageController& stage) {
     stage.events.TipCollected.Subscribe(*this, [this](double gold) {
         if (StageStats* s = Current()) s->goldFromTips += gold;
     });
+    // What it bought, however it was bought.
+    auto bought = [this] {
+        if (StageStats* s = Current()) s->upgradesBought += 1;
+    };
+    stage.events.ProductUnlocked.Subscribe(*this, [bought](ProductType) { bought(); });
+    stage.events.ProductLevelUp.Subscribe(*this, [bought](ProductType) { bought(); });
+    stage.events.UpgradeBought.Subscribe(*this, [bought](const StageUpgradeConfigData&) { bought(); });
 }
 
 StageStats* Autoplay::Current() {
@@ -135,7 +120,7 @@ void Autoplay::Think() {
 bool Autoplay::TapAddBox() {
     for (AddBoxController* box : scene()->FindObjectsOfType<AddBoxController>())
         if (box->object().activeInHierarchy() && box->canOpen) {
-            if (TapOn(box->object())) return true;
+            if (ScreenTaps::TapOn(box->object())) return true;
         }
     return false;
 }
@@ -147,7 +132,7 @@ bool Autoplay::TapCoin() {
         if (!tip || tip->childCount() < 2) continue;
         SceneObject* coin = tip->children()[1].get();
         if (!coin->activeInHierarchy() || !coin->GetComponent<CoinTipController>()) continue;
-        if (TapOn(*coin)) return true;
+        if (ScreenTaps::TapOn(*coin)) return true;
     }
     return false;
 }
@@ -186,20 +171,53 @@ bool Autoplay::Buy() {
             continue;
         consider({Kind::Shop, u.upgradeCost * (1.0 - shopDiscount), nullptr, ProductType::None, &u});
     }
-    if (!best) return false;
-    switch (best->kind) {
-        case Kind::Unlock:
-            stage->UnlockProduct(*best->row);
-            break;
-        case Kind::Upgrade:
-            stage->UpgradeProduct(best->product);
-            break;
-        case Kind::Shop:
-            stage->UpgradeStage(*best->upgrade);
-            break;
+    UIManager* ui = UIManager::Existing();
+    if (!ui) return false;
+    StageUpgradeUI* list = ui->stageUpgradeUI.Get();
+    const bool listShown = list && list->IsShown();
+    if (!best) {
+        // Nothing to buy yet: the list goes away until there is.
+        if (listShown) ScreenTaps::Click(list->closeBtn->object());
+        return false;
     }
-    if (StageStats* s = Current()) s->upgradesBought += 1;
-    return true;
+    if (best->kind == Kind::Shop) return BuyUpgrade(*best->upgrade);
+    if (listShown) return ScreenTaps::Click(list->closeBtn->object());
+    return best->kind == Kind::Unlock ? PressProduct(best->row->product, false) : PressProduct(best->product, true);
+}
+
+// A product is bought through its popup: its label is pressed, then the popup's button.
+bool Autoplay::PressProduct(ProductType type, bool levelUp) {
+    UIManager* ui = UIManager::Existing();
+    ProductUIManager* popups = ui ? ui->productUI.Get() : nullptr;
+    StageController* stage = StageManager::Current();
+    if (!popups || !stage) return false;
+    if (levelUp) {
+        LevelUpProductUI* popup = popups->LevelProduct();
+        if (popup && popup->object().activeInHierarchy() && popup->productData &&
+            popup->productData->ProductType == type)
+            return ScreenTaps::Click(popup->upgradeBtn->object());
+    } else {
+        NewProductUI* popup = popups->NewProduct();
+        if (popup && popup->object().activeInHierarchy() && popup->productConfig &&
+            popup->productConfig->product == type)
+            return ScreenTaps::Click(popup->unlockBtn->object());
+    }
+    for (const auto& label : stage->ProductLabels())
+        if (label.productType == type && label.productCanvas) return ScreenTaps::TapOn(label.productCanvas->object());
+    return false;
+}
+
+// A shop upgrade is bought in the list the upgrade button opens.
+bool Autoplay::BuyUpgrade(const StageUpgradeConfigData& upgrade) {
+    UIManager* ui = UIManager::Existing();
+    StageUpgradeUI* list = ui ? ui->stageUpgradeUI.Get() : nullptr;
+    if (!list) return false;
+    if (!list->IsShown()) return ui->upgradeBtn && ScreenTaps::Click(ui->upgradeBtn->object());
+    for (const auto& row : list->items)
+        if (row && row->object().activeInHierarchy() && row->data && row->data->id == upgrade.id)
+            if (ScreenTaps::Click(row->unlockBtn->object())) return true;
+    // Not in reach in the list now: the list closes and the bot thinks again.
+    return ScreenTaps::Click(list->closeBtn->object());
 }
 
 }  // namespace paw::app

@@ -1,7 +1,7 @@
 // Autoplay: a bot that plays as a sensible player would — it collects tip coins, opens add-boxes,
 // unlocks and levels products and buys shop upgrades when it can afford them (cheapest useful
-// first), and moves to the next stage when the stage is complete. It acts through the same
-// operations and taps as the player.
+// first), and moves to the next stage when the stage is complete. It plays as a player does: it
+// presses the shop floor and the screens' buttons where they are shown, one press per think.
 #pragma once
 
 #include <functional>
@@ -9,10 +9,12 @@
 
 #include "app/autoplay/StageStats.h"
 #include "engine/core/Behaviour.h"
+#include "game/core/Enums.h"
 
 namespace paw::game {
 class StageController;
-}
+struct StageUpgradeConfigData;
+}  // namespace paw::game
 
 namespace paw::app {
 
@@ -38,6 +40,8 @@ private:
     bool TapAddBox();
     bool TapCoin();
     bool Buy();
+    bool PressProduct(game::ProductType type, bool levelUp);
+    bool BuyUpgrade(const game::StageUpgradeConfigData& upgrade);
     StageStats* Current();
 
     std::vector<StageStats> stages_;

@@ -9,6 +9,7 @@
 #include "game/shop/CoinTipController.h"
 #include "game/shop/ProductController.h"
 #include "game/shop/ProductDeliveryPointRenderConfig.h"
+#include "game/shop/SalePop.h"
 #include "game/shop/TipPointRenderConfig.h"
 
 namespace paw::game {
@@ -34,6 +35,9 @@ void RegisterPropComponents() {
         .Field("_Cost", &ProductController::_Cost);
 
     // The label is wired before the total, so a total written in the template shows at once.
+    ComponentRegistry::Register<SalePop>("SalePop")
+        .Field("amountText", &SalePop::amountText)
+        .Field("coin", &SalePop::coin);
     ComponentRegistry::Register<CoinTipController>("CoinTipController")
         .Field("tipText", &CoinTipController::tipText)
         .Field("_MainRender", &CoinTipController::_MainRender)

@@ -12,6 +12,7 @@
 #include "game/core/pools/ObjectPoolManager.h"
 #include "game/shop/CoinTipController.h"
 #include "game/shop/CustomerSlot.h"
+#include "game/shop/SalePop.h"
 #include "game/shop/StageEvents.h"
 #include "game/shop/StageProducts.h"
 #include "game/shop/TipPointRenderConfig.h"
@@ -73,6 +74,12 @@ void Till::PayForUnit(const CustomerSlot* slot, ProductType type, SceneObject* p
         fx = fxObject->GetComponent<ParticleEffect>();
         if (fx) fx->Play();
     }
+    // What it paid, rising from the counter.
+    if (pools && pools->FindPool(SalePop::kPoolName))
+        if (SalePop* pop = pools->TakeFromPool<SalePop>(SalePop::kPoolName)) {
+            Vec2 at = tipPoint ? tipPoint->transform().position() : product ? product->transform().position() : Vec2{};
+            pop->Show(price, at + Vec2{0.0f, 0.45f});
+        }
     // 4. The tip.
     ++guestCountToTip_;
     if (GameUtilities::CheckShowTip(guestCountToTip_) && tipPoint) {

@@ -8,6 +8,7 @@
 namespace paw::game {
 
 int TutorialGate::Step() {
+    if (!tutorialRuns_) return kFinishedStep;
     const GameManager* gm = GameManager::Existing();
     return gm ? gm->GameDataTree().TutorialStep : 1001;
 }

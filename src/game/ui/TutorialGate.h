@@ -17,15 +17,24 @@ public:
     static constexpr int kMerchandiseStep = 1013;
     static constexpr int kCosmeticStep = 1017;
     static constexpr int kAllUiStep = 1020;
+    /// The step after the last: the tutorial is over.
+    static constexpr int kFinishedStep = 1023;
 
-    /// The saved step (the tutorial's first step without a game).
+    /// The saved step while a tutorial runs (its first step without a game). With no tutorial in
+    /// the build the screens behave as after it: every step reads as finished.
     static int Step();
+    /// Whether a tutorial takes the player through the steps (it says so when it starts).
+    static bool TutorialRuns() { return tutorialRuns_; }
+    static void SetTutorialRuns(bool runs) { tutorialRuns_ = runs; }
     /// Whether the tutorial's highlight blocks the interface now.
     static bool IsShowTutorial();
     /// The step's highlight is due after `delay` seconds.
     static void Trigger(float delay);
     /// The step's input block may go: the step is complete.
     static void Release();
+
+private:
+    static inline bool tutorialRuns_ = false;
 };
 
 }  // namespace paw::game

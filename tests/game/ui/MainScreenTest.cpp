@@ -109,7 +109,7 @@ TEST(AdjustCanvas, TallScreensMatchTheWidthWideOnesTheHeight) {
         Vec2 screen;
         float match;
     };
-    const Case cases[] = {{{1080, 1920}, 0.0f}, {{540, 960}, 0.0f}, {{1080, 2400}, 0.0f},
+    const Case cases[] = {{{1080, 1920}, 0.0f}, {{540, 960}, 0.0f},   {{1080, 2400}, 0.0f},
                           {{1536, 2048}, 1.0f}, {{1080, 1900}, 1.0f}, {{960, 540}, 1.0f}};
     for (const Case& c : cases) EXPECT_EQ(AdjustCanvas::MatchFor(c.screen), c.match) << c.screen.x << "x" << c.screen.y;
 }

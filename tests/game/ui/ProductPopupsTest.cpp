@@ -79,7 +79,8 @@ TEST_F(ProductPopupsTest, TheLevelUpPopupShowsTheDiscountedPriceAndMax) {
     GameManager::Instance()->AddPlayerCurrency(CurrencyType::Gold, 1);
     EXPECT_TRUE(popup.upgradeBtn->interactable()) << "the button follows the gold";
 
-    StageController::PlayerProduct(ProductType::HPPotion)->ProductLevel = StageManager::Current()->StageConfig().maxProductLevel;
+    StageController::PlayerProduct(ProductType::HPPotion)->ProductLevel =
+        StageManager::Current()->StageConfig().maxProductLevel;
     Popups().RefreshProductUI();
     EXPECT_EQ(popup.upgradeCostText->text, "MAX");
     EXPECT_FLOAT_EQ(popup.progress->fillAmount, 1.0f);

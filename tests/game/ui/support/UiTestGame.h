@@ -10,6 +10,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/shop/support/StageTestGame.h"
 #include "game/ui/CameraManager.h"
+#include "game/ui/TutorialGate.h"
 #include "game/ui/UIManager.h"
 
 namespace paw::game::test {
@@ -20,8 +21,10 @@ protected:
         StageTestGame::SetUp();
         UIManager::ResetSingleton();
         Input::Reset();
+        TutorialGate::SetTutorialRuns(true);  // the screens' side of the tutorial's steps
     }
     void TearDown() override {
+        TutorialGate::SetTutorialRuns(false);
         Input::Reset();
         StageTestGame::TearDown();
         UIManager::ResetSingleton();

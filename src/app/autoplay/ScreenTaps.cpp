@@ -1,0 +1,89 @@
+// Presses on the interface and on the shop floor.
+#include "app/autoplay/ScreenTaps.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Collider2D.h"
+#include "engine/input/Input.h"
+#include "engine/input/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiInteractable.h"
+#include "engine/ui/UiRaycast.h"
+#include "engine/ui/UiRect.h"
+#include "game/ui/CameraManager.h"
+
+namespace paw::app {
+
+namespace {
+Vec2 CentreOf(const Rect& r) { return {r.x + r.w * 0.5f, r.y + r.h * 0.5f}; }
+
+// The shop floor between the heads-up bars, in screen pixels: a tap there reaches the world.
+bool OnOpenFloor(Vec2 screen) {
+    const Vec2 size = Canvas::CurrentScreen();
+    return screen.x >= 0 && screen.x < size.x && screen.y > size.y * 0.16f && screen.y < size.y * 0.84f;
+}
+
+// Whether a press at `world` reaches `target`: no interface over it, and the topmost object under
+// it that takes pointers is the target.
+bool PressReaches(Vec2 world, const SceneObject& target) {
+    Camera* camera = Camera::Main();
+    if (!camera) return false;
+    const Vec2 screen = camera->WorldToScreen(world);
+    if (!OnOpenFloor(screen) || UiRaycast::Hit(*target.scene(), screen)) return false;
+    for (Collider2D* hit : Physics2D::PointQuery(world))
+        if (!hit->object().GetComponents<PointerHandler>().empty()) return &hit->object() == &target;
+    return false;
+}
+}  // namespace
+
+bool ScreenTaps::Pressable(const SceneObject& widget) {
+    if (!widget.activeInHierarchy()) return false;
+    for (const auto* part : widget.GetComponents<UiInteractable>())
+        if (!part->IsInteractable()) return false;
+    const auto* rect = widget.GetComponent<UiRect>();
+    if (!rect || !widget.scene()) return false;
+    const Vec2 centre = CentreOf(rect->ScreenRect());
+    // The press must land on the widget itself, not on something drawn over it.
+    SceneObject* hit = UiRaycast::Hit(*widget.scene(), centre);
+    return hit && (hit == &widget || hit->IsChildOf(&widget) || UiRaycast::HandlerOf(hit) == &widget);
+}
+
+bool ScreenTaps::Click(const SceneObject& widget) {
+    if (!Pressable(widget)) return false;
+    Input::QueueTap(CentreOf(widget.GetComponent<UiRect>()->ScreenRect()));
+    return true;
+}
+
+bool ScreenTaps::TapOn(const SceneObject& target) {
+    Camera* camera = Camera::Main();
+    if (!camera) return false;
+    const Collider2D* collider = target.GetComponent<Collider2D>();
+    const Vec2 centre = collider ? collider->WorldCenter() : target.transform().position();
+    if (!OnOpenFloor(camera->WorldToScreen(centre))) {
+        // Out of view: drag the shop until it is in the middle (as far as the shop's edges allow).
+        if (auto* pan = game::CameraManager::Instance()) {
+            const Vec2 before = pan->CameraPos();
+            pan->SetCameraPos({0.0f, centre.y});
+            if (pan->CameraPos().y == before.y) return false;  // as far as it goes
+        }
+        return false;
+    }
+    constexpr float kStep = 0.15f;
+    for (int ring = 0; ring <= 3; ++ring)
+        for (int dy = -ring; dy <= ring; ++dy)
+            for (int dx = -ring; dx <= ring; ++dx) {
+                if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
+                const Vec2 at = centre + Vec2{dx * kStep, dy * kStep};
+                if (PressReaches(at, target)) {
+                    Input::QueueTap(camera->WorldToScreen(at));
+                    return true;
+                }
+            }
+    return false;
+}
+
+}  // namespace paw::app

@@ -1,0 +1,26 @@
+// ScreenTaps: how the bot presses things as a player does — widgets at their place on the screen,
+// things of the shop floor where nothing covers them, after scrolling the shop to bring them into
+// view.
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace paw {
+class SceneObject;
+}
+
+namespace paw::app {
+
+class ScreenTaps {
+public:
+    /// Whether the widget is shown, on the screen and takes presses now.
+    static bool Pressable(const SceneObject& widget);
+    /// A press and release at the widget's centre (next frame); false when it is not pressable.
+    static bool Click(const SceneObject& widget);
+    /// Taps a thing of the shop floor on a part of it that nothing covers (neither the interface
+    /// nor another thing). Off the screen, the shop scrolls to it first (a drag) and the tap waits
+    /// for the next try: false then.
+    static bool TapOn(const SceneObject& target);
+};
+
+}  // namespace paw::app
