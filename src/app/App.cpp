@@ -32,6 +32,7 @@
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
 #include "game/audio/GameAudioManager.h"
+#include "game/core/DeveloperMode.h"
 #include "game/core/GameComponents.h"
 #include "game/core/GameManager.h"
 #include "game/core/LocalDataManager.h"
@@ -102,6 +103,7 @@ App::App(const Options& options) : options_(options) {
     Platform::SetPaused(false);
     Screen::width = options_.width;
     Screen::height = options_.height;
+    game::DeveloperMode::enabled = options_.developer;
 
     bool windowed = options_.mode == RunMode::Window || (options_.mode == RunMode::Console && options_.consoleWindow);
     if (windowed && options_.mode == RunMode::Window) {

@@ -33,6 +33,7 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
     cli.add_option("--size", size, "Window or screenshot size, WxH (default 540x960)");
     cli.add_option("--seed", o.seed, "Seed of the game's random source");
     cli.add_flag("--autoplay", o.autoplay, "A bot plays: collects tips, opens boxes, buys, moves on");
+    cli.add_flag("--developer", o.developer, "Developer mode: the developer panel is offered");
     int stage = 0;
     auto* stageOpt = cli.add_option("--stage", stage, "Start on this stage (1 to 7) with a fresh stage record")
                          ->check(CLI::Range(1, 7));

@@ -24,6 +24,7 @@ struct Options {
     std::string region;
     std::optional<int> stage;       // --stage N: start on stage N with a fresh stage record
     bool autoplay = false;          // --autoplay: the bot plays
+    bool developer = false;         // --developer: the developer panel is offered
     std::string balanceOut;         // balance --out DIR
     int balanceLastStage = 7;       // balance --last-stage N
     double balanceMaxHours = 12.0;  // balance --max-hours H (game time)

@@ -25,6 +25,7 @@ Console::Console(App& app) : app_(app) {
         log_ = ownLog_.get();
     }
     AddEngineCommands(commands_);
+    AddUiCommands(commands_);
     commands_.Add("log", "log lines written since the last log command", [this](ConsoleContext&, const json&) {
         return ordered_json{{"lines", log_->TakeNew()}};
     });

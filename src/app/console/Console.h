@@ -35,7 +35,7 @@ private:
 
     App& app_;
     ConsoleCommands commands_;
-    /// The commands that need no game (the engine's, log and help): the only ones answered when
+    /// The commands that need no game (the engine's, the UI's, log and help): the only ones answered when
     /// the boot stopped before the game was made.
     std::vector<std::string> withoutGame_;
     /// The app's capture, which holds the boot's lines; one of its own when the app has none.

@@ -57,6 +57,10 @@ bool HasArg(const nlohmann::json& request, const char* field);
 Vec2 QueueTapAt(Scene& scene, Vec2 world);
 /// The first object of that name, depth first over the roots, inactive ones included.
 SceneObject* FindAnywhere(Scene& scene, const std::string& name);
+/// The time fields of an answer that ran frames: `frame`, `gameSeconds`, `unix`.
+nlohmann::ordered_json TimeFields();
+/// Throws ConsoleError while the app is paused (a paused app runs no frames).
+void RequireRunning(App& app);
 
 /// The commands every build has: time, clock, lifecycle, scene inspection, taps, screenshots,
 /// log and quit. Later subsystems add theirs to the same table.
@@ -67,6 +71,8 @@ void AddGameCommands(ConsoleCommands& commands);
 void AddStageCommands(ConsoleCommands& commands);
 /// The audio manager's state and switches.
 void AddAudioCommands(ConsoleCommands& commands);
+/// The UI's widgets and the pointer on them: ui, click, press, release, drag, probeCanvas.
+void AddUiCommands(ConsoleCommands& commands);
 /// The stage's operations of `call` (UnlockProduct, UpgradeProduct, UpgradeStage, PromoteProduct,
 /// ResetPromote, NextStage); none for another operation.
 std::optional<nlohmann::ordered_json> StageCall(const std::string& op, const nlohmann::json& request);

@@ -35,22 +35,21 @@ Vec2 QueueTapAt(Scene& scene, Vec2 world) {
     return screen;
 }
 
-namespace {
-constexpr double kMaxAdvanceSeconds = 86400.0;
-constexpr double kMaxFrames = 10'000'000.0;
-
-ordered_json TimeFields(App& app) {
+ordered_json TimeFields() {
     ordered_json out;
     out["frame"] = Time::frameCount;
     out["gameSeconds"] = std::round(Time::time * 1000.0) / 1000.0;
     out["unix"] = Clock::UnixNow();
-    (void)app;
     return out;
 }
 
 void RequireRunning(App& app) {
     if (app.paused()) throw ConsoleError("the app is paused; send resume first (clock moves time without frames)");
 }
+
+namespace {
+constexpr double kMaxAdvanceSeconds = 86400.0;
+constexpr double kMaxFrames = 10'000'000.0;
 
 ordered_json Describe(SceneObject& o) {
     ordered_json out;
@@ -78,7 +77,7 @@ void AddEngineCommands(ConsoleCommands& commands) {
                      RequireRunning(ctx.app);
                      ordered_json out;
                      out["frames"] = ctx.app.AdvanceSeconds(seconds);
-                     out.update(TimeFields(ctx.app));
+                     out.update(TimeFields());
                      return out;
                  });
     commands.Add("frames", "run {\"count\": N} frames", [](ConsoleContext& ctx, const json& req) {
@@ -87,7 +86,7 @@ void AddEngineCommands(ConsoleCommands& commands) {
         RequireRunning(ctx.app);
         ordered_json out;
         out["frames"] = ctx.app.AdvanceFrames(static_cast<uint64_t>(count));
-        out.update(TimeFields(ctx.app));
+        out.update(TimeFields());
         return out;
     });
     commands.Add("clock",
