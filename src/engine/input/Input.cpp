@@ -35,8 +35,10 @@ SceneObject* HandlerAt(Vec2 world, Scene& scene) {
     return nullptr;
 }
 
-// The nearest object above `pressed` that takes its press over after a drag of `moved`.
+// The nearest object above `pressed` that takes its press over after a drag of `moved`. An
+// object that takes presses over itself keeps its own (a scroll view in another's content).
 SceneObject* TakerOf(const SceneObject& pressed, Vec2 moved) {
+    if (!pressed.GetComponents<PressTakeover>().empty()) return nullptr;
     for (SceneObject* o = pressed.parent(); o; o = o->parent())
         for (PressTakeover* t : o->GetComponents<PressTakeover>())
             if (t->TakesOver(pressed, moved)) return o;

@@ -175,6 +175,24 @@ TEST_F(UiScrollViewTest, AButtonInTheContentClicksOnATapButNotWhenDraggedPastThe
     }
 }
 
+TEST_F(UiScrollViewTest, AScrollViewInTheContentKeepsItsOwnDrags) {
+    // x 170..370, y 430..530 before the outer list moves: 200 units over content 1000 tall.
+    SceneObject* innerRoot = Element("Inner", {0, -500}, {400, 200}, content, {0.5f, 1});
+    innerRoot->AddComponent<UiImage>();
+    auto* inner = innerRoot->AddComponent<UiScrollView>();
+    SceneObject* innerView = scene.CreateObject("InnerViewport", innerRoot);
+    inner->viewport = innerView->AddComponent<UiRect>();
+    inner->viewport->Stretch();
+    innerView->AddComponent<UiMask>();
+    inner->content = Element("InnerContent", {0, 0}, {0, 1000}, innerView, {0, 1}, {0.5f, 1})->GetComponent<UiRect>();
+    inner->content->anchorMax = {1, 1};
+    scroll->inertia = inner->inertia = false;
+
+    Drag({270, 480}, {0, -30}, 3);
+    EXPECT_NEAR(inner->ScrollOffset(), 60, 1e-2f);
+    EXPECT_NEAR(Offset(), 0, 1e-2f) << "the outer list stays";
+}
+
 TEST_F(UiScrollViewTest, TheScrollbarShowsThePositionAndDraggingItScrolls) {
     // The bar along the right edge: x 460..470, y 230..730; its handle covers a third of it.
     SceneObject* barObject = Element("Bar", {0, 0}, {20, 1000}, root, {1, 0.5f}, {1, 0.5f});
