@@ -1,7 +1,7 @@
 // A screen's worth of UI per frame: a canvas of 60 widgets (20 texts, 30 images, 10 buttons on
 // images of their own) walked and drawn into the null renderer, then hit-tested at 10 points.
-// Texts are kept as they are (their layouts are reused) or all changed every frame (each is laid
-// out again).
+// Texts are kept as they are (their layouts are reused) or all changed every frame, by a
+// character (each is laid out again).
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -72,11 +72,13 @@ void BM_UiFrame(benchmark::State& state) {
     std::vector<Vec2> points(10);
     for (size_t i = 0; i < points.size(); ++i)
         points[i] = {108.0f * static_cast<float>(i) + 54.0f, 190.0f * static_cast<float>(i) + 95.0f};
+    std::vector<std::string> originals;
+    for (UiText* t : ui.texts) originals.push_back(t->text);
     int frame = 0;
     size_t hits = 0;
     for (auto _ : state) {
         if (changingTexts)
-            for (UiText* t : ui.texts) t->text = fmt::format("Gold {}", frame);
+            for (size_t i = 0; i < ui.texts.size(); ++i) ui.texts[i]->text = originals[i] + (frame % 2 ? "!" : "?");
         renderer.Begin({});
         ui.canvas->Draw(renderer);
         for (Vec2 p : points) hits += UiRaycast::Hit(ui.scene, p) != nullptr;

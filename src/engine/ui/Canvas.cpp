@@ -58,10 +58,11 @@ void WalkObject(SceneObject& object, const Rect& parent, const ScaleFrame& frame
     placement.rect = Canvas::ToScreen(inner.Map(own), walk.scale, walk.screen);
     placement.scale = walk.scale * std::min(inner.factor.x, inner.factor.y);
     placement.clip = clip;
-    if (UiMask::Clips(object)) placement.clip = clip ? Intersect(*clip, placement.rect) : placement.rect;
+    placement.masks = UiMask::Clips(object);
+    if (placement.masks) placement.clip = clip ? Intersect(*clip, placement.rect) : placement.rect;
     walk.enter(object, placement);
     for (auto& child : object.children()) WalkObject(*child, own, inner, placement.clip, walk);
-    if (walk.leave) walk.leave(object);
+    if (walk.leave) walk.leave(object, placement);
 }
 }  // namespace
 
@@ -88,11 +89,11 @@ void Canvas::Traverse(Vec2 screen, const Enter& enter, const Leave& leave) const
     Vec2 size = ReferenceSizeFor(screen);
     WalkContext walk{ScaleFor(screen), screen, enter, leave};
     Rect whole{0, 0, size.x, size.y};
-    UiPlacement placement{ToScreen(whole, walk.scale, screen), walk.scale, std::nullopt};
-    if (UiMask::Clips(root)) placement.clip = placement.rect;
+    UiPlacement placement{ToScreen(whole, walk.scale, screen), walk.scale, std::nullopt, UiMask::Clips(root)};
+    if (placement.masks) placement.clip = placement.rect;
     enter(root, placement);
     for (auto& child : root.children()) WalkObject(*child, whole, ScaleFrame{}, placement.clip, walk);
-    if (leave) leave(root);
+    if (leave) leave(root, placement);
 }
 
 void Canvas::Walk(Vec2 screen, const std::function<void(SceneObject&, const Rect&)>& visit) const {
@@ -103,15 +104,15 @@ void Canvas::Draw(Renderer& renderer) const {
     Traverse(
         CurrentScreen(),
         [&](SceneObject& object, const UiPlacement& placement) {
-            if (UiMask::Clips(object)) renderer.PushClip(placement.rect);
+            if (placement.masks) renderer.PushClip(placement.rect);
             // A graphic scaled to nothing draws nothing (and its text is not laid out at size 0).
             if (!(placement.scale > 0.0f)) return;
             for (auto& c : object.components())
                 if (auto* g = dynamic_cast<const UiGraphic*>(c.get()); g && g->enabled && !c->IsDestroying())
                     g->Draw(renderer, placement.rect, placement.scale);
         },
-        [&](SceneObject& object) {
-            if (UiMask::Clips(object)) renderer.PopClip();
+        [&](SceneObject&, const UiPlacement& placement) {
+            if (placement.masks) renderer.PopClip();
         });
 }
 

@@ -18,11 +18,13 @@ class SceneObject;
 
 /// Where a walk of the canvas found an object: its rectangle in screen pixels, with the Transform
 /// scales of the object and its parents applied; the screen pixels per reference unit it draws at
-/// (the smaller of its two axes'); and the intersection of the masks at and above it, if any.
+/// (the smaller of its two axes'); the intersection of the masks at and above it, if any; and
+/// whether it carries a mask itself.
 struct UiPlacement {
     Rect rect;
     float scale = 1.0f;
     std::optional<Rect> clip;
+    bool masks = false;
 };
 
 class Canvas final : public Component {
@@ -43,7 +45,7 @@ public:
     bool IsRoot() const;
 
     using Enter = std::function<void(SceneObject&, const UiPlacement&)>;
-    using Leave = std::function<void(SceneObject&)>;
+    using Leave = std::function<void(SceneObject&, const UiPlacement&)>;
 
     /// Visits the active objects of the tree in drawing order (back to front, the canvas object
     /// first): `enter` with each one's placement, `leave` after its children.
