@@ -33,6 +33,9 @@ public:
     void Draw(const SpriteDraw& d) override { sprites.push_back(d); }
     void Draw(const ShapeDraw& d) override { shapes.push_back(d); }
     void Draw(const TextDraw&) override {}
+    void DrawGeometry(const GeometryDraw&) override {}
+    void PushClip(const Rect&) override {}
+    void PopClip() override {}
     void Present() override {}
     Vec2 MeasureText(const std::string&, float, bool) override { return {}; }
     std::optional<Vec2> SpriteSize(const std::string&) override { return Vec2{40, 20}; }

@@ -24,6 +24,9 @@ public:
     void Draw(const SpriteDraw&) override {}
     void Draw(const ShapeDraw& d) override { colors.push_back(d.color); }
     void Draw(const TextDraw&) override {}
+    void DrawGeometry(const GeometryDraw&) override {}
+    void PushClip(const Rect&) override {}
+    void PopClip() override {}
     void Present() override {}
     Vec2 MeasureText(const std::string&, float, bool) override { return {}; }
     std::optional<Vec2> SpriteSize(const std::string&) override { return std::nullopt; }

@@ -48,6 +48,9 @@ public:
         order.emplace_back("shape");
     }
     void Draw(const TextDraw&) override {}
+    void DrawGeometry(const GeometryDraw&) override {}
+    void PushClip(const Rect&) override {}
+    void PopClip() override {}
     void Present() override {}
     Vec2 MeasureText(const std::string&, float, bool) override { return {}; }
     std::optional<Vec2> SpriteSize(const std::string&) override { return Vec2{100, 100}; }

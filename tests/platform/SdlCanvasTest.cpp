@@ -1,5 +1,5 @@
-// A canvas drawn through the offscreen renderer: filled bars (plain and from a picture), a button
-// and wrapped rich text, saved as a PNG and checked pixel by pixel.
+// A canvas drawn through the offscreen renderer: filled bars and dials (plain and from a
+// picture), a button, wrapped rich text and a mask, checked pixel by pixel.
 #include <gtest/gtest.h>
 
 #include "SdlTestSupport.h"
@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiMask.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 
@@ -126,6 +127,52 @@ TEST_F(SdlCanvas, BarsButtonAndRichTextLandWhereTheLayoutPutsThem) {
     EXPECT_GE(ink.top, 605);
     EXPECT_GT(ink.height(), 24 + 12) << "two lines: the text wrapped";
     EXPECT_TRUE(red) << "the colour tag reached the pixels";
+}
+
+TEST_F(SdlCanvas, RadialFillsAndMasksReachThePixels) {
+    std::string error;
+    auto renderer = SdlRenderer::Offscreen(540, 960, error);
+    ASSERT_TRUE(renderer) << error;
+    scene.CreateObject("Camera")->AddComponent<Camera>()->background = kBackground;
+    canvas = scene.CreateObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    canvas->AddComponent<UiRect>();
+    auto dial = [&](const std::string& name, float y, float amount) {
+        auto* image = Element(name, y, {400, 400})->AddComponent<UiImage>();
+        image->type = UiImageType::Filled;
+        image->fillMethod = UiFillMethod::Radial360;
+        image->fillOrigin = UiFillOrigin::Top;
+        image->fillAmount = amount;
+        return image;
+    };
+    // A quarter in plain colour: x 170..370, y 180..380, the top-right quarter filled.
+    dial("Quarter", 400, 0.25f)->color = kFill;
+    // Three quarters of the two-colour picture: x 170..370, y 430..630, all but the top-left.
+    dial("ThreeQuarters", -100, 0.75f)->sprite = "halves";
+    // A mask x 170..370, y 705..755 over a child twice as wide and four times as tall, then an
+    // element after the mask, below it: x 245..295, y 870..890.
+    SceneObject* viewport = Element("Viewport", -500, {400, 100});
+    viewport->AddComponent<UiMask>();
+    Element("Child", 0, {800, 400}, viewport)->AddComponent<UiImage>()->color = kFill;
+    Element("After", -800, {100, 40})->AddComponent<UiImage>()->color = kButton;
+
+    RenderSystem::Render(scene, *renderer);
+    PixelImage frame;
+    ASSERT_TRUE(renderer->ReadPixels(frame, error)) << error;
+
+    EXPECT_TRUE(Near(frame.At(320, 230), ToRgba(kFill))) << "the quarter's wedge";
+    EXPECT_TRUE(Near(frame.At(220, 230), ToRgba(kBackground))) << "before its start";
+    EXPECT_TRUE(Near(frame.At(320, 330), ToRgba(kBackground))) << "past its end";
+
+    EXPECT_TRUE(Near(frame.At(320, 480), kBlue)) << "the picture's right half in the top-right quarter";
+    EXPECT_TRUE(Near(frame.At(320, 580), kBlue));
+    EXPECT_TRUE(Near(frame.At(220, 580), ToRgba(Color{1, 0, 0, 1}))) << "and its left half below";
+    EXPECT_TRUE(Near(frame.At(220, 480), ToRgba(kBackground))) << "the quarter not filled";
+
+    EXPECT_TRUE(Near(frame.At(270, 730), ToRgba(kFill))) << "the child inside the mask";
+    EXPECT_TRUE(Near(frame.At(100, 730), ToRgba(kBackground))) << "the child beside the mask is clipped";
+    EXPECT_TRUE(Near(frame.At(270, 660), ToRgba(kBackground))) << "and above it";
+    EXPECT_TRUE(Near(frame.At(270, 880), ToRgba(kButton))) << "what comes after the mask is not clipped";
 }
 
 }  // namespace

@@ -30,6 +30,16 @@ private:
     std::vector<PointerEvent>& seen_;
 };
 
+/// The wheel as the UI gets it.
+class WheelSpy final : public Component, public ScrollHandler {
+public:
+    explicit WheelSpy(std::vector<ScrollEventData>& seen) : seen_(seen) {}
+    void OnScroll(const ScrollEventData& e) override { seen_.push_back(e); }
+
+private:
+    std::vector<ScrollEventData>& seen_;
+};
+
 class SdlWindowTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -51,6 +61,7 @@ protected:
         canvas->AddComponent<UiRect>();
         canvas->AddComponent<UiImage>();
         canvas->AddComponent<PointerSpy>(seen);
+        canvas->AddComponent<WheelSpy>(wheel);
     }
     void TearDown() override { Input::Reset(); }
 
@@ -97,6 +108,7 @@ protected:
     std::unique_ptr<SdlWindow> window;
     std::vector<bool> pauses;
     std::vector<PointerEvent> seen;
+    std::vector<ScrollEventData> wheel;
 };
 
 void ExpectEvents(const std::vector<PointerEvent>& seen, const std::vector<PointerEvent>& expected) {
@@ -129,6 +141,30 @@ TEST_F(SdlWindowTest, MouseDragBecomesOnePressWithFoldedMoves) {
     ExpectEvents(
         seen, {{PointerPhase::Down, {10, 20}, M}, {PointerPhase::Move, {30, 40}, M}, {PointerPhase::Up, {31, 41}, M}});
     EXPECT_FALSE(Input::GetPointerHeld());
+}
+
+TEST_F(SdlWindowTest, TheWheelTurnsAtTheMouse) {
+    auto turn = [&](float y, int x, int mouseY, Uint32 direction, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.windowID = SDL_GetWindowID(window->native());
+        e.wheel.which = which;
+        e.wheel.y = static_cast<Sint32>(y);
+        e.wheel.preciseY = y;
+        e.wheel.direction = direction;
+        e.wheel.mouseX = x;
+        e.wheel.mouseY = mouseY;
+        Push(e);
+    };
+    turn(1.5f, 100, 200, SDL_MOUSEWHEEL_NORMAL);
+    turn(2, 10, 20, SDL_MOUSEWHEEL_FLIPPED);
+    turn(3, 10, 20, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID);
+    Frame();
+    ASSERT_EQ(wheel.size(), 2u);
+    EXPECT_EQ(wheel[0].screen, (Vec2{100, 200}));
+    EXPECT_EQ(wheel[0].amount, 1.5f);
+    EXPECT_EQ(wheel[1].amount, -2.0f) << "a flipped wheel turns the other way";
+    EXPECT_TRUE(seen.empty()) << "no pointer events";
 }
 
 TEST_F(SdlWindowTest, FirstFingerOwnsThePointerUntilItLifts) {

@@ -5,17 +5,24 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Collider2D.h"
 #include "engine/input/Physics2D.h"
+#include "engine/input/PressTakeover.h"
+#include "engine/input/ScrollHandler.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiRaycast.h"
 
 namespace paw {
 
 namespace {
-// The world object a press went to, so release, click and drag go to it too.
-Ref<SceneObject> g_pressed;
-// The same for a press the UI took: the object handling it (null when the element hit handles
-// nothing; the press is still the UI's).
-Ref<SceneObject> g_uiPressed;
+// A press on its way: the object handling it, so that release, click and drag go to it too, and
+// where it began.
+struct Press {
+    Ref<SceneObject> object;
+    PointerEventData start;
+};
+// The world's press, and the UI's (its object is null when the element hit handles nothing; the
+// press is still the UI's).
+Press g_pressed;
+Press g_uiPressed;
 
 std::vector<PointerHandler*> HandlersOf(SceneObject& object) { return object.GetComponents<PointerHandler>(); }
 
@@ -28,26 +35,54 @@ SceneObject* HandlerAt(Vec2 world, Scene& scene) {
     return nullptr;
 }
 
+// The nearest object above `pressed` that takes its press over after a drag of `moved`. An
+// object that takes presses over itself keeps its own (a scroll view in another's content).
+SceneObject* TakerOf(const SceneObject& pressed, Vec2 moved) {
+    if (!pressed.GetComponents<PressTakeover>().empty()) return nullptr;
+    for (SceneObject* o = pressed.parent(); o; o = o->parent())
+        for (PressTakeover* t : o->GetComponents<PressTakeover>())
+            if (t->TakesOver(pressed, moved)) return o;
+    return nullptr;
+}
+
+// Hands a dragged press over to `taker`: the object pressed lets go without a click; the taker
+// gets the press where it began and one drag over the whole way since.
+void HandOver(Press& press, SceneObject& held, SceneObject& taker, const PointerEventData& data) {
+    for (auto* h : HandlersOf(held)) h->OnPointerUp(data);
+    press.object = Ref<SceneObject>(&taker);
+    for (auto* h : HandlersOf(taker)) h->OnPointerDown(press.start);
+    PointerEventData drag = data;
+    drag.delta = data.screen - press.start.screen;
+    for (auto* h : HandlersOf(taker)) h->OnPointerDrag(drag);
+}
+
 // One press on its way to its handlers, the same for the UI and the world: the press goes to
-// what `under` finds where it landed; its drags and its release go to that object; a click
-// follows when `under` finds the same object where it was released.
+// what `under` finds where it landed; its drags and its release go to that object (unless an
+// object above it takes the press over while it is dragged); a click follows when `under` finds
+// the same object where it was released.
 template <typename Under>
-void Route(Ref<SceneObject>& pressed, PointerPhase phase, const PointerEventData& data, Under under) {
+void Route(Press& press, PointerPhase phase, const PointerEventData& data, Under under) {
     switch (phase) {
         case PointerPhase::Down: {
             SceneObject* target = under();
-            pressed = Ref<SceneObject>(target);
+            press = {Ref<SceneObject>(target), data};
             if (target)
                 for (auto* h : HandlersOf(*target)) h->OnPointerDown(data);
             break;
         }
-        case PointerPhase::Move:
-            if (SceneObject* held = pressed.Get())
-                for (auto* h : HandlersOf(*held)) h->OnPointerDrag(data);
+        case PointerPhase::Move: {
+            SceneObject* held = press.object.Get();
+            if (!held) break;
+            if (SceneObject* taker = TakerOf(*held, data.screen - press.start.screen)) {
+                HandOver(press, *held, *taker, data);
+                break;
+            }
+            for (auto* h : HandlersOf(*held)) h->OnPointerDrag(data);
             break;
+        }
         case PointerPhase::Up: {
-            SceneObject* held = pressed.Get();
-            pressed.Reset();
+            SceneObject* held = press.object.Get();
+            press.object.Reset();
             if (!held) return;
             for (auto* h : HandlersOf(*held)) h->OnPointerUp(data);
             if (under() == held)
@@ -65,15 +100,39 @@ void Input::QueueTap(Vec2 screen) {
     Queue({PointerPhase::Up, screen, 0});
 }
 
+void Input::QueueWheel(Vec2 screen, float amount) { wheelQueue_.push_back({screen, amount}); }
+
 void Input::Reset() {
     queue_.clear();
+    wheelQueue_.clear();
     down_ = up_ = held_ = overUi_ = false;
     position_ = {};
-    g_pressed.Reset();
-    g_uiPressed.Reset();
+    wheelDelta_ = 0.0f;
+    g_pressed = {};
+    g_uiPressed = {};
 }
 
 void Input::Dispatch(Scene& scene) {
+    DispatchPointers(scene);
+    DispatchWheel(scene);
+}
+
+void Input::DispatchWheel(Scene& scene) {
+    wheelDelta_ = 0.0f;
+    auto events = std::move(wheelQueue_);
+    wheelQueue_.clear();
+    for (const ScrollEventData& e : events) {
+        // Like a press: over any raycast target the wheel is the UI's, handled or not.
+        if (SceneObject* hit = UiRaycast::Hit(scene, e.screen)) {
+            if (SceneObject* handler = UiRaycast::ScrollHandlerOf(hit))
+                for (auto* h : handler->GetComponents<ScrollHandler>()) h->OnScroll(e);
+        } else {
+            wheelDelta_ += e.amount;
+        }
+    }
+}
+
+void Input::DispatchPointers(Scene& scene) {
     down_ = up_ = false;
     auto events = std::move(queue_);
     queue_.clear();

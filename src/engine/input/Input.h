@@ -1,11 +1,12 @@
-// Input: pointer events queued by the platform (or the console) and dispatched once per frame,
-// UI first (the topmost raycast target of the canvases), then the world; plus the per-frame
-// pointer state that game code polls.
+// Input: pointer and wheel events queued by the platform (or the console) and dispatched once per
+// frame, UI first (the topmost raycast target of the canvases), then the world; plus the
+// per-frame pointer and wheel state that game code polls.
 #pragma once
 
 #include <vector>
 
 #include "engine/input/Pointer.h"
+#include "engine/input/ScrollHandler.h"
 
 namespace paw {
 
@@ -16,6 +17,9 @@ public:
     static void Queue(const PointerEvent& event);
     /// A press and release at one screen point, both dispatched in the next frame.
     static void QueueTap(Vec2 screen);
+    /// A turn of the wheel by `amount` notches (positive: up, away from the user) with the
+    /// pointer at `screen`: over the UI it goes to the scroll handler there, else to the world.
+    static void QueueWheel(Vec2 screen, float amount);
 
     /// Phase 3 of the frame: dispatches the queued events.
     static void Dispatch(Scene& scene);
@@ -28,16 +32,22 @@ public:
     /// Whether the latest press went to the UI: true from its press through its drag and its
     /// release (the world saw none of them), until the next press.
     static bool PointerOverUi() { return overUi_; }
+    /// Wheel notches of this frame the UI did not take (positive: up).
+    static float WheelDelta() { return wheelDelta_; }
 
     /// Forgets queued events and presses.
     static void Reset();
 
 private:
+    static void DispatchPointers(Scene& scene);
+    static void DispatchWheel(Scene& scene);
     static void DispatchUi(Scene& scene, const PointerEvent& event);
     static void DispatchWorld(Scene& scene, const PointerEvent& event);
     static PointerEventData DataFor(Scene& scene, const PointerEvent& event);
 
     static inline std::vector<PointerEvent> queue_;
+    static inline std::vector<ScrollEventData> wheelQueue_;
+    static inline float wheelDelta_ = 0.0f;
     static inline bool down_ = false;
     static inline bool up_ = false;
     static inline bool held_ = false;

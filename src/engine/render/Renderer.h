@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -45,6 +46,20 @@ struct TextDraw {
     bool bold = false;
 };
 
+struct GeometryVertex {
+    Vec2 position;  // screen pixels
+    Vec2 uv;        // fractions of the picture from its top-left corner; unused without one
+    Color color;    // multiplied into the picture's colour
+};
+
+/// Triangles, optionally textured: each three indices (or, without indices, each three vertices)
+/// make one.
+struct GeometryDraw {
+    std::string sprite;  // as in SpriteDraw; empty draws the vertices' colours alone
+    std::vector<GeometryVertex> vertices;
+    std::vector<int> indices;
+};
+
 class Renderer {
 public:
     virtual ~Renderer() = default;
@@ -55,6 +70,11 @@ public:
     virtual void Draw(const SpriteDraw& sprite) = 0;
     virtual void Draw(const ShapeDraw& shape) = 0;
     virtual void Draw(const TextDraw& text) = 0;
+    virtual void DrawGeometry(const GeometryDraw& geometry) = 0;
+    /// Limits drawing to `screen` (pixels) until the matching PopClip; nested clips intersect.
+    /// Begin clears every clip.
+    virtual void PushClip(const Rect& screen) = 0;
+    virtual void PopClip() = 0;
     /// Shows the frame (a window backend swaps; offscreen ones keep the pixels).
     virtual void Present() = 0;
 

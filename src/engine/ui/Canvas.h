@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -14,6 +15,17 @@ namespace paw {
 class Renderer;
 class Scene;
 class SceneObject;
+
+/// Where a walk of the canvas found an object: its rectangle in screen pixels, with the Transform
+/// scales of the object and its parents applied; the screen pixels per reference unit it draws at
+/// (the smaller of its two axes'); the intersection of the masks at and above it, if any; and
+/// whether it carries a mask itself.
+struct UiPlacement {
+    Rect rect;
+    float scale = 1.0f;
+    std::optional<Rect> clip;
+    bool masks = false;
+};
 
 class Canvas final : public Component {
 public:
@@ -32,10 +44,19 @@ public:
     /// root's tree.
     bool IsRoot() const;
 
+    using Enter = std::function<void(SceneObject&, const UiPlacement&)>;
+    using Leave = std::function<void(SceneObject&, const UiPlacement&)>;
+
     /// Visits the active objects of the tree in drawing order (back to front, the canvas object
-    /// first) with each one's rectangle in screen pixels.
+    /// first): `enter` with each one's placement, `leave` after its children.
+    ///
+    /// An object's Transform local scale (its absolute value; mirroring is the image's flip)
+    /// scales its rectangle about its pivot; its children are laid out in the unscaled rectangle
+    /// and scaled with it, so scales multiply down the tree. The canvas object's own is not read.
+    void Traverse(Vec2 screen, const Enter& enter, const Leave& leave = {}) const;
+    /// Traverse, with each object's screen rectangle alone.
     void Walk(Vec2 screen, const std::function<void(SceneObject&, const Rect&)>& visit) const;
-    /// Draws the tree's graphics back to front.
+    /// Draws the tree's graphics back to front, each mask clipping its subtree.
     void Draw(Renderer& renderer) const;
 
     /// The enabled root canvases of active objects in drawing order: by sortOrder, then scene order.

@@ -2,6 +2,7 @@
 #include "engine/ui/UiImage.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/Renderer.h"
@@ -21,6 +22,10 @@ bool UiImage::SetNativeSize(Renderer& renderer) {
 void UiImage::Draw(Renderer& renderer, const Rect& rect, float scale) const {
     if (type == UiImageType::Sliced && !shownSprite().empty()) {
         DrawSliced(renderer, rect, scale);
+        return;
+    }
+    if (type == UiImageType::Filled && fillMethod == UiFillMethod::Radial360) {
+        DrawRadial(renderer, rect);
         return;
     }
     Rect target = rect;
@@ -75,6 +80,47 @@ void UiImage::DrawPart(Renderer& renderer, const Rect& target, Rect source, bool
     d.color = c;
     d.source = source;
     renderer.Draw(d);
+}
+
+void UiImage::DrawRadial(Renderer& renderer, const Rect& rect) const {
+    float f = Clamp01(fillAmount);
+    if (!(f > 0.0f) || !(rect.w > 0.0f) || !(rect.h > 0.0f)) return;
+    // Angles are taken in the rectangle stretched to a square, so a quarter of the fill ends at the
+    // middle of the next edge and an eighth at a corner, whatever the rectangle's proportions.
+    // Directions are in screen axes (y down); a clockwise turn by `a` maps (x, y) to
+    // (x cos a - y sin a, x sin a + y cos a).
+    Vec2 start{0.0f, -1.0f};
+    if (fillOrigin == UiFillOrigin::Bottom) start = {0.0f, 1.0f};
+    if (fillOrigin == UiFillOrigin::Left) start = {-1.0f, 0.0f};
+    if (fillOrigin == UiFillOrigin::Right) start = {1.0f, 0.0f};
+    const float turn = fillClockwise ? 1.0f : -1.0f;
+    Vec2 centre{rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f};
+    Color c = DrawColor();
+    GeometryDraw d;
+    d.sprite = shownSprite();
+    auto add = [&](Vec2 square) {
+        Vec2 uv{0.5f + square.x * 0.5f, 0.5f + square.y * 0.5f};
+        if (flipX) uv.x = 1.0f - uv.x;
+        if (flipY) uv.y = 1.0f - uv.y;
+        d.vertices.push_back({centre + Vec2{square.x * rect.w * 0.5f, square.y * rect.h * 0.5f}, uv, c});
+    };
+    // The square's edge in the direction `degrees` from the start.
+    auto edge = [&](float degrees) {
+        float a = degrees * kPi / 180.0f * turn;
+        Vec2 dir{start.x * std::cos(a) - start.y * std::sin(a), start.x * std::sin(a) + start.y * std::cos(a)};
+        float reach = std::max(std::abs(dir.x), std::abs(dir.y));
+        return dir / reach;
+    };
+    add({0.0f, 0.0f});
+    const float sweep = f * 360.0f;
+    add(edge(0.0f));
+    // The corners lie 45° from the start and then every 90°.
+    for (int corner = 0; corner < 4 && 45.0f + 90.0f * static_cast<float>(corner) < sweep; ++corner)
+        add(edge(45.0f + 90.0f * static_cast<float>(corner)));
+    add(edge(sweep));
+    // A fan of triangles about the centre.
+    for (int i = 1; i + 1 < static_cast<int>(d.vertices.size()); ++i) d.indices.insert(d.indices.end(), {0, i, i + 1});
+    renderer.DrawGeometry(d);
 }
 
 void UiImage::DrawSliced(Renderer& renderer, const Rect& rect, float scale) const {

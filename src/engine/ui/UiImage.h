@@ -1,6 +1,7 @@
 // UiImage: a picture or a plain colour filling its rectangle. Simple (optionally keeping the
 // picture's proportions), sliced (nine-slice: the corners keep their size, the edges and middle
-// stretch) or filled (a horizontal or vertical part of it, for progress bars and timers).
+// stretch) or filled (a horizontal or vertical part of it, or a pie wedge of it, for progress
+// bars and timers).
 #pragma once
 
 #include <string>
@@ -10,8 +11,9 @@
 namespace paw {
 
 enum class UiImageType { Simple, Sliced, Filled };
-enum class UiFillMethod { Horizontal, Vertical };
-/// Where a fill starts: Left or Right for horizontal fills, Bottom or Top for vertical ones.
+enum class UiFillMethod { Horizontal, Vertical, Radial360 };
+/// Where a fill starts: Left or Right for horizontal fills, Bottom or Top for vertical ones, and
+/// for radial fills the edge whose middle the wedge starts from.
 enum class UiFillOrigin { Left, Right, Bottom, Top };
 
 /// Nine-slice borders in reference pixels, which are also the picture's own (nominal) pixels.
@@ -35,6 +37,8 @@ public:
     UiFillOrigin fillOrigin = UiFillOrigin::Left;
     /// Filled images: the part shown, 0..1.
     float fillAmount = 1.0f;
+    /// Radial fills: the wedge grows clockwise on screen (else counter-clockwise).
+    bool fillClockwise = true;
     /// Mirroring about the vertical (flipX) and horizontal (flipY) axis.
     bool flipX = false;
     bool flipY = false;
@@ -48,6 +52,7 @@ public:
 
 private:
     void DrawSliced(Renderer& renderer, const Rect& rect, float scale) const;
+    void DrawRadial(Renderer& renderer, const Rect& rect) const;
     void DrawPart(Renderer& renderer, const Rect& target, Rect source, bool mirror) const;
 };
 

@@ -3,6 +3,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/input/Pointer.h"
+#include "engine/input/ScrollHandler.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiGraphic.h"
 
@@ -16,6 +17,15 @@ bool TakesPointer(const SceneObject& object) {
             return true;
     return false;
 }
+
+template <typename Handler>
+SceneObject* NearestWith(SceneObject* hit) {
+    for (SceneObject* o = hit; o; o = o->parent()) {
+        if (!o->GetComponents<Handler>().empty()) return o;
+        if (auto* c = o->GetComponent<Canvas>(); c && c->IsRoot()) break;
+    }
+    return nullptr;
+}
 }  // namespace
 
 SceneObject* UiRaycast::Hit(const Scene& scene, Vec2 screen) {
@@ -23,20 +33,17 @@ SceneObject* UiRaycast::Hit(const Scene& scene, Vec2 screen) {
     Vec2 size = Canvas::CurrentScreen();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         SceneObject* top = nullptr;
-        (*it)->Walk(size, [&](SceneObject& object, const Rect& rect) {
-            if (rect.Contains(screen) && TakesPointer(object)) top = &object;
+        (*it)->Traverse(size, [&](SceneObject& object, const UiPlacement& placement) {
+            bool inside = placement.rect.Contains(screen) && (!placement.clip || placement.clip->Contains(screen));
+            if (inside && TakesPointer(object)) top = &object;
         });
         if (top) return top;
     }
     return nullptr;
 }
 
-SceneObject* UiRaycast::HandlerOf(SceneObject* hit) {
-    for (SceneObject* o = hit; o; o = o->parent()) {
-        if (!o->GetComponents<PointerHandler>().empty()) return o;
-        if (auto* c = o->GetComponent<Canvas>(); c && c->IsRoot()) break;
-    }
-    return nullptr;
-}
+SceneObject* UiRaycast::HandlerOf(SceneObject* hit) { return NearestWith<PointerHandler>(hit); }
+
+SceneObject* UiRaycast::ScrollHandlerOf(SceneObject* hit) { return NearestWith<ScrollHandler>(hit); }
 
 }  // namespace paw

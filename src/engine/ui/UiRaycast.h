@@ -1,6 +1,7 @@
 // UiRaycast: which UI element is under a screen point. Canvases are tried from the highest sort
 // order down (the last drawn first among equals); within a canvas the last graphic drawn wins.
-// Only enabled graphics with raycastTarget on active objects count, whatever their alpha.
+// Only enabled graphics with raycastTarget on active objects count, whatever their alpha; the
+// rectangles are the drawn ones (scaled), and a mask hides its children's outside it.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -17,6 +18,8 @@ public:
     /// The object that handles a hit: the nearest at or above it with a PointerHandler, not
     /// looking past its root canvas; null when nothing there handles pointers.
     static SceneObject* HandlerOf(SceneObject* hit);
+    /// The same for the wheel: the nearest object with a ScrollHandler.
+    static SceneObject* ScrollHandlerOf(SceneObject* hit);
 };
 
 }  // namespace paw

@@ -13,6 +13,19 @@ bool Fits(const std::vector<TextLine>& lines, const Rect& rect) {
 }  // namespace
 
 std::vector<TextLine> UiText::Layout(Renderer& renderer, const Rect& rect, float scale) const {
+    return CachedLayout(renderer, rect, scale);
+}
+
+const std::vector<TextLine>& UiText::CachedLayout(Renderer& renderer, const Rect& rect, float scale) const {
+    LayoutKey key{&renderer, text, {rect.w, rect.h}, scale, fontSize, color, bold, wordWrap, richText, overflow};
+    if (!(key == layoutKey_)) {
+        layout_ = ComputeLayout(renderer, rect, scale);
+        layoutKey_ = std::move(key);
+    }
+    return layout_;
+}
+
+std::vector<TextLine> UiText::ComputeLayout(Renderer& renderer, const Rect& rect, float scale) const {
     if (text.empty()) return {};
     std::vector<TextRun> runs =
         richText ? RichText::Parse(text, color, fontSize) : std::vector<TextRun>{{text, color, fontSize}};
@@ -32,7 +45,7 @@ std::vector<TextLine> UiText::Layout(Renderer& renderer, const Rect& rect, float
 }
 
 void UiText::Draw(Renderer& renderer, const Rect& rect, float scale) const {
-    std::vector<TextLine> lines = Layout(renderer, rect, scale);
+    const std::vector<TextLine>& lines = CachedLayout(renderer, rect, scale);
     if (lines.empty()) return;
     float height = TextLayout::Height(lines);
     float y = rect.y;

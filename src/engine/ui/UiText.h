@@ -33,9 +33,33 @@ public:
 
     UiText() { raycastTarget = false; }
 
-    /// The lines as they would be drawn in `rect` (screen pixels) at `scale`.
+    /// The lines as they would be drawn in `rect` (screen pixels) at `scale`. The last layout is
+    /// kept and handed out again while the text, its settings, the rectangle's size, the scale
+    /// and the renderer stay the same, so an unchanged text is not measured every frame.
     std::vector<TextLine> Layout(Renderer& renderer, const Rect& rect, float scale) const;
     void Draw(Renderer& renderer, const Rect& rect, float scale) const override;
+
+private:
+    /// What a layout depends on.
+    struct LayoutKey {
+        const Renderer* renderer = nullptr;
+        std::string text;
+        Vec2 size;
+        float scale = 0.0f;
+        float fontSize = 0.0f;
+        Color color;
+        bool bold = false;
+        bool wordWrap = false;
+        bool richText = false;
+        UiTextOverflow overflow = UiTextOverflow::Overflow;
+        bool operator==(const LayoutKey&) const = default;
+    };
+
+    const std::vector<TextLine>& CachedLayout(Renderer& renderer, const Rect& rect, float scale) const;
+    std::vector<TextLine> ComputeLayout(Renderer& renderer, const Rect& rect, float scale) const;
+
+    mutable LayoutKey layoutKey_;
+    mutable std::vector<TextLine> layout_;
 };
 
 }  // namespace paw

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/sdl/MediaLibraries.h"
@@ -112,6 +113,8 @@ Vec2 SdlRenderer::ScreenSize() const {
 
 void SdlRenderer::Begin(Color clear) {
     presented_ = false;
+    clips_.clear();
+    ApplyClip();
     SDL_Color c = ToSdl(clear);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
@@ -163,6 +166,68 @@ void SdlRenderer::Draw(const SpriteDraw& d) {
 }
 
 void SdlRenderer::Draw(const TextDraw& text) { texts_->Draw(text); }
+
+void SdlRenderer::DrawGeometry(const GeometryDraw& d) {
+    if (d.vertices.size() < 3) return;
+    SDL_Texture* texture = nullptr;
+    bool missing = false;
+    if (!d.sprite.empty()) {
+        if (const SpriteCache::Sprite* sprite = sprites_->Get(d.sprite)) {
+            texture = sprite->texture;
+            // The vertices carry the colour; a sprite draw's modulation must not linger on the texture.
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+        } else {
+            missing = true;
+        }
+    }
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(d.vertices.size());
+    for (const GeometryVertex& v : d.vertices) {
+        Color c = v.color;
+        if (missing) c = {kMissingSprite.r, kMissingSprite.g, kMissingSprite.b, v.color.a};
+        vertices.push_back({{v.position.x, v.position.y}, ToSdl(c), {v.uv.x, v.uv.y}});
+    }
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
+                       d.indices.empty() ? nullptr : d.indices.data(), static_cast<int>(d.indices.size()));
+}
+
+void SdlRenderer::PushClip(const Rect& screen) {
+    // Whole pixels: an edge lands on the pixel whose centre it passes.
+    float left = std::round(screen.x);
+    float top = std::round(screen.y);
+    float right = std::round(screen.x + screen.w);
+    float bottom = std::round(screen.y + screen.h);
+    if (!clips_.empty()) {
+        const Rect& outer = clips_.back();
+        left = std::max(left, outer.x);
+        top = std::max(top, outer.y);
+        right = std::min(right, outer.x + outer.w);
+        bottom = std::min(bottom, outer.y + outer.h);
+    }
+    clips_.push_back({left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)});
+    ApplyClip();
+}
+
+void SdlRenderer::PopClip() {
+    if (clips_.empty()) return;
+    clips_.pop_back();
+    ApplyClip();
+}
+
+void SdlRenderer::ApplyClip() {
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const Rect& c = clips_.back();
+    SDL_Rect r{static_cast<int>(c.x), static_cast<int>(c.y), static_cast<int>(c.w), static_cast<int>(c.h)};
+    if (r.w == 0 || r.h == 0) {
+        // SDL takes an empty rectangle as no clip at all; a pixel off the screen clips everything.
+        r = {-1, -1, 1, 1};
+    }
+    SDL_RenderSetClipRect(renderer_, &r);
+}
 
 void SdlRenderer::Present() {
     if (surface_) {

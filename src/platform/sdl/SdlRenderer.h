@@ -55,6 +55,9 @@ public:
     void Draw(const SpriteDraw& sprite) override;
     void Draw(const ShapeDraw& shape) override;
     void Draw(const TextDraw& text) override;
+    void DrawGeometry(const GeometryDraw& geometry) override;
+    void PushClip(const Rect& screen) override;
+    void PopClip() override;
     void Present() override;
     Vec2 MeasureText(const std::string& text, float pixelSize, bool bold = false) override;
     std::optional<Vec2> SpriteSize(const std::string& sprite) override;
@@ -74,6 +77,7 @@ public:
 private:
     SdlRenderer(std::unique_ptr<MediaLibraries> libraries, SDL_Renderer* renderer, SDL_Surface* surface);
     void Fill(const ShapeMesh& mesh, Color color);
+    void ApplyClip();
 
     // Declared first so it is released last, after every texture and font is gone.
     std::unique_ptr<MediaLibraries> libraries_;
@@ -81,6 +85,8 @@ private:
     SDL_Surface* surface_ = nullptr;  // offscreen target, owned
     std::unique_ptr<SpriteCache> sprites_;
     std::unique_ptr<TextCache> texts_;
+    // Each entry is the intersection of the clips pushed so far, in whole pixels.
+    std::vector<Rect> clips_;
     // A window's back buffer is undefined once shown, so saving it then would write garbage.
     bool presented_ = false;
 };

@@ -134,6 +134,18 @@ void SdlWindow::Handle(const SDL_Event& e) {
                  kMousePointer);
             break;
 
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            // Notches, fractional on smooth wheels and touchpads; up is positive unless the
+            // system reports the wheel flipped.
+            float amount = e.wheel.preciseY;
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) amount = -amount;
+            if (amount == 0.0f) break;
+            Input::QueueWheel(ToPixels({static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY)}),
+                              amount);
+            break;
+        }
+
         // Finger positions are fractions of the window.
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:

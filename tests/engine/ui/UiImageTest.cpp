@@ -125,6 +125,78 @@ TEST_F(UiImageTest, FilledImagesDrawTheirPartOfThePicture) {
     ExpectRect(log.commands[0].shape.position, log.commands[0].shape.size, {170, 455, 60, 50}, "plain fill");
 }
 
+// The dial is x 170..370, y 430..530 on the screen, its centre at (270, 480).
+TEST_F(UiImageTest, RadialFillsDrawThePieWedgeFromTheirOrigin) {
+    struct Case {
+        const char* label;
+        UiFillOrigin origin;
+        bool clockwise;
+        float amount;
+        std::vector<Vec2> edge;  // the wedge's outline after the centre; empty for nothing drawn
+    };
+    using O = UiFillOrigin;
+    const Case cases[] = {
+        {"empty", O::Top, true, 0.0f, {}},
+        {"an eighth reaches the corner", O::Top, true, 0.125f, {{270, 430}, {370, 430}}},
+        {"a quarter from the top, clockwise", O::Top, true, 0.25f, {{270, 430}, {370, 430}, {370, 480}}},
+        {"a quarter from the top, the other way", O::Top, false, 0.25f, {{270, 430}, {170, 430}, {170, 480}}},
+        {"a quarter from the bottom", O::Bottom, true, 0.25f, {{270, 530}, {170, 530}, {170, 480}}},
+        {"a quarter from the left", O::Left, true, 0.25f, {{170, 480}, {170, 430}, {270, 430}}},
+        {"a quarter from the right", O::Right, true, 0.25f, {{370, 480}, {370, 530}, {270, 530}}},
+        {"five sixteenths: a point on the right edge",
+         O::Top,
+         true,
+         0.3125f,
+         {{270, 430}, {370, 430}, {370, 480 + 50 * 0.41421356f}}},
+        {"three eighths ends at the next corner", O::Top, true, 0.375f, {{270, 430}, {370, 430}, {370, 530}}},
+        {"whole", O::Top, true, 1.0f, {{270, 430}, {370, 430}, {370, 530}, {170, 530}, {170, 430}, {270, 430}}},
+    };
+    UiImage* dial = Image(Element("Dial", {0, 0}, {400, 200}), "", Color::Hex(0x30C040));
+    dial->type = UiImageType::Filled;
+    dial->fillMethod = UiFillMethod::Radial360;
+    for (const Case& c : cases) {
+        dial->fillOrigin = c.origin;
+        dial->fillClockwise = c.clockwise;
+        dial->fillAmount = c.amount;
+        RenderSystem::Render(scene, log);
+        if (c.edge.empty()) {
+            EXPECT_TRUE(log.commands.empty()) << c.label;
+            continue;
+        }
+        ASSERT_EQ(log.commands.size(), 1u) << c.label;
+        ASSERT_EQ(log.commands[0].kind, DrawLog::Kind::Geometry) << c.label;
+        const GeometryDraw& g = log.commands[0].geometry;
+        EXPECT_EQ(g.sprite, "") << c.label;
+        ASSERT_EQ(g.vertices.size(), c.edge.size() + 1) << c.label;
+        EXPECT_EQ(g.indices.size(), (c.edge.size() - 1) * 3) << c.label << ": a fan about the centre";
+        EXPECT_NEAR(g.vertices[0].position.x, 270, 1e-3f) << c.label;
+        EXPECT_NEAR(g.vertices[0].position.y, 480, 1e-3f) << c.label;
+        for (size_t i = 0; i < c.edge.size(); ++i) {
+            const GeometryVertex& v = g.vertices[i + 1];
+            EXPECT_NEAR(v.position.x, c.edge[i].x, 1e-3f) << c.label << " #" << i;
+            EXPECT_NEAR(v.position.y, c.edge[i].y, 1e-3f) << c.label << " #" << i;
+            EXPECT_NEAR(v.uv.x, (c.edge[i].x - 170) / 200, 1e-5f) << c.label << " #" << i;
+            EXPECT_NEAR(v.uv.y, (c.edge[i].y - 430) / 100, 1e-5f) << c.label << " #" << i;
+            EXPECT_EQ(v.color, Color::Hex(0x30C040));
+        }
+        for (size_t i = 0; i + 2 < g.indices.size(); i += 3) EXPECT_EQ(g.indices[i], 0) << c.label;
+    }
+
+    // A picture is mapped on, mirrored with the image.
+    dial->sprite = "clock";
+    dial->flipX = true;
+    dial->fillAmount = 0.25f;
+    dial->fillOrigin = O::Top;
+    dial->fillClockwise = true;
+    RenderSystem::Render(scene, log);
+    ASSERT_EQ(log.commands.size(), 1u);
+    const GeometryDraw& g = log.commands[0].geometry;
+    EXPECT_EQ(g.sprite, "clock");
+    ASSERT_EQ(g.vertices.size(), 4u);
+    EXPECT_NEAR(g.vertices[3].uv.x, 0.0f, 1e-5f) << "the right edge shows the picture's left";
+    EXPECT_NEAR(g.vertices[3].uv.y, 0.5f, 1e-5f);
+}
+
 TEST_F(UiImageTest, SlicedImagesKeepTheirCornersAndStretchTheRest) {
     UiImage* panel = Image(Element("Panel", {0, 0}, {400, 100}), "panel");
     panel->type = UiImageType::Sliced;

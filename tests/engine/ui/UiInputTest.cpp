@@ -169,5 +169,18 @@ TEST_F(UiInputTest, WhatTakesThePointerAndWhereItGoes) {
     EXPECT_EQ(Take(), (Journal{"Under:down", "Under:up", "Under:click"}));
 }
 
+TEST_F(UiInputTest, TheWheelOverTheUiIsTheUisAndElsewhereTheWorlds) {
+    Input::QueueWheel(kOnButton, 1);
+    Frames(1);
+    EXPECT_EQ(Input::WheelDelta(), 0.0f) << "over a button that does not scroll: still the UI's";
+    Input::QueueWheel(kOffButton, 1);
+    Input::QueueWheel(kOffButton, -0.5f);
+    Frames(1);
+    EXPECT_EQ(Input::WheelDelta(), 0.5f) << "the frame's notches add up";
+    Frames(1);
+    EXPECT_EQ(Input::WheelDelta(), 0.0f) << "for one frame";
+    EXPECT_TRUE(Take().empty()) << "no pointer events";
+}
+
 }  // namespace
 }  // namespace paw::test

@@ -14,27 +14,33 @@
 
 namespace paw::test {
 
-/// Records every command since Begin. Text is measured as 0.5 × size per byte wide and 1.2 ×
-/// size tall; every sprite but "missing" is 200 × 100 pixels.
+/// Records every command since Begin (clips too) and counts text measures. Text is measured as
+/// 0.5 × size per byte wide and 1.2 × size tall; every sprite but "missing" is 200 × 100 pixels.
 class DrawLog final : public Renderer {
 public:
-    enum class Kind { Sprite, Shape, Text };
+    enum class Kind { Sprite, Shape, Text, Geometry, PushClip, PopClip };
     struct Command {
         Kind kind;
         SpriteDraw sprite;
         ShapeDraw shape;
         TextDraw text;
+        GeometryDraw geometry;
+        Rect clip;
     };
 
     explicit DrawLog(Vec2 size = {540, 960}) : size_(size) {}
 
     Vec2 ScreenSize() const override { return size_; }
     void Begin(Color) override { commands.clear(); }
-    void Draw(const SpriteDraw& d) override { commands.push_back({Kind::Sprite, d, {}, {}}); }
-    void Draw(const ShapeDraw& d) override { commands.push_back({Kind::Shape, {}, d, {}}); }
-    void Draw(const TextDraw& d) override { commands.push_back({Kind::Text, {}, {}, d}); }
+    void Draw(const SpriteDraw& d) override { commands.push_back({Kind::Sprite, d, {}, {}, {}, {}}); }
+    void Draw(const ShapeDraw& d) override { commands.push_back({Kind::Shape, {}, d, {}, {}, {}}); }
+    void Draw(const TextDraw& d) override { commands.push_back({Kind::Text, {}, {}, d, {}, {}}); }
+    void DrawGeometry(const GeometryDraw& d) override { commands.push_back({Kind::Geometry, {}, {}, {}, d, {}}); }
+    void PushClip(const Rect& r) override { commands.push_back({Kind::PushClip, {}, {}, {}, {}, r}); }
+    void PopClip() override { commands.push_back({Kind::PopClip, {}, {}, {}, {}, {}}); }
     void Present() override {}
     Vec2 MeasureText(const std::string& text, float pixelSize, bool) override {
+        ++measures;
         return {static_cast<float>(text.size()) * pixelSize * 0.5f, pixelSize * 1.2f};
     }
     std::optional<Vec2> SpriteSize(const std::string& sprite) override {
@@ -51,6 +57,7 @@ public:
     }
 
     std::vector<Command> commands;
+    int measures = 0;
 
 private:
     Vec2 size_;

@@ -1,6 +1,8 @@
 // UI texts: the rich-text subset, wrapping, alignment and overflow.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "UiTestSupport.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/RichText.h"
@@ -116,6 +118,49 @@ TEST_F(UiTextTest, OverflowTruncatesOrShrinksToTheRectangle) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NEAR(lines[0].pixelSize, 12.0f, 1e-3f);
     EXPECT_EQ(lines[0].text, "the quick brown fox jumps over");
+}
+
+TEST_F(UiTextTest, AnUnchangedTextIsLaidOutOnce) {
+    ASSERT_FALSE(Draw().empty());
+    const std::vector<TextDraw> first = log.Texts();
+    const int measures = log.measures;
+    ASSERT_GT(measures, 0);
+    Draw();
+    EXPECT_EQ(log.measures, measures) << "nothing changed: the last layout is drawn again";
+    ASSERT_EQ(log.Texts().size(), first.size());
+    EXPECT_EQ(log.Texts().back().text, first.back().text);
+
+    // Whatever the layout depends on lays it out again; the alignment only moves the lines.
+    struct Case {
+        const char* label;
+        std::function<void()> change;
+        bool measured;
+    };
+    const Case cases[] = {
+        {"the text", [&] { text->text = "a new text"; }, true},
+        {"the font size", [&] { text->fontSize = 30; }, true},
+        {"bold", [&] { text->bold = true; }, true},
+        {"the rectangle's size", [&] { text->GetComponent<UiRect>()->sizeDelta.x = 300; }, true},
+        {"the colour", [&] { text->color = Color::Black(); }, true},
+        {"the canvas scale",
+         [&] {
+             canvas->referenceResolution = {540, 960};
+         },
+         true},
+        {"the position", [&] { text->GetComponent<UiRect>()->anchoredPosition.y = 50; }, false},
+        {"the alignment", [&] { text->align = TextAlign::Right; }, false},
+        {"the tint",
+         [&] {
+             text->tint = {1, 1, 1, 0.5f};
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        const int before = log.measures;
+        Draw();
+        EXPECT_EQ(log.measures > before, c.measured) << c.label;
+    }
 }
 
 }  // namespace
