@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiGraphic.h"
+#include "engine/ui/UiLayoutRebuilder.h"
 #include "engine/ui/UiRect.h"
 
 namespace paw {
@@ -46,6 +47,7 @@ void Canvas::Walk(Vec2 screen, const std::function<void(SceneObject&, const Rect
     float scale = ScaleFor(screen);
     SceneObject& root = object();
     if (!root.activeInHierarchy() || root.IsDestroying()) return;
+    UiLayoutRebuilder::RebuildIfDirty(root);
     Rect whole{0, 0, size.x, size.y};
     visit(root, ToScreen(whole, scale, screen));
     for (auto& child : root.children()) WalkObject(*child, whole, scale, screen, visit);

@@ -33,7 +33,8 @@ public:
     bool IsRoot() const;
 
     /// Visits the active objects of the tree in drawing order (back to front, the canvas object
-    /// first) with each one's rectangle in screen pixels.
+    /// first) with each one's rectangle in screen pixels. A layout that is due runs first
+    /// (UiLayoutRebuilder::RebuildIfDirty).
     void Walk(Vec2 screen, const std::function<void(SceneObject&, const Rect&)>& visit) const;
     /// Draws the tree's graphics back to front.
     void Draw(Renderer& renderer) const;
