@@ -9,7 +9,9 @@
 namespace paw {
 
 namespace {
-int RowsFor(size_t count, int columns) { return static_cast<int>((count + static_cast<size_t>(columns) - 1) / columns); }
+int RowsFor(size_t count, int columns) {
+    return static_cast<int>((count + static_cast<size_t>(columns) - 1) / columns);
+}
 }  // namespace
 
 void UiGridLayout::MixSettings(size_t& hash) const {
@@ -43,9 +45,11 @@ void UiGridLayout::Arrange(const Rect& rect) {
     Vec2 align = AlignmentFractions();
     Vec2 start{padding.left + free.x * align.x, padding.top + free.y * align.y};
     for (size_t i = 0; i < children.size(); ++i) {
-        auto column = static_cast<float>(static_cast<int>(i) % columns);
-        auto row = static_cast<float>(static_cast<int>(i) / columns);
-        Place(*children[i], start + Vec2{column * (cellSize.x + spacing.x), row * (cellSize.y + spacing.y)}, cellSize);
+        int column = static_cast<int>(i) % columns;
+        int row = static_cast<int>(i) / columns;
+        Vec2 cell{static_cast<float>(column) * (cellSize.x + spacing.x),
+                  static_cast<float>(row) * (cellSize.y + spacing.y)};
+        Place(*children[i], start + cell, cellSize);
     }
 }
 

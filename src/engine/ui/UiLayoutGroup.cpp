@@ -42,7 +42,9 @@ size_t UiLayoutGroup::Signature() const {
 
 Vec2 UiLayoutGroup::AlignmentFractions() const {
     auto index = static_cast<int>(childAlignment);
-    return {static_cast<float>(index % 3) * 0.5f, static_cast<float>(index / 3) * 0.5f};
+    int column = index % 3;
+    int row = index / 3;
+    return {static_cast<float>(column) * 0.5f, static_cast<float>(row) * 0.5f};
 }
 
 Vec2 UiLayoutGroup::InnerSize(const Rect& rect) const {

@@ -57,7 +57,8 @@ void UiLayoutRebuilder::RebuildIfDirty(SceneObject& canvasRoot) {
 }
 
 void UiLayoutRebuilder::Register(UiLayoutController& controller) {
-    if (std::none_of(live_.begin(), live_.end(), [&](const Ref<UiLayoutController>& c) { return c.Get() == &controller; }))
+    if (std::none_of(live_.begin(), live_.end(),
+                     [&](const Ref<UiLayoutController>& c) { return c.Get() == &controller; }))
         live_.emplace_back(&controller);
 }
 

@@ -38,7 +38,8 @@ public:
         Rect c = child->GetComponent<UiRect>()->CanvasRect();
         return {c.x - g.x, (g.y + g.h) - (c.y + c.h), c.w, c.h};
     }
-    void ExpectSlots(const std::vector<SceneObject*>& children, const std::vector<Slot>& want, const std::string& label) {
+    void ExpectSlots(const std::vector<SceneObject*>& children, const std::vector<Slot>& want,
+                     const std::string& label) {
         ASSERT_EQ(children.size(), want.size()) << label;
         for (size_t i = 0; i < want.size(); ++i) {
             Slot got = SlotOf(children[i]);
@@ -91,7 +92,7 @@ TEST_F(UiLayoutTest, AHorizontalRowUsesPreferredWidthsAndIgnoresChildrenThatAskT
     layout->padding = kPadding;
     layout->spacing = 10;
     layout->childAlignment = UiChildAlignment::MiddleLeft;
-    layout->childControlWidth = true;  // along the row: the preferred width
+    layout->childControlWidth = true;   // along the row: the preferred width
     layout->childControlHeight = true;  // across it: the whole 930
     auto children = Children({{50, 50}, {60, 60}, {70, 70}});
     children[0]->AddComponent<UiLayoutElement>()->preferredWidth = 120;
@@ -111,9 +112,9 @@ TEST_F(UiLayoutTest, AGridFillsRowsFromTheUpperLeft) {
     grid->constraintCount = 3;
     auto children = Children({{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}});
     UiLayoutRebuilder::ForceRebuild(*group);
-    std::vector<Slot> want;
-    for (int i = 0; i < 7; ++i)
-        want.push_back({10.0f + static_cast<float>(i % 3) * 110.0f, 10.0f + static_cast<float>(i / 3) * 55.0f, 100, 50});
+    // Rows of 3: the seventh child starts the third row.
+    const std::vector<Slot> want{{10, 10, 100, 50},  {120, 10, 100, 50}, {230, 10, 100, 50}, {10, 65, 100, 50},
+                                 {120, 65, 100, 50}, {230, 65, 100, 50}, {10, 120, 100, 50}};
     ExpectSlots(children, want, "3 columns");
     EXPECT_EQ(grid->PreferredSize({}).y, 10 + 3 * 50 + 2 * 5 + 10);
 
