@@ -1,0 +1,30 @@
+// Toggle state and clicks.
+#include "engine/ui/UiToggle.h"
+
+#include "engine/core/SceneObject.h"
+
+namespace paw {
+
+void UiToggle::OnCreate() { ShowState(); }
+
+void UiToggle::SetIsOn(bool on) {
+    if (on == isOn_) return;
+    SetIsOnWithoutNotify(on);
+    onValueChanged.Emit(isOn_);
+}
+
+void UiToggle::SetIsOnWithoutNotify(bool on) {
+    isOn_ = on;
+    ShowState();
+}
+
+void UiToggle::OnPointerClick(const PointerEventData&) {
+    if (interactable && isActiveAndEnabled()) SetIsOn(!isOn_);
+}
+
+void UiToggle::ShowState() {
+    if (SceneObject* on = graphicOn.Get()) on->SetActive(isOn_);
+    if (SceneObject* off = graphicOff.Get()) off->SetActive(!isOn_);
+}
+
+}  // namespace paw
