@@ -71,6 +71,7 @@ void Input::Reset() {
     position_ = {};
     g_pressed.Reset();
     g_uiPressed.Reset();
+    Keyboard::Reset();
 }
 
 void Input::Dispatch(Scene& scene) {
@@ -95,6 +96,7 @@ void Input::Dispatch(Scene& scene) {
         else
             DispatchWorld(scene, e);
     }
+    Keyboard::Dispatch();
 }
 
 PointerEventData Input::DataFor(Scene& scene, const PointerEvent& e) {

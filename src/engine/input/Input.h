@@ -3,8 +3,10 @@
 // pointer state that game code polls.
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "engine/input/Keyboard.h"
 #include "engine/input/Pointer.h"
 
 namespace paw {
@@ -16,8 +18,11 @@ public:
     static void Queue(const PointerEvent& event);
     /// A press and release at one screen point, both dispatched in the next frame.
     static void QueueTap(Vec2 screen);
+    /// Typed text (UTF-8) and editing keys for the focused input field (see Keyboard).
+    static void QueueText(std::string utf8) { Keyboard::QueueText(std::move(utf8)); }
+    static void QueueKey(Key key) { Keyboard::QueueKey(key); }
 
-    /// Phase 3 of the frame: dispatches the queued events.
+    /// Phase 3 of the frame: dispatches the queued events, the pointer's first, then the keyboard's.
     static void Dispatch(Scene& scene);
 
     // Per-frame state, as of the last dispatch.
