@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UiCanvasGroup.h"
 
 namespace paw {
 
@@ -41,14 +42,16 @@ void UiInputField::OnDisable() {
     Show();
 }
 
+bool UiInputField::IsInteractable() const { return interactable && UiCanvasGroup::Interactable(object()); }
+
 void UiInputField::OnPointerDown(const PointerEventData&) { pressFrame_ = Time::frameCount; }
 
 void UiInputField::OnPointerClick(const PointerEventData&) {
-    if (interactable && isActiveAndEnabled()) Focus();
+    if (IsInteractable() && isActiveAndEnabled()) Focus();
 }
 
 void UiInputField::Focus() {
-    if (focused_ || !interactable || !isActiveAndEnabled()) return;
+    if (focused_ || !IsInteractable() || !isActiveAndEnabled()) return;
     Keyboard::SetFocus(this);
     focused_ = true;
     focusedAt_ = Time::unscaledTime;
@@ -70,7 +73,7 @@ void UiInputField::OnFocusLost() {
 void UiInputField::OnFrame() {
     if (!focused_) return;
     bool pressedElsewhere = Input::GetPointerDown() && pressFrame_ != Time::frameCount;
-    if (pressedElsewhere || !interactable) EndEdit();
+    if (pressedElsewhere || !IsInteractable()) EndEdit();
 }
 
 void UiInputField::OnLateFrame() { Show(); }

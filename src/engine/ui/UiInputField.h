@@ -52,7 +52,8 @@ public:
     /// The text as shown now, with the caret when it is showing.
     std::string DisplayedText() const;
 
-    bool IsInteractable() const override { return interactable; }
+    /// Interactable, and no canvas group above turns interaction off.
+    bool IsInteractable() const override;
     void OnPointerDown(const PointerEventData& data) override;
     void OnPointerClick(const PointerEventData& data) override;
     void OnTextInput(const std::string& utf8) override;

@@ -2,10 +2,13 @@
 #include "engine/ui/UiToggle.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/UiCanvasGroup.h"
 
 namespace paw {
 
 void UiToggle::OnCreate() { ShowState(); }
+
+bool UiToggle::IsInteractable() const { return interactable && UiCanvasGroup::Interactable(object()); }
 
 void UiToggle::SetIsOn(bool on) {
     if (on == isOn_) return;
@@ -19,7 +22,7 @@ void UiToggle::SetIsOnWithoutNotify(bool on) {
 }
 
 void UiToggle::OnPointerClick(const PointerEventData&) {
-    if (interactable && isActiveAndEnabled()) SetIsOn(!isOn_);
+    if (IsInteractable() && isActiveAndEnabled()) SetIsOn(!isOn_);
 }
 
 void UiToggle::ShowState() {

@@ -28,7 +28,8 @@ public:
     /// Changes the state quietly (the game showing a saved setting).
     void SetIsOnWithoutNotify(bool on);
 
-    bool IsInteractable() const override { return interactable; }
+    /// Interactable, and no canvas group above turns interaction off.
+    bool IsInteractable() const override;
     void OnPointerClick(const PointerEventData& data) override;
 
 protected:
