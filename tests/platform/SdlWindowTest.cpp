@@ -14,6 +14,17 @@
 namespace paw::test {
 namespace {
 
+/// What a focused field would hear from the keyboard, as "text:<utf8>" and "key:<n>".
+class KeyboardSpy final : public Component, public KeyboardHandler {
+public:
+    explicit KeyboardSpy(std::vector<std::string>& heard) : heard_(heard) {}
+    void OnTextInput(const std::string& utf8) override { heard_.push_back("text:" + utf8); }
+    void OnKey(Key key) override { heard_.push_back("key:" + std::to_string(static_cast<int>(key))); }
+
+private:
+    std::vector<std::string>& heard_;
+};
+
 /// A UI element's view of the pointer, written back as the events it came from.
 class PointerSpy final : public Component, public PointerHandler {
 public:
@@ -119,6 +130,32 @@ void ExpectEvents(const std::vector<PointerEvent>& seen, const std::vector<Point
         EXPECT_EQ(seen[i].screen, expected[i].screen);
         EXPECT_EQ(seen[i].pointerId, expected[i].pointerId);
     }
+}
+
+TEST_F(SdlWindowTest, TypingReachesTheFocusedHandlerAndTextInputRunsOnlyWhileOneHasTheFocus) {
+    std::vector<std::string> heard;
+    auto* spy = scene.CreateObject("Field")->AddComponent<KeyboardSpy>(heard);
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    Keyboard::SetFocus(spy);
+    EXPECT_TRUE(SDL_IsTextInputActive());
+
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    text.text.windowID = SDL_GetWindowID(window->native());
+    SDL_strlcpy(text.text.text, "7\xc3\xa9", sizeof(text.text.text));
+    Push(text);
+    for (SDL_Keycode sym : {SDLK_BACKSPACE, SDLK_RETURN, SDLK_KP_ENTER, SDLK_ESCAPE, SDLK_a}) {
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.windowID = SDL_GetWindowID(window->native());
+        key.key.keysym.sym = sym;
+        Push(key);
+    }
+    Frame();
+    EXPECT_EQ(heard, (std::vector<std::string>{"text:7\xc3\xa9", "key:0", "key:1", "key:1", "key:2"}));
+
+    Keyboard::SetFocus(nullptr);
+    EXPECT_FALSE(SDL_IsTextInputActive());
 }
 
 TEST_F(SdlWindowTest, OpensAtTheDefaultPortraitSize) {

@@ -110,6 +110,7 @@ void Input::Reset() {
     wheelDelta_ = 0.0f;
     g_pressed = {};
     g_uiPressed = {};
+    Keyboard::Reset();
 }
 
 void Input::Dispatch(Scene& scene) {
@@ -154,6 +155,7 @@ void Input::DispatchPointers(Scene& scene) {
         else
             DispatchWorld(scene, e);
     }
+    Keyboard::Dispatch();
 }
 
 PointerEventData Input::DataFor(Scene& scene, const PointerEvent& e) {

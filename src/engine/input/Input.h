@@ -3,8 +3,10 @@
 // per-frame pointer and wheel state that game code polls.
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "engine/input/Keyboard.h"
 #include "engine/input/Pointer.h"
 #include "engine/input/ScrollHandler.h"
 
@@ -20,8 +22,11 @@ public:
     /// A turn of the wheel by `amount` notches (positive: up, away from the user) with the
     /// pointer at `screen`: over the UI it goes to the scroll handler there, else to the world.
     static void QueueWheel(Vec2 screen, float amount);
+    /// Typed text (UTF-8) and editing keys for the focused input field (see Keyboard).
+    static void QueueText(std::string utf8) { Keyboard::QueueText(std::move(utf8)); }
+    static void QueueKey(Key key) { Keyboard::QueueKey(key); }
 
-    /// Phase 3 of the frame: dispatches the queued events.
+    /// Phase 3 of the frame: dispatches the queued events, the pointer's first, then the keyboard's.
     static void Dispatch(Scene& scene);
 
     // Per-frame state, as of the last dispatch.

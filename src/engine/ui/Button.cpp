@@ -2,13 +2,16 @@
 #include "engine/ui/Button.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/UiCanvasGroup.h"
 
 namespace paw {
 
 Button::State Button::state() const {
-    if (!interactable) return State::Disabled;
+    if (!IsInteractable()) return State::Disabled;
     return pressed_ ? State::Pressed : State::Normal;
 }
+
+bool Button::IsInteractable() const { return interactable && UiCanvasGroup::Interactable(object()); }
 
 void Button::OnCreate() {
     if (!targetImage) targetImage = Ref<UiImage>(object().GetComponent<UiImage>());
@@ -23,7 +26,7 @@ void Button::OnDisable() {
 void Button::OnLateFrame() { ApplyLook(); }
 
 void Button::OnPointerDown(const PointerEventData&) {
-    if (!interactable) return;
+    if (!IsInteractable()) return;
     pressed_ = true;
     ApplyLook();
 }
@@ -35,7 +38,7 @@ void Button::OnPointerUp(const PointerEventData&) {
 
 void Button::OnPointerClick(const PointerEventData&) {
     // The dispatcher calls this only for a release over the button; the press must have been ours.
-    if (interactable && isActiveAndEnabled()) onClick.Emit();
+    if (IsInteractable() && isActiveAndEnabled()) onClick.Emit();
 }
 
 void Button::ApplyLook() {

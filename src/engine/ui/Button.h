@@ -1,6 +1,6 @@
 // Button: a UI element that clicks. A click is a release over the button after a press on it,
-// while the button is interactable. Its look (normal, pressed while held, disabled) is a tint
-// and optionally a picture on its target image.
+// while the button is interactable (and no canvas group above it says otherwise). Its look (normal, pressed while held,
+// disabled) is a tint and optionally a picture on its target image.
 #pragma once
 
 #include <string>
@@ -31,7 +31,8 @@ public:
     Event<> onClick;
 
     State state() const;
-    bool IsInteractable() const override { return interactable; }
+    /// Interactable, and no canvas group above turns interaction off.
+    bool IsInteractable() const override;
     bool pressed() const { return pressed_; }
 
     void OnPointerDown(const PointerEventData& data) override;

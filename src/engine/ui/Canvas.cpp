@@ -10,6 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiGraphic.h"
+#include "engine/ui/UiLayoutRebuilder.h"
 #include "engine/ui/UiMask.h"
 #include "engine/ui/UiRect.h"
 
@@ -87,6 +88,7 @@ bool Canvas::IsRoot() const {
 void Canvas::Traverse(Vec2 screen, const Enter& enter, const Leave& leave) const {
     SceneObject& root = object();
     if (!root.activeInHierarchy() || root.IsDestroying()) return;
+    UiLayoutRebuilder::RebuildIfDirty(root);
     Vec2 size = ReferenceSizeFor(screen);
     WalkContext walk{ScaleFor(screen), screen, enter, leave};
     Rect whole{0, 0, size.x, size.y};

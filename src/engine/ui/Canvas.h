@@ -48,7 +48,8 @@ public:
     using Leave = std::function<void(SceneObject&, const UiPlacement&)>;
 
     /// Visits the active objects of the tree in drawing order (back to front, the canvas object
-    /// first): `enter` with each one's placement, `leave` after its children.
+    /// first): `enter` with each one's placement, `leave` after its children. A layout that is due
+    /// runs first (UiLayoutRebuilder::RebuildIfDirty).
     ///
     /// An object's Transform local scale (its absolute value; mirroring is the image's flip)
     /// scales its rectangle about its pivot; its children are laid out in the unscaled rectangle

@@ -1,10 +1,13 @@
 // UiGraphic: base of what a canvas draws (images, texts): colour with alpha, a tint that widgets
-// such as buttons set without touching the colour, and whether it takes the pointer.
+// such as buttons set without touching the colour, and whether it takes the pointer. The alpha of
+// the canvas groups above it is multiplied in when it is drawn.
 #pragma once
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/SceneObject.h"
 #include "engine/sched/TweenTargets.h"
+#include "engine/ui/UiCanvasGroup.h"
 
 namespace paw {
 
@@ -22,8 +25,13 @@ public:
     float GetAlpha() const override { return color.a; }
     void SetAlpha(float alpha) override { color.a = alpha; }
 
-    /// The colour drawn: colour × tint.
-    Color DrawColor() const { return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a}; }
+    /// The colour drawn: colour × tint, its alpha × the canvas groups' above.
+    Color DrawColor() const { return Tinted(color); }
+    /// `base` × tint, its alpha × the canvas groups' above (a rich text's coloured runs).
+    Color Tinted(Color base) const {
+        float groups = ownerObject() ? UiCanvasGroup::AlphaOf(*ownerObject()) : 1.0f;
+        return {base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a * groups};
+    }
 
     /// Draws into `rect` (screen pixels); `scale` is screen pixels per reference unit.
     virtual void Draw(Renderer& renderer, const Rect& rect, float scale) const = 0;

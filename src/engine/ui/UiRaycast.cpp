@@ -5,12 +5,14 @@
 #include "engine/input/Pointer.h"
 #include "engine/input/ScrollHandler.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiCanvasGroup.h"
 #include "engine/ui/UiGraphic.h"
 
 namespace paw {
 
 namespace {
 bool TakesPointer(const SceneObject& object) {
+    if (!UiCanvasGroup::BlocksRaycasts(object)) return false;
     for (auto& c : object.components())
         if (auto* g = dynamic_cast<const UiGraphic*>(c.get());
             g && g->enabled && g->raycastTarget && !c->IsDestroying())

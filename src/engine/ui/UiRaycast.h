@@ -1,7 +1,8 @@
 // UiRaycast: which UI element is under a screen point. Canvases are tried from the highest sort
 // order down (the last drawn first among equals); within a canvas the last graphic drawn wins.
-// Only enabled graphics with raycastTarget on active objects count, whatever their alpha; the
-// rectangles are the drawn ones (scaled), and a mask hides its children's outside it.
+// Only enabled graphics with raycastTarget on active objects count, whatever their alpha, unless a
+// canvas group above them turns raycasts off; the rectangles are the drawn ones (scaled), and a
+// mask hides its children's outside it.
 #pragma once
 
 #include "engine/core/Math.h"

@@ -61,7 +61,7 @@ void UiText::Draw(Renderer& renderer, const Rect& rect, float scale) const {
             d.position = {x, y + line.height * 0.5f};
             d.pixelSize = piece.pixelSize;
             d.align = TextAlign::Left;
-            d.color = {piece.color.r * tint.r, piece.color.g * tint.g, piece.color.b * tint.b, piece.color.a * tint.a};
+            d.color = Tinted(piece.color);
             d.bold = bold;
             renderer.Draw(d);
             x += piece.width;

@@ -50,11 +50,22 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options, std::
     Platform::SetUrlOpener([](const std::string& url) {
         if (SDL_OpenURL(url.c_str()) != 0) Log::Errorf("Cannot open {}: {}", url, SDL_GetError());
     });
+    // Text input (an input method, an on-screen keyboard) runs only while a field has the focus.
+    SDL_StopTextInput();
+    Keyboard::SetTextInputHook([](bool on) {
+        if (on)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+    });
     return w;
 }
 
 SdlWindow::~SdlWindow() {
-    if (renderer_) Platform::SetUrlOpener(nullptr);
+    if (renderer_) {
+        Platform::SetUrlOpener(nullptr);
+        Keyboard::SetTextInputHook(nullptr);
+    }
     renderer_.reset();
     if (window_) SDL_DestroyWindow(window_);
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -163,6 +174,26 @@ void SdlWindow::Handle(const SDL_Event& e) {
             }
             break;
         }
+        case SDL_TEXTINPUT:
+            if (e.text.windowID == windowId_) Input::QueueText(e.text.text);
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.windowID != windowId_) break;
+            switch (e.key.keysym.sym) {
+                case SDLK_BACKSPACE:
+                    Input::QueueKey(Key::Backspace);
+                    break;
+                case SDLK_RETURN:
+                case SDLK_KP_ENTER:
+                    Input::QueueKey(Key::Enter);
+                    break;
+                case SDLK_ESCAPE:
+                    Input::QueueKey(Key::Escape);
+                    break;
+                default:
+                    break;
+            }
+            break;
         default:
             break;
     }

@@ -1,5 +1,5 @@
 // SdlWindow: the desktop window, its renderer, and the events that become pointer input,
-// pause/resume, resizes and quit requests.
+// pause/resume, resizes and quit requests, and the keys and text that go to a focused input field.
 #pragma once
 
 #include <cstdint>
@@ -41,8 +41,8 @@ public:
     SdlRenderer& renderer() { return *renderer_; }
     SDL_Window* native() const { return window_; }
 
-    /// Handles every pending event; pointer events go to Input::Queue. False once a quit was
-    /// requested.
+    /// Handles every pending event; pointer events go to Input::Queue, typed text and editing keys
+    /// to Input::QueueText / QueueKey. False once a quit was requested.
     bool PumpEvents();
     bool quitRequested() const { return quit_; }
     bool paused() const { return paused_; }
