@@ -221,10 +221,11 @@ def store_table():
 
 
 # ---------------------------------------------------------------------------------------------
-# World map: one map, anchored positions in a 540 x 960 portrait frame, origin at its centre;
-# the road climbs from the harbour at the bottom to the diner at the top.
-MAP_NODES = [(1, -140.0, -360.0), (2, 130.0, -250.0), (3, -120.0, -130.0), (4, 140.0, -10.0),
-             (5, -130.0, 110.0), (6, 120.0, 230.0), (7, -40.0, 350.0)]
+# World map: one map, anchored positions in the interface's 1080 x 1920 reference frame, origin at
+# its centre; the road zig-zags from the harbour at the bottom to the diner at the top, 220 units
+# a stage (the map screen's path and marker points follow these positions).
+MAP_NODES = [(1, -200.0, -680.0), (2, 200.0, -460.0), (3, -200.0, -240.0), (4, 200.0, -20.0),
+             (5, -200.0, 200.0), (6, 200.0, 420.0), (7, -200.0, 640.0)]
 
 
 def worldmap_table():
