@@ -15,7 +15,7 @@ namespace paw::game {
 
 namespace {
 // The marker stands beside a reached node, on the side away from its bubble.
-constexpr Vec2 kMarkerOffset{-135, 40};
+constexpr Vec2 kMarkerOffset{-150, 40};
 
 void OpenStagePopup(int stageId) {
     if (UIManager* manager = UIManager::Existing()) manager->ShowBussinessUI(stageId);
