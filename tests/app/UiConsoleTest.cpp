@@ -52,6 +52,8 @@ protected:
         std::filesystem::create_directories(options_.dataDir);
         app_ = std::make_unique<App>(options_);
         console_ = std::make_unique<Console>(*app_);
+        // Past the loading screen, which covers every canvas while it shows.
+        app_->AdvanceSeconds(5.0);
 
         // Drawn later than Hud by its sort order though made first.
         SceneObject* popup = Root("Popup", 10'001);

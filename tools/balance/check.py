@@ -428,8 +428,9 @@ def check_meta(longest):
         keys("worldmap", m, "map")
         for node in m["stages"]:
             keys("worldmap.node", node, "node")
-            if abs(node["positionX"]) > 270 or abs(node["positionY"]) > 480:
-                fail("worldmap", "node %s outside the 540 x 960 frame" % node["id"])
+            # A node (190 units square, its name below) stays inside the 1080 x 1920 map.
+            if abs(node["positionX"]) > 540 - 170 or abs(node["positionY"]) > 960 - 160:
+                fail("worldmap", "node %s outside the 1080 x 1920 frame" % node["id"])
     if sorted(n["id"] for n in nodes) != list(range(1, 8)):
         fail("worldmap", "needs one node for each stage 1..7")
 

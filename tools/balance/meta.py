@@ -221,11 +221,12 @@ def store_table():
 
 
 # ---------------------------------------------------------------------------------------------
-# World map: one map, anchored positions in a 540 x 960 portrait frame, origin at its centre;
-# the road climbs from the harbour at the bottom to the diner at the top. The nodes sit on the
-# road of the map picture (tools/artgen, ui/map_path: its stage spots at half their size).
-MAP_NODES = [(1, 0.0, -390.0), (2, -120.0, -260.0), (3, 120.0, -130.0), (4, -115.0, 0.0),
-             (5, 115.0, 130.0), (6, -105.0, 260.0), (7, 10.0, 385.0)]
+# World map: one map, anchored positions in the interface's 1080 x 1920 reference frame, origin at
+# its centre; the road climbs from the harbour at the bottom to the diner at the top. The nodes
+# sit on the road of the map picture (tools/artgen, ui/map_path: STAGE_SPOTS, measured from the
+# picture's top-left corner).
+MAP_NODES = [(1, 0.0, -780.0), (2, -240.0, -520.0), (3, 240.0, -260.0), (4, -230.0, 0.0),
+             (5, 230.0, 260.0), (6, -210.0, 520.0), (7, 20.0, 770.0)]
 
 
 def worldmap_table():

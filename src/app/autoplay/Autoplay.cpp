@@ -21,6 +21,7 @@
 #include "game/shop/CoinTipController.h"
 #include "game/shop/StageController.h"
 #include "game/shop/StageManager.h"
+#include "game/ui/ExpandUI.h"
 #include "game/ui/LevelUpProductUI.h"
 #include "game/ui/NewProductUI.h"
 #include "game/ui/ProductCanvas.h"
@@ -103,7 +104,7 @@ void Autoplay::Think() {
     const StageConfigData& config = stage->StageConfig();
     if (config.completeLevel > 0 && stage->TotalProductLevel() >= config.completeLevel) {
         StageStats* s = Current();
-        if (s) {
+        if (s && !s->completed) {
             s->completed = true;
             if (onStageEvent) onStageEvent(*s);
         }
@@ -111,10 +112,21 @@ void Autoplay::Think() {
             finished_ = true;
             return;
         }
-        if (StageManager* manager = StageManager::Instance()) manager->NextStage();
+        Expand();
         return;
     }
     Buy();
+}
+
+// The next stage is reached through the main screen's next-stage button and the expand screen.
+bool Autoplay::Expand() {
+    UIManager* ui = UIManager::Existing();
+    if (!ui) return false;
+    if (StageUpgradeUI* list = ui->stageUpgradeUI.Get(); list && list->IsShown())
+        return ScreenTaps::Click(list->closeBtn->object());
+    ExpandUI* expand = ui->expandUI.Get();
+    if (expand && expand->IsShown()) return expand->expandBtn && ScreenTaps::Click(expand->expandBtn->object());
+    return ui->nextStageBtn && ScreenTaps::Click(ui->nextStageBtn->object());
 }
 
 bool Autoplay::TapAddBox() {
@@ -150,11 +162,9 @@ bool Autoplay::Buy() {
         ProductType product = ProductType::None;
         const StageUpgradeConfigData* upgrade = nullptr;
     };
-    std::optional<Choice> best;
+    std::vector<Choice> choices;
     auto consider = [&](Choice c) {
-        if (c.price > gold) return;
-        // Cheapest first; a new product beats anything of the same price.
-        if (!best || c.price < best->price || (c.price == best->price && c.kind == Kind::Unlock)) best = c;
+        if (c.price <= gold) choices.push_back(c);
     };
     for (const auto& row : config.products)
         if (!Owned(row.product)) consider({Kind::Unlock, row.unlockCost, &row});
@@ -171,18 +181,35 @@ bool Autoplay::Buy() {
             continue;
         consider({Kind::Shop, u.upgradeCost * (1.0 - shopDiscount), nullptr, ProductType::None, &u});
     }
+    // Cheapest first; a new product beats anything of the same price.
+    std::stable_sort(choices.begin(), choices.end(), [](const Choice& a, const Choice& b) {
+        if (a.price != b.price) return a.price < b.price;
+        return a.kind == Kind::Unlock && b.kind != Kind::Unlock;
+    });
     UIManager* ui = UIManager::Existing();
     if (!ui) return false;
     StageUpgradeUI* list = ui->stageUpgradeUI.Get();
     const bool listShown = list && list->IsShown();
-    if (!best) {
-        // Nothing to buy yet: the list goes away until there is.
-        if (listShown) ScreenTaps::Click(list->closeBtn->object());
-        return false;
+    // The first choice the screens let it reach now (a label under the bars or under a popup is
+    // out of reach until the shop moves).
+    for (const Choice& c : choices) {
+        if (c.kind == Kind::Shop) {
+            if (BuyUpgrade(*c.upgrade)) return true;
+            continue;
+        }
+        if (listShown) return ScreenTaps::Click(list->closeBtn->object());
+        if (c.kind == Kind::Unlock ? PressProduct(c.row->product, false) : PressProduct(c.product, true)) return true;
     }
-    if (best->kind == Kind::Shop) return BuyUpgrade(*best->upgrade);
+    // Nothing in reach: the list goes away, and a popup in the way closes.
     if (listShown) return ScreenTaps::Click(list->closeBtn->object());
-    return best->kind == Kind::Unlock ? PressProduct(best->row->product, false) : PressProduct(best->product, true);
+    return ClosePopups();
+}
+
+// A press on the shop floor where nothing takes it closes the product popups.
+bool Autoplay::ClosePopups() {
+    UIManager* ui = UIManager::Existing();
+    ProductUIManager* popups = ui ? ui->productUI.Get() : nullptr;
+    return popups && popups->AnyShown() && ScreenTaps::TapFloor();
 }
 
 // A product is bought through its popup: its label is pressed, then the popup's button.

@@ -42,6 +42,8 @@ private:
     bool Buy();
     bool PressProduct(game::ProductType type, bool levelUp);
     bool BuyUpgrade(const game::StageUpgradeConfigData& upgrade);
+    bool Expand();
+    bool ClosePopups();
     StageStats* Current();
 
     std::vector<StageStats> stages_;

@@ -63,15 +63,6 @@ bool ScreenTaps::TapOn(const SceneObject& target) {
     if (!camera) return false;
     const Collider2D* collider = target.GetComponent<Collider2D>();
     const Vec2 centre = collider ? collider->WorldCenter() : target.transform().position();
-    if (!OnOpenFloor(camera->WorldToScreen(centre))) {
-        // Out of view: drag the shop until it is in the middle (as far as the shop's edges allow).
-        if (auto* pan = game::CameraManager::Instance()) {
-            const Vec2 before = pan->CameraPos();
-            pan->SetCameraPos({0.0f, centre.y});
-            if (pan->CameraPos().y == before.y) return false;  // as far as it goes
-        }
-        return false;
-    }
     constexpr float kStep = 0.15f;
     for (int ring = 0; ring <= 3; ++ring)
         for (int dy = -ring; dy <= ring; ++dy)
@@ -83,6 +74,29 @@ bool ScreenTaps::TapOn(const SceneObject& target) {
                     return true;
                 }
             }
+    // Out of view or under the bars: drag the shop to bring it to the middle (as far as the
+    // shop's edges allow) and try again at the next think.
+    if (!OnOpenFloor(camera->WorldToScreen(centre)))
+        if (auto* pan = game::CameraManager::Instance()) pan->SetCameraPos({0.0f, centre.y});
+    return false;
+}
+
+bool ScreenTaps::TapFloor() {
+    Camera* camera = Camera::Main();
+    Scene* scene = Scene::Current();
+    if (!camera || !scene) return false;
+    const Vec2 size = Canvas::CurrentScreen();
+    for (int row = 2; row < 9; ++row)
+        for (int column = 0; column < 6; ++column) {
+            const Vec2 screen{size.x * (0.08f + 0.168f * static_cast<float>(column)), size.y * 0.1f * static_cast<float>(row)};
+            if (UiRaycast::Hit(*scene, screen)) continue;
+            bool free = true;
+            for (Collider2D* hit : Physics2D::PointQuery(camera->ScreenToWorld(screen)))
+                if (!hit->object().GetComponents<PointerHandler>().empty()) free = false;
+            if (!free) continue;
+            Input::QueueTap(screen);
+            return true;
+        }
     return false;
 }
 

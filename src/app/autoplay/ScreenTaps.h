@@ -21,6 +21,8 @@ public:
     /// nor another thing). Off the screen, the shop scrolls to it first (a drag) and the tap waits
     /// for the next try: false then.
     static bool TapOn(const SceneObject& target);
+    /// A tap on the shop floor where nothing takes it (it closes what a press elsewhere closes).
+    static bool TapFloor();
 };
 
 }  // namespace paw::app

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/audio/GameAudioManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameUtilities.h"
 #include "game/core/LocalDataManager.h"
 #include "game/shop/StageController.h"
 #include "game/shop/StageManager.h"
@@ -22,6 +23,7 @@ namespace paw::game {
 
 void UIManager::OnCreate() {
     KnowInstance();
+    GameUtilities::buttonHandled = false;  // a new game has handled no press yet
     BuildCanvases();
     BuildMainScreen();
     BuildScreens();
