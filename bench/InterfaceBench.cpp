@@ -65,7 +65,8 @@ void BM_InterfaceLayoutAndHitTest(benchmark::State& state) {
     for (auto _ : state) {
         for (paw::Canvas* canvas : paw::Canvas::InDrawingOrder(shop.scene)) canvas->Draw(null);
         for (int i = 0; i < 10; ++i)
-            if (paw::UiRaycast::Hit(shop.scene, {54.0f * static_cast<float>(i) + 27.0f, 96.0f * static_cast<float>(i) + 48.0f}))
+            if (paw::UiRaycast::Hit(shop.scene,
+                                    {54.0f * static_cast<float>(i) + 27.0f, 96.0f * static_cast<float>(i) + 48.0f}))
                 ++hits;
     }
     state.counters["hits_per_frame"] = static_cast<double>(hits) / static_cast<double>(state.iterations());

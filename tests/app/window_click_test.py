@@ -114,7 +114,8 @@ def screen_visible(console, path):
     answer = console.ask({"cmd": "ui", "path": path}, ok=False)
     if not answer.get("ok"):
         return False
-    return any(w["path"] == path and w["visible"] for w in answer["widgets"])
+    # A screen shows when something of it shows (its root may draw nothing itself).
+    return any((w["path"] == path or w["path"].startswith(path + "/")) and w["visible"] for w in answer["widgets"])
 
 
 def window_id():

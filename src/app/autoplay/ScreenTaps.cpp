@@ -88,7 +88,8 @@ bool ScreenTaps::TapFloor() {
     const Vec2 size = Canvas::CurrentScreen();
     for (int row = 2; row < 9; ++row)
         for (int column = 0; column < 6; ++column) {
-            const Vec2 screen{size.x * (0.08f + 0.168f * static_cast<float>(column)), size.y * 0.1f * static_cast<float>(row)};
+            const Vec2 screen{size.x * (0.08f + 0.168f * static_cast<float>(column)),
+                              size.y * 0.1f * static_cast<float>(row)};
             if (UiRaycast::Hit(*scene, screen)) continue;
             bool free = true;
             for (Collider2D* hit : Physics2D::PointQuery(camera->ScreenToWorld(screen)))

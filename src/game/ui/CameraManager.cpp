@@ -43,6 +43,9 @@ void CameraManager::OnLateFrame() {
     Camera* cam = MainCam();
     if (!cam) return;
     if (IsPointerOverUIElement()) return;
+    // The mouse wheel scrolls the shop too (a turn the interface took never arrives here).
+    if (float wheel = Input::WheelDelta(); wheel != 0.0f && !Input::GetPointerHeld())
+        SetCameraPos({0.0f, CameraPos().y + wheel * kWheelStep});
     if (Input::GetPointerHeld()) {
         Vec2 world = cam->ScreenToWorld(Input::PointerPosition());
         difference = world - CameraPos();

@@ -12,6 +12,8 @@ class CameraManager final : public SingletonMono<CameraManager> {
 public:
     static constexpr float _DefaultSize = 4.75f;
     static constexpr float _DefaultWidth = 1080.0f;
+    /// World units the view moves per notch of the mouse wheel (up shows what lies above).
+    static constexpr float kWheelStep = 0.6f;
 
     Vec2 origin{};
     Vec2 difference{};

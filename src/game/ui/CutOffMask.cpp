@@ -24,10 +24,10 @@ void CutOffMask::Draw(Renderer& renderer, const Rect& rect, float) const {
     const float top = std::clamp(hole.y, rect.y, rect.y + rect.h);
     const float bottom = std::clamp(hole.y + hole.h, rect.y, rect.y + rect.h);
     const Rect bands[] = {
-        {rect.x, rect.y, rect.w, top - rect.y},                     // above
-        {rect.x, bottom, rect.w, rect.y + rect.h - bottom},         // below
-        {rect.x, top, left - rect.x, bottom - top},                 // left
-        {right, top, rect.x + rect.w - right, bottom - top},        // right
+        {rect.x, rect.y, rect.w, top - rect.y},               // above
+        {rect.x, bottom, rect.w, rect.y + rect.h - bottom},   // below
+        {rect.x, top, left - rect.x, bottom - top},           // left
+        {right, top, rect.x + rect.w - right, bottom - top},  // right
     };
     for (const Rect& band : bands) {
         if (band.w <= 0.0f || band.h <= 0.0f) continue;

@@ -14,7 +14,7 @@
 namespace paw::game {
 
 StageUpgradeItem& StageUpgradeItem::Build(SceneObject& parent, const std::string& name) {
-    SceneObject& row = UiFactory::Node(parent, name, {{0.5f, 1.0f}, {0, 0}, {860, kHeight - 16}});
+    SceneObject& row = UiFactory::Node(parent, name, {{0.5f, 1.0f}, {0, 0}, {860, kHeight}});
     UiFactory::Image(row, "ui/row").raycastTarget = false;
     auto* item = row.AddComponent<StageUpgradeItem>();
     item->rootObj = Ref<SceneObject>(&row);

@@ -16,7 +16,7 @@ namespace paw::game {
 
 class StageUpgradeItem final : public Behaviour {
 public:
-    static constexpr float kHeight = 190.0f;
+    static constexpr float kHeight = 176.0f;
 
     Ref<SceneObject> rootObj;
     Ref<UiImage> icon, tagImg;

@@ -6,6 +6,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiContentSizeFitter.h"
+#include "engine/ui/UiLayoutRebuilder.h"
+#include "engine/ui/UiMask.h"
+#include "engine/ui/UiScrollView.h"
+#include "engine/ui/UiScrollbar.h"
+#include "engine/ui/UiVerticalLayout.h"
 #include "game/audio/GameAudioManager.h"
 #include "game/core/Constants.h"
 #include "game/core/GameManager.h"
@@ -20,7 +26,6 @@
 namespace paw::game {
 
 namespace {
-constexpr float kRowGap = 0.0f;
 
 int PiggyCapacity() {
     const LocalDataManager* tables = LocalDataManager::Existing();
@@ -58,10 +63,31 @@ StageUpgradeUI& StageUpgradeUI::Build(SceneObject& parent) {
     ui->closeBtn = Ref<UIButton>(closeButton);
 
     // The rows scroll inside the list's window.
-    SceneObject& view = UiFactory::Node(panel, "ScrollView", {{0.5f, 1.0f}, {0, -100}, {900, 1060}});
+    SceneObject& view = UiFactory::Node(panel, "ScrollView", {{0.5f, 1.0f}, {0, -100}, {920, 1060}});
     ui->scrollView = Ref<SceneObject>(&view);
-    SceneObject& content = UiFactory::Node(view, "Content", {{0.5f, 1.0f}, {0, 0}, {900, 0}});
+    auto* scroll = view.AddComponent<UiScrollView>();
+    SceneObject& viewport = UiFactory::Fill(view, "Viewport");
+    viewport.GetComponent<UiRect>()->SetOffsets({0, 0}, {-40, 0});  // the scrollbar's lane on the right
+    viewport.AddComponent<UiMask>();
+    UiFactory::Solid(viewport, Color{1, 1, 1, 0});  // empty space between rows takes drags too
+    SceneObject& content = UiFactory::Node(viewport, "Content", {{0.5f, 1.0f}, {0, 0}, {880, 0}});
+    auto* rows = content.AddComponent<UiVerticalLayout>();
+    rows->spacing = 16.0f;
+    rows->padding.top = 8.0f;
+    rows->padding.bottom = 8.0f;
+    rows->childAlignment = UiChildAlignment::UpperCenter;
+    content.AddComponent<UiContentSizeFitter>()->verticalFit = UiFitMode::PreferredSize;
     ui->container = Ref<SceneObject>(&content);
+    SceneObject& track = UiFactory::Node(view, "Scrollbar", {{1.0f, 0.5f}, {-8, 0}, {20, 1040}, Vec2{1.0f, 0.5f}});
+    UiFactory::Solid(track, Color::Hex(0x5B3A29, 0.18f));
+    SceneObject& handle = UiFactory::Node(track, "Handle", {{0.5f, 0.5f}, {0, 0}, {0, 0}});
+    UiFactory::Solid(handle, Color::Hex(0x5B3A29, 0.7f));
+    auto* scrollbar = track.AddComponent<UiScrollbar>();
+    scrollbar->handle = Ref<UiRect>(handle.GetComponent<UiRect>());
+    scroll->viewport = Ref<UiRect>(viewport.GetComponent<UiRect>());
+    scroll->content = Ref<UiRect>(content.GetComponent<UiRect>());
+    scroll->scrollbar = Ref<UiScrollbar>(scrollbar);
+    ui->scroll = Ref<UiScrollView>(scroll);
     SceneObject& empty = UiFactory::Node(panel, "Empty", {{0.5f, 1.0f}, {0, -300}, {800, 400}});
     UiFactory::Picture(empty, "Icon", "ui/icon_upgrade", {{0.5f, 1.0f}, {0, 0}, {180, 180}});
     UiFactory::Label(empty, "Text", "Every upgrade of this shop is bought.\nExpand to the next shop!", 42,
@@ -109,19 +135,15 @@ void StageUpgradeUI::SetData(const std::vector<StageUpgradeConfigData>& dataList
     for (size_t i = 0; i < dataList.size(); ++i) {
         StageUpgradeItem& row = Row(i);
         row.object().SetActive(true);
-        row.object().GetComponent<UiRect>()->anchoredPosition = {
-            0, -(StageUpgradeItem::kHeight + kRowGap) * static_cast<float>(i)};
         row.SetData(dataList[i], [self](const StageUpgradeConfigData& d) {
             if (self) self->UnlockItem(d);
         });
     }
     for (size_t i = dataList.size(); i < items.size(); ++i)
         if (StageUpgradeItem* row = items[i].Get()) row->object().SetActive(false);
-    if (auto* rect = container->GetComponent<UiRect>())
-        rect->sizeDelta.y = (StageUpgradeItem::kHeight + kRowGap) * static_cast<float>(dataList.size());
+    if (SceneObject* rows = container.Get()) UiLayoutRebuilder::ForceRebuild(*rows);
     Invoke("ScrollToTop", 0.25f, [self] {
-        if (self && self->container)
-            if (auto* rect = self->container->GetComponent<UiRect>()) rect->anchoredPosition.y = 0.0f;
+        if (self && self->scroll) self->scroll->SetVerticalNormalizedPosition(1.0f);
     });
     RefreshPiggyBank();
     if (TutorialGate::Step() == TutorialGate::kUpgradeListStep) TutorialGate::Trigger(0.75f);

@@ -13,7 +13,8 @@
 
 namespace paw {
 class Button;
-}
+class UiScrollView;
+}  // namespace paw
 
 namespace paw::game {
 
@@ -28,6 +29,7 @@ public:
     std::vector<Ref<StageUpgradeItem>> items;
     Ref<SceneObject> emptyObj;
     Ref<SceneObject> scrollView;
+    Ref<UiScrollView> scroll;
     Ref<Button> bgClose;
     Ref<UIButton> closeBtn;
     Ref<SceneObject> piggyObj;

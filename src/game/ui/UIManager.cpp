@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "game/audio/GameAudioManager.h"
+#include "game/core/DeveloperMode.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameUtilities.h"
 #include "game/core/LocalDataManager.h"
@@ -30,7 +31,7 @@ void UIManager::OnCreate() {
     BindButtons();
     RefreshBtnPacks();
     ShowButton(cheatBtn, false);
-    if (developerMode && cheatUI) ShowButton(cheatBtn, true);
+    if (DeveloperMode::enabled && cheatUI) ShowButton(cheatBtn, true);
     SetBuffRewardInfo();
     ApplyMissingScreens();
     ListenToStages();

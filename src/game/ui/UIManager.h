@@ -81,9 +81,6 @@ public:
     bool InstantShow = false;
     bool _OnInstantGold = true;
 
-    /// Developer mode (`--developer`): the developer panel's button shows.
-    static inline bool developerMode = false;
-
     /// Raised when a screen is hidden: how long it was open (the publisher's log sends it).
     Event<const ScreenSession&> ScreenSessionEnded;
 

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/SceneObject.h"
+#include "game/core/DeveloperMode.h"
 #include "game/core/GameUtilities.h"
 #include "game/ui/AdjustCanvas.h"
 #include "game/ui/BussinessUI.h"
@@ -162,6 +163,19 @@ void UIManager::BuildScreens() {
     popper->diamondTarget = commonUI->diamondIcon;
     pop.SetActive(false);
     popCurrencyUI = Ref<game::PopCurrency>(popper);
+
+    // The developer panel's hidden trigger: two presses at the left edge under the counters, over
+    // everything (so it answers with the main screen hidden too). Only in developer mode.
+    if (DeveloperMode::enabled) {
+        SceneObject& corner =
+            UiFactory::Node(effectCanvas->object(), "CheatTrigger", {{0.0f, 1.0f}, {0, -250}, {80, 80}});
+        UiFactory::Solid(corner, Color{0, 0, 0, 0});
+        auto* trigger = corner.AddComponent<Button>();
+        Ref<CheatUI> cheat = cheatUI;
+        GameUtilities::AddListener(*trigger, [cheat] {
+            if (cheat) cheat->TriggerPress();
+        });
+    }
 }
 
 void UIManager::BindButtons() {

@@ -3,6 +3,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UiRect.h"
+#include "game/core/DeveloperMode.h"
 #include "game/core/GameManager.h"
 #include "game/shop/StageController.h"
 #include "game/shop/StageManager.h"
@@ -111,7 +112,7 @@ void UIManager::ApplyMissingScreens() {
         {&buffTimeBtn, HasScreen(marketingUI)},
         {&starterPackBtn, HasScreen(packBanners[StoreItemType::StarterPack])},
         {&dailyPackBtn, HasScreen(packBanners[StoreItemType::DailyPack])},
-        {&cheatBtn, developerMode && HasScreen(cheatUI)},
+        {&cheatBtn, DeveloperMode::enabled && HasScreen(cheatUI)},
     };
     for (const auto& [button, available] : needs)
         if (!available) ShowButton(*button, false);

@@ -116,3 +116,30 @@ TEST(AdjustCanvas, TallScreensMatchTheWidthWideOnesTheHeight) {
 
 }  // namespace
 }  // namespace paw::game::test
+
+namespace paw::game::test {
+namespace {
+
+TEST_F(MainScreenTest, TheWheelScrollsTheShopButNotFromTheInterface) {
+    GameData save = RunningSave(1);
+    save.TutorialStep = 1020;
+    ASSERT_NE(StartWithInterface(save), nullptr);
+    auto* pan = CameraManager::Instance();
+    // A tall shop, the view at its bottom: a turn down stays there, a turn up moves up.
+    pan->SetEdgePoint({0, 20}, {0, -20});
+    pan->SetCameraPos({0, -100});
+    const float bottom = pan->CameraPos().y;
+    Input::QueueWheel({270, 480}, -1.0f);
+    Frames(1);
+    EXPECT_EQ(pan->CameraPos().y, bottom);
+    Input::QueueWheel({270, 480}, 1.0f);
+    Frames(1);
+    const float up = pan->CameraPos().y;
+    EXPECT_GT(up, bottom);
+    Input::QueueWheel(CentreOf(Ui().upgradeBtn->object()), 1.0f);
+    Frames(1);
+    EXPECT_EQ(pan->CameraPos().y, up) << "a turn over a button is the interface's";
+}
+
+}  // namespace
+}  // namespace paw::game::test
