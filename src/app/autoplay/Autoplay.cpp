@@ -14,6 +14,7 @@
 #include "engine/input/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UiScrollView.h"
 #include "game/core/EnumNames.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameUtilities.h"
@@ -190,18 +191,20 @@ bool Autoplay::Buy() {
     if (!ui) return false;
     StageUpgradeUI* list = ui->stageUpgradeUI.Get();
     const bool listShown = list && list->IsShown();
-    // The first choice the screens let it reach now (a label under the bars or under a popup is
-    // out of reach until the shop moves).
-    for (const Choice& c : choices) {
-        if (c.kind == Kind::Shop) {
-            if (BuyUpgrade(*c.upgrade)) return true;
-            continue;
-        }
-        if (listShown) return ScreenTaps::Click(list->closeBtn->object());
-        if (c.kind == Kind::Unlock ? PressProduct(c.row->product, false) : PressProduct(c.product, true)) return true;
+    // With the list open, what it offers comes first; otherwise the first choice the screens let it
+    // reach now (a label under the bars or under a popup is out of reach until the shop moves).
+    if (listShown) {
+        for (const Choice& c : choices)
+            if (c.kind == Kind::Shop && BuyUpgrade(*c.upgrade)) return true;
+        return ScreenTaps::Click(list->closeBtn->object());
     }
-    // Nothing in reach: the list goes away, and a popup in the way closes.
-    if (listShown) return ScreenTaps::Click(list->closeBtn->object());
+    for (const Choice& c : choices) {
+        const bool acted = c.kind == Kind::Shop     ? BuyUpgrade(*c.upgrade)
+                           : c.kind == Kind::Unlock ? PressProduct(c.row->product, false)
+                                                    : PressProduct(c.product, true);
+        if (acted) return true;
+    }
+    // Nothing in reach: a popup in the way closes.
     return ClosePopups();
 }
 
@@ -240,11 +243,13 @@ bool Autoplay::BuyUpgrade(const StageUpgradeConfigData& upgrade) {
     StageUpgradeUI* list = ui ? ui->stageUpgradeUI.Get() : nullptr;
     if (!list) return false;
     if (!list->IsShown()) return ui->upgradeBtn && ScreenTaps::Click(ui->upgradeBtn->object());
-    for (const auto& row : list->items)
-        if (row && row->object().activeInHierarchy() && row->data && row->data->id == upgrade.id)
-            if (ScreenTaps::Click(row->unlockBtn->object())) return true;
-    // Not in reach in the list now: the list closes and the bot thinks again.
-    return ScreenTaps::Click(list->closeBtn->object());
+    for (const auto& row : list->items) {
+        if (!row || !row->object().activeInHierarchy() || !row->data || row->data->id != upgrade.id) continue;
+        if (ScreenTaps::Click(row->unlockBtn->object())) return true;
+        // Out of the list's window: the wheel brings it in.
+        if (list->scroll && ScreenTaps::ScrollTowards(row->object(), list->scroll->object())) return true;
+    }
+    return false;
 }
 
 }  // namespace paw::app

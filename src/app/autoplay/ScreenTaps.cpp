@@ -75,10 +75,25 @@ bool ScreenTaps::TapOn(const SceneObject& target) {
                 }
             }
     // Out of view or under the bars: drag the shop to bring it to the middle (as far as the
-    // shop's edges allow) and try again at the next think.
-    if (!OnOpenFloor(camera->WorldToScreen(centre)))
-        if (auto* pan = game::CameraManager::Instance()) pan->SetCameraPos({0.0f, centre.y});
-    return false;
+    // shop's edges allow); that is this try's press, and the tap comes at the next.
+    if (OnOpenFloor(camera->WorldToScreen(centre))) return false;
+    auto* pan = game::CameraManager::Instance();
+    if (!pan) return false;
+    const float before = pan->CameraPos().y;
+    pan->SetCameraPos({0.0f, centre.y});
+    return pan->CameraPos().y != before;
+}
+
+bool ScreenTaps::ScrollTowards(const SceneObject& widget, const SceneObject& view) {
+    const auto* rect = widget.GetComponent<UiRect>();
+    const auto* window = view.GetComponent<UiRect>();
+    if (!rect || !window) return false;
+    const Rect r = rect->ScreenRect();
+    const Rect w = window->ScreenRect();
+    const float notches = r.y + r.h > w.y + w.h ? -1.0f : r.y < w.y ? 1.0f : 0.0f;  // down shows what is below
+    if (notches == 0.0f) return false;
+    Input::QueueWheel(CentreOf(w), notches);
+    return true;
 }
 
 bool ScreenTaps::TapFloor() {

@@ -18,9 +18,12 @@ public:
     /// A press and release at the widget's centre (next frame); false when it is not pressable.
     static bool Click(const SceneObject& widget);
     /// Taps a thing of the shop floor on a part of it that nothing covers (neither the interface
-    /// nor another thing). Off the screen, the shop scrolls to it first (a drag) and the tap waits
-    /// for the next try: false then.
+    /// nor another thing). Off the screen or under a bar, the shop scrolls to it instead (a drag;
+    /// true when the view moved) and the tap waits for the next try.
     static bool TapOn(const SceneObject& target);
+    /// A turn of the mouse wheel over `view` towards `widget` (a row out of a list's window);
+    /// false when the widget is already in it.
+    static bool ScrollTowards(const SceneObject& widget, const SceneObject& view);
     /// A tap on the shop floor where nothing takes it (it closes what a press elsewhere closes).
     static bool TapFloor();
 };

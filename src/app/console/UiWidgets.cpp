@@ -9,8 +9,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Pointer.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/ScreenWidget.h"
 #include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiInteractable.h"
@@ -57,6 +59,27 @@ void CollectLabel(const SceneObject& object, std::string& into) {
         if (child->activeSelf() && !child->IsDestroying() && !HandlerComponent(*child)) CollectLabel(*child, into);
 }
 
+// A thing of the world the interface lists (a product label), and whether the loading screen
+// hides it.
+const ScreenWidget* WorldWidget(const SceneObject& object) { return object.GetComponent<ScreenWidget>(); }
+
+bool BehindCover(const Scene& scene) {
+    const Camera* camera = Camera::Main(&scene);
+    const SceneObject* cover = camera ? camera->cover.Get() : nullptr;
+    return cover && cover->activeInHierarchy();
+}
+
+bool OnScreen(const Rect& r) {
+    Vec2 screen = Canvas::CurrentScreen();
+    return r.w > 0.0f && r.h > 0.0f && r.x < screen.x && r.x + r.w > 0.0f && r.y < screen.y && r.y + r.h > 0.0f;
+}
+
+void CollectWorldWidgets(const Scene& scene, SceneObject& object, std::vector<SceneObject*>& out) {
+    if (object.IsDestroying() || !object.activeInHierarchy()) return;
+    if (IsVisibleWidget(scene, object) && WorldWidget(object)) out.push_back(&object);
+    for (auto& child : object.children()) CollectWorldWidgets(scene, *child, out);
+}
+
 double Tenth(float v) { return std::round(static_cast<double>(v) * 10.0) / 10.0; }
 
 void CollectWidgets(SceneObject& object, std::vector<SceneObject*>& out) {
@@ -67,23 +90,49 @@ void CollectWidgets(SceneObject& object, std::vector<SceneObject*>& out) {
 }  // namespace
 
 bool IsWidget(const SceneObject& object) {
-    if (object.IsDestroying() || !object.GetComponent<UiRect>()) return false;
+    if (object.IsDestroying()) return false;
+    if (WorldWidget(object)) return true;
+    if (!object.GetComponent<UiRect>()) return false;
     return DrawnGraphic(object) || HandlerComponent(object);
+}
+
+Rect WidgetRect(const SceneObject& object) {
+    Rect r{};
+    if (const ScreenWidget* world = WorldWidget(object)) {
+        if (!world->WidgetScreenRect(r)) return {};
+        return r;
+    }
+    const UiRect* rect = object.GetComponent<UiRect>();
+    return rect ? rect->ScreenRect() : r;
 }
 
 bool IsVisibleWidget(const Scene& scene, const SceneObject& object) {
     if (!IsWidget(object) || !object.activeInHierarchy()) return false;
+    if (WorldWidget(object)) return !BehindCover(scene) && OnScreen(WidgetRect(object));
     const UiRect* rect = object.GetComponent<UiRect>();
     const Canvas* canvas = rect->canvas();
     std::vector<Canvas*> drawing = Canvas::InDrawingOrder(scene);
     if (!canvas || std::find(drawing.begin(), drawing.end(), canvas) == drawing.end()) return false;
-    Rect r = rect->ScreenRect();
-    Vec2 screen = Canvas::CurrentScreen();
-    return r.w > 0.0f && r.h > 0.0f && r.x < screen.x && r.x + r.w > 0.0f && r.y < screen.y && r.y + r.h > 0.0f;
+    // On the screen, and not clipped away by a mask above it (a list's rows out of its window).
+    bool shown = false;
+    canvas->Traverse(Canvas::CurrentScreen(), [&](SceneObject& o, const UiPlacement& placement) {
+        if (&o != &object) return;
+        Rect r = placement.rect;
+        if (placement.clip) {
+            const Rect& c = *placement.clip;
+            const float left = std::max(r.x, c.x), top = std::max(r.y, c.y);
+            const float right = std::min(r.x + r.w, c.x + c.w), bottom = std::min(r.y + r.h, c.y + c.h);
+            r = {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
+        }
+        shown = OnScreen(r);
+    });
+    return shown;
 }
 
 std::vector<SceneObject*> VisibleWidgets(const Scene& scene) {
     std::vector<SceneObject*> out;
+    // The world's widgets are drawn first, under every canvas.
+    for (auto& root : scene.roots()) CollectWorldWidgets(scene, *root, out);
     Vec2 screen = Canvas::CurrentScreen();
     for (const Canvas* canvas : Canvas::InDrawingOrder(scene))
         canvas->Walk(screen, [&](SceneObject& object, const Rect&) {
@@ -103,7 +152,10 @@ ordered_json DescribeWidget(const SceneObject& object) {
     out["path"] = object.Path();
     const Component* handler = HandlerComponent(object);
     std::string text;
-    if (handler) {
+    if (const ScreenWidget* world = WorldWidget(object)) {
+        out["type"] = handler ? handler->TypeName() : std::string("World");
+        text = world->WidgetText();
+    } else if (handler) {
         out["type"] = handler->TypeName();
         CollectLabel(object, text);
     } else if (const UiGraphic* graphic = DrawnGraphic(object);
@@ -118,13 +170,13 @@ ordered_json DescribeWidget(const SceneObject& object) {
         out["interactable"] = interactable->IsInteractable();
     else if (handler)
         out["interactable"] = true;
-    Rect r = object.GetComponent<UiRect>()->ScreenRect();
+    Rect r = WidgetRect(object);
     out["rect"] = {Tenth(r.x), Tenth(r.y), Tenth(r.w), Tenth(r.h)};
     return out;
 }
 
 Vec2 WidgetCentre(const SceneObject& object) {
-    Rect r = object.GetComponent<UiRect>()->ScreenRect();
+    Rect r = WidgetRect(object);
     return {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
 }
 

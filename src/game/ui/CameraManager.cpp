@@ -32,10 +32,12 @@ Vec2 CameraManager::CameraPos() const {
 }
 
 void CameraManager::SetCameraPos(Vec2 pos) {
-    if (pos.y <= BottomPoint.y + camHalfHeight)
-        pos.y = BottomPoint.y + camHalfHeight;
-    else if (pos.y >= TopPoint.y - camHalfHeight)
-        pos.y = TopPoint.y - camHalfHeight;
+    const float bottom = BottomPoint.y + camHalfHeight - bottomBarShare * 2.0f * camHalfHeight;
+    const float top = TopPoint.y - camHalfHeight + topBarShare * 2.0f * camHalfHeight;
+    if (pos.y <= bottom)
+        pos.y = bottom;
+    else if (pos.y >= top)
+        pos.y = top;
     if (Camera* cam = MainCam()) cam->object().transform().SetPosition(pos);
 }
 

@@ -21,6 +21,11 @@ public:
     Vec2 BottomPoint{0.0f, -1.0e6f};
     Vec2 TopPoint{0.0f, 1.0e6f};
     float camHalfHeight = _DefaultSize;
+    /// Shares of the screen's height that the interface's bars cover at the top and the bottom:
+    /// the view may pass the edge markers by as much, so that nothing of the shop has to stay
+    /// under a bar.
+    float topBarShare = 0.0f;
+    float bottomBarShare = 0.0f;
 
     /// The stage's top and bottom markers; the camera is clamped between them at once.
     void SetEdgePoint(Vec2 topPoint, Vec2 bottomPoint);

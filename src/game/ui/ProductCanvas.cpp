@@ -2,6 +2,9 @@
 #include "game/ui/ProductCanvas.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/input/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "game/audio/GameAudioManager.h"
 #include "game/core/EnumNames.h"
 #include "game/core/GameManager.h"
@@ -72,6 +75,25 @@ void ProductCanvas::OnPointerClick(const PointerEventData& /*data*/) {
     }
     if (stage) stage->events.TutorialInputReleased.Emit(true);
     Pressed.Emit(*this, transform().position() + Vec2{0.0f, kPopupOffsetY});
+}
+
+bool ProductCanvas::WidgetScreenRect(Rect& rect) const {
+    const auto* box = object().GetComponent<BoxCollider2D>();
+    const Camera* camera = Camera::Main(object().scene());
+    if (!box || !camera) return false;
+    const Vec2 screen{static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+    const Vec2 centre = box->WorldCenter();
+    const Vec2 topLeft = camera->WorldToScreen(centre + Vec2{-box->size.x * 0.5f, box->size.y * 0.5f}, screen);
+    const Vec2 bottomRight = camera->WorldToScreen(centre + Vec2{box->size.x * 0.5f, -box->size.y * 0.5f}, screen);
+    rect = {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    return true;
+}
+
+std::string ProductCanvas::WidgetText() const {
+    std::string text = nameText ? nameText->text : std::string();
+    for (char& c : text)
+        if (c == '\n') c = ' ';
+    return text;
 }
 
 }  // namespace paw::game

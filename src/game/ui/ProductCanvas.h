@@ -11,12 +11,13 @@
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/ui/ScreenWidget.h"
 #include "game/core/config/StageProductConfigData.h"
 #include "game/core/data/ProductData.h"
 
 namespace paw::game {
 
-class ProductCanvas final : public Behaviour, public PointerHandler {
+class ProductCanvas final : public Behaviour, public PointerHandler, public ScreenWidget {
 public:
     /// Where a popup opens above the label's centre, in world units.
     static constexpr float kPopupOffsetY = 0.75f;
@@ -45,6 +46,10 @@ public:
     /// popup for an unlocked product, the unlock popup for a locked one.
     Event<ProductCanvas&, Vec2> Pressed;
     void OnPointerClick(const PointerEventData& data) override;
+
+    /// The label's box on the screen (its collider seen through the main camera).
+    bool WidgetScreenRect(Rect& rect) const override;
+    std::string WidgetText() const override;
 
 protected:
     void OnCreate() override;

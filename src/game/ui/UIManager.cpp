@@ -11,6 +11,7 @@
 #include "game/shop/StageController.h"
 #include "game/shop/StageManager.h"
 #include "game/ui/BussinessUI.h"
+#include "game/ui/CameraManager.h"
 #include "game/ui/CheatUI.h"
 #include "game/ui/CommonUI.h"
 #include "game/ui/ExpandUI.h"
@@ -46,6 +47,18 @@ void UIManager::ListenToStages() {
     listening_ = true;
     stages->StageCreated.Subscribe(*this, [this](StageController& stage) { ListenToStage(stage); });
     if (StageController* running = StageManager::Current()) ListenToStage(*running);
+}
+
+void UIManager::OnLateFrame() {
+    // The bars' share of the screen, for the shop camera's limits (it changes with the screen's
+    // shape).
+    Canvas* canvas = mainCanvas.Get();
+    CameraManager* pan = CameraManager::IsNull() ? nullptr : CameraManager::Instance();
+    if (!canvas || !pan) return;
+    const float height = canvas->ReferenceSizeFor(Canvas::CurrentScreen()).y;
+    if (height <= 0.0f) return;
+    pan->topBarShare = kTopBarsHeight / height;
+    pan->bottomBarShare = kBottomBarHeight / height;
 }
 
 void UIManager::ListenToStage(StageController& stage) {

@@ -126,8 +126,14 @@ public:
         return static_cast<bool>(screen);
     }
 
+    /// The heights of the bars over the shop at the top (counters, name, progress) and at the
+    /// bottom, in reference units.
+    static constexpr float kTopBarsHeight = 330.0f;
+    static constexpr float kBottomBarHeight = 290.0f;
+
 protected:
     void OnCreate() override;
+    void OnLateFrame() override;
 
 private:
     void BuildCanvases();

@@ -20,24 +20,24 @@ class DrawLog final : public Renderer {
 public:
     enum class Kind { Sprite, Shape, Text, Geometry, PushClip, PopClip };
     struct Command {
-        Kind kind;
-        SpriteDraw sprite;
-        ShapeDraw shape;
-        TextDraw text;
-        GeometryDraw geometry;
-        Rect clip;
+        Kind kind = Kind::Sprite;
+        SpriteDraw sprite{};
+        ShapeDraw shape{};
+        TextDraw text{};
+        GeometryDraw geometry{};
+        Rect clip{};
     };
 
     explicit DrawLog(Vec2 size = {540, 960}) : size_(size) {}
 
     Vec2 ScreenSize() const override { return size_; }
     void Begin(Color) override { commands.clear(); }
-    void Draw(const SpriteDraw& d) override { commands.push_back({Kind::Sprite, d, {}, {}, {}, {}}); }
-    void Draw(const ShapeDraw& d) override { commands.push_back({Kind::Shape, {}, d, {}, {}, {}}); }
-    void Draw(const TextDraw& d) override { commands.push_back({Kind::Text, {}, {}, d, {}, {}}); }
-    void DrawGeometry(const GeometryDraw& d) override { commands.push_back({Kind::Geometry, {}, {}, {}, d, {}}); }
-    void PushClip(const Rect& r) override { commands.push_back({Kind::PushClip, {}, {}, {}, {}, r}); }
-    void PopClip() override { commands.push_back({Kind::PopClip, {}, {}, {}, {}, {}}); }
+    void Draw(const SpriteDraw& d) override { Record(Kind::Sprite).sprite = d; }
+    void Draw(const ShapeDraw& d) override { Record(Kind::Shape).shape = d; }
+    void Draw(const TextDraw& d) override { Record(Kind::Text).text = d; }
+    void DrawGeometry(const GeometryDraw& d) override { Record(Kind::Geometry).geometry = d; }
+    void PushClip(const Rect& r) override { Record(Kind::PushClip).clip = r; }
+    void PopClip() override { Record(Kind::PopClip); }
     void Present() override {}
     Vec2 MeasureText(const std::string& text, float pixelSize, bool) override {
         ++measures;
@@ -48,6 +48,12 @@ public:
         return Vec2{200, 100};
     }
     bool SavePng(const std::string&, std::string&) override { return false; }
+
+    Command& Record(Kind kind) {
+        commands.emplace_back();
+        commands.back().kind = kind;
+        return commands.back();
+    }
 
     std::vector<TextDraw> Texts() const {
         std::vector<TextDraw> out;
