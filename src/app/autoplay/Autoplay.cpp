@@ -145,7 +145,7 @@ bool Autoplay::TapCoin() {
         if (!tip || tip->childCount() < 2) continue;
         SceneObject* coin = tip->children()[1].get();
         if (!coin->activeInHierarchy() || !coin->GetComponent<CoinTipController>()) continue;
-        if (ScreenTaps::TapOn(*coin)) return true;
+        if (ScreenTaps::TapOn(*coin, false)) return true;
     }
     return false;
 }

@@ -58,12 +58,14 @@ bool ScreenTaps::Click(const SceneObject& widget) {
     return true;
 }
 
-bool ScreenTaps::TapOn(const SceneObject& target) {
+bool ScreenTaps::TapOn(const SceneObject& target, bool scrollToIt) {
     Camera* camera = Camera::Main();
     if (!camera) return false;
     const Collider2D* collider = target.GetComponent<Collider2D>();
     const Vec2 centre = collider ? collider->WorldCenter() : target.transform().position();
-    constexpr float kStep = 0.15f;
+    // Rings of points around the centre, the outermost well inside a label or a box (a point on
+    // the very edge may fall outside once it has been through the screen's pixels).
+    constexpr float kStep = 0.12f;
     for (int ring = 0; ring <= 3; ++ring)
         for (int dy = -ring; dy <= ring; ++dy)
             for (int dx = -ring; dx <= ring; ++dx) {
@@ -76,7 +78,7 @@ bool ScreenTaps::TapOn(const SceneObject& target) {
             }
     // Out of view or under the bars: drag the shop to bring it to the middle (as far as the
     // shop's edges allow); that is this try's press, and the tap comes at the next.
-    if (OnOpenFloor(camera->WorldToScreen(centre))) return false;
+    if (!scrollToIt || OnOpenFloor(camera->WorldToScreen(centre))) return false;
     auto* pan = game::CameraManager::Instance();
     if (!pan) return false;
     const float before = pan->CameraPos().y;

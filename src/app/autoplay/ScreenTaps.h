@@ -19,8 +19,9 @@ public:
     static bool Click(const SceneObject& widget);
     /// Taps a thing of the shop floor on a part of it that nothing covers (neither the interface
     /// nor another thing). Off the screen or under a bar, the shop scrolls to it instead (a drag;
-    /// true when the view moved) and the tap waits for the next try.
-    static bool TapOn(const SceneObject& target);
+    /// true when the view moved) and the tap waits for the next try — unless `scrollToIt` is
+    /// off (a tip coin is picked up when it is in view, not fetched).
+    static bool TapOn(const SceneObject& target, bool scrollToIt = true);
     /// A turn of the mouse wheel over `view` towards `widget` (a row out of a list's window);
     /// false when the widget is already in it.
     static bool ScrollTowards(const SceneObject& widget, const SceneObject& view);

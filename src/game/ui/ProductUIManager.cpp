@@ -142,6 +142,11 @@ void ProductUIManager::Follow() {
     const float scale = canvas->ScaleFor(screen);
     const Vec2 canvasSize = canvas->ReferenceSizeFor(screen);
     Vec2 at = camera->WorldToScreen(anchorWorld, screen);
+    // Its station scrolled out of view: the player has moved on, and the popup goes.
+    if (at.y < 0.0f || at.y > screen.y) {
+        HideProductUI();
+        return;
+    }
     Vec2 point{at.x / scale, (screen.y - at.y) / scale};
     point.x += anchorWorld.x > 0.0f ? -kLabelHalfWidth : kLabelHalfWidth;
     // Keep the shown popup inside the screen and clear of the bars.

@@ -22,7 +22,7 @@ StageUpgradeItem& StageUpgradeItem::Build(SceneObject& parent, const std::string
     UiFactory::Image(slot, "ui/slot").raycastTarget = false;
     item->icon = Ref<UiImage>(&UiFactory::Picture(slot, "Icon", "", {{0.5f, 0.5f}, {0, 0}, {112, 112}}));
     item->tagImg =
-        Ref<UiImage>(&UiFactory::Picture(slot, "TagImg", "", {{1.0f, 0.0f}, {10, -10}, {64, 64}, Vec2{0.5f, 0.5f}}));
+        Ref<UiImage>(&UiFactory::Picture(slot, "TagImg", "", {{1.0f, 0.0f}, {-4, 4}, {56, 56}, Vec2{1.0f, 0.0f}}));
     item->nameText =
         Ref<UiText>(&UiFactory::Label(row, "NameText", "", 40, {{0.0f, 1.0f}, {186, -22}, {390, 56}}, TextAlign::Left));
     UiText& description = UiFactory::Label(row, "DescriptionText", "", 32, {{0.0f, 1.0f}, {186, -80}, {390, 76}},

@@ -63,7 +63,7 @@ StageUpgradeUI& StageUpgradeUI::Build(SceneObject& parent) {
     ui->closeBtn = Ref<UIButton>(closeButton);
 
     // The rows scroll inside the list's window.
-    SceneObject& view = UiFactory::Node(panel, "ScrollView", {{0.5f, 1.0f}, {0, -100}, {920, 1060}});
+    SceneObject& view = UiFactory::Node(panel, "ScrollView", {{0.5f, 1.0f}, {0, -100}, {920, 1280}});
     ui->scrollView = Ref<SceneObject>(&view);
     auto* scroll = view.AddComponent<UiScrollView>();
     SceneObject& viewport = UiFactory::Fill(view, "Viewport");
@@ -78,7 +78,11 @@ StageUpgradeUI& StageUpgradeUI::Build(SceneObject& parent) {
     rows->childAlignment = UiChildAlignment::UpperCenter;
     content.AddComponent<UiContentSizeFitter>()->verticalFit = UiFitMode::PreferredSize;
     ui->container = Ref<SceneObject>(&content);
-    SceneObject& track = UiFactory::Node(view, "Scrollbar", {{1.0f, 0.5f}, {-8, 0}, {20, 1040}, Vec2{1.0f, 0.5f}});
+    SceneObject& track = UiFactory::Node(view, "Scrollbar", {{1.0f, 0.5f}, {-8, 0}, {20, 0}, Vec2{1.0f, 0.5f}});
+    auto* lane = track.GetComponent<UiRect>();  // the lane runs the list's whole height
+    lane->anchorMin = {1.0f, 0.0f};
+    lane->anchorMax = {1.0f, 1.0f};
+    lane->sizeDelta = {20.0f, -20.0f};
     UiFactory::Solid(track, Color::Hex(0x5B3A29, 0.18f));
     SceneObject& handle = UiFactory::Node(track, "Handle", {{0.5f, 0.5f}, {0, 0}, {0, 0}});
     UiFactory::Solid(handle, Color::Hex(0x5B3A29, 0.7f));
@@ -162,7 +166,7 @@ void StageUpgradeUI::RefreshPiggyBank() {
     const bool shown = data.StageId >= kPiggyFromStage;
     piggy->SetActive(shown);
     if (auto* view = scrollView ? scrollView->GetComponent<UiRect>() : nullptr)
-        view->sizeDelta.y = shown ? 820.0f : 1060.0f;  // the list makes room for the bank
+        view->sizeDelta.y = shown ? 1010.0f : 1280.0f;  // the list makes room for the bank
     if (!shown) return;
     const int capacity = PiggyCapacity();
     if (UiText* t = piggyDiamondText.Get())

@@ -52,9 +52,10 @@ WorldMapUI& WorldMapUI::Build(SceneObject& parent) {
         UiFactory::Picture(map, "Marker", "ui/map_marker", {{0.5f, 0.5f}, {0, 0}, {100, 130}, Vec2{0.5f, 0.0f}});
     ui->marker = Ref<SceneObject>(&pin.object());
 
-    SceneObject& header = UiFactory::Node(root, "Header", {{0.5f, 1.0f}, {0, -40}, {600, 110}});
+    // The title keeps to the top-right corner, clear of the last stage's node at the top middle.
+    SceneObject& header = UiFactory::Node(root, "Header", {{1.0f, 1.0f}, {-24, -36}, {400, 96}});
     UiFactory::Image(header, "ui/panel_header").raycastTarget = false;
-    UiFactory::Label(header, "Title", "World map", 52, {{0.5f, 0.5f}, {0, 4}, {520, 84}}, TextAlign::Center,
+    UiFactory::Label(header, "Title", "World map", 46, {{0.5f, 0.5f}, {0, 4}, {340, 76}}, TextAlign::Center,
                      UiColors::Light);
     SceneObject& back = UiFactory::Node(root, "BackBtn", {{0.0f, 1.0f}, {40, -40}, {120, 120}});
     UiFactory::Image(back, "ui/back");
