@@ -33,6 +33,10 @@ public:
         return {base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a * groups};
     }
 
+    /// Whether a point (screen pixels) inside the graphic's rectangle hits it: everywhere unless
+    /// the graphic has holes.
+    virtual bool Hits(Vec2 /*screen*/, const Rect& /*rect*/) const { return true; }
+
     /// Draws into `rect` (screen pixels); `scale` is screen pixels per reference unit.
     virtual void Draw(Renderer& renderer, const Rect& rect, float scale) const = 0;
 

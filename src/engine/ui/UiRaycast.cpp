@@ -11,11 +11,11 @@
 namespace paw {
 
 namespace {
-bool TakesPointer(const SceneObject& object) {
+bool TakesPointer(const SceneObject& object, Vec2 screen, const Rect& rect) {
     if (!UiCanvasGroup::BlocksRaycasts(object)) return false;
     for (auto& c : object.components())
         if (auto* g = dynamic_cast<const UiGraphic*>(c.get());
-            g && g->enabled && g->raycastTarget && !c->IsDestroying())
+            g && g->enabled && g->raycastTarget && !c->IsDestroying() && g->Hits(screen, rect))
             return true;
     return false;
 }
@@ -37,7 +37,7 @@ SceneObject* UiRaycast::Hit(const Scene& scene, Vec2 screen) {
         SceneObject* top = nullptr;
         (*it)->Traverse(size, [&](SceneObject& object, const UiPlacement& placement) {
             bool inside = placement.rect.Contains(screen) && (!placement.clip || placement.clip->Contains(screen));
-            if (inside && TakesPointer(object)) top = &object;
+            if (inside && TakesPointer(object, screen, placement.rect)) top = &object;
         });
         if (top) return top;
     }

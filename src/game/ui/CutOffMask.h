@@ -20,6 +20,7 @@ public:
     Rect Hole() const;
     /// Whether a press at `screen` falls on the cover (outside the hole).
     bool Covers(Vec2 screen, const Rect& whole) const;
+    bool Hits(Vec2 screen, const Rect& rect) const override { return Covers(screen, rect); }
     void Draw(Renderer& renderer, const Rect& rect, float scale) const override;
 };
 
