@@ -14,8 +14,9 @@
 namespace paw::game {
 
 namespace {
-// The marker stands beside a reached node, on the side away from its bubble.
-constexpr Vec2 kMarkerOffset{-150, 40};
+// The marker stands on the upper-left of a reached node, away from its bubble and clear of the
+// next node's name.
+constexpr Vec2 kMarkerOffset{-60, 60};
 
 void OpenStagePopup(int stageId) {
     if (UIManager* manager = UIManager::Existing()) manager->ShowBussinessUI(stageId);
