@@ -70,7 +70,7 @@ bool ScreenTaps::TapOn(const SceneObject& target, bool scrollToIt) {
         for (int dy = -ring; dy <= ring; ++dy)
             for (int dx = -ring; dx <= ring; ++dx) {
                 if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
-                const Vec2 at = centre + Vec2{dx * kStep, dy * kStep};
+                const Vec2 at = centre + Vec2{static_cast<float>(dx) * kStep, static_cast<float>(dy) * kStep};
                 if (PressReaches(at, target)) {
                     Input::QueueTap(camera->WorldToScreen(at));
                     return true;

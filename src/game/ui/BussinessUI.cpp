@@ -37,26 +37,14 @@ BussinessUI& BussinessUI::Build(SceneObject& parent) {
     ui->UIName = "BussinessUI";
     Ref<BussinessUI> self(ui);
 
-    SceneObject& shade = UiFactory::Fill(root, "Background");
-    UiFactory::Solid(shade, UiColors::Shade);
-    auto* bg = shade.AddComponent<Button>();
-    bg->pressedColor = bg->normalColor;
-    ui->bgClose = Ref<Button>(bg);
-    GameUtilities::AddListener(*bg, [self] {
+    auto close = [self] {
         if (self) self->Close();
-    });
-
-    SceneObject& panel = UiFactory::Node(root, "Panel", {{0.5f, 0.5f}, {0, 0}, {860, 900}});
-    UiFactory::Image(panel, "ui/panel");
-    SceneObject& header = UiFactory::Node(panel, "Header", {{0.5f, 1.0f}, {0, 40}, {640, 110}});
-    UiFactory::Image(header, "ui/panel_header").raycastTarget = false;
-    ui->stageNameText = Ref<UiText>(&UiFactory::Label(header, "Name", "", 46, {{0.5f, 0.5f}, {0, 4}, {560, 84}},
-                                                      TextAlign::Center, UiColors::Light));
-    ui->closeBtn = Ref<UIButton>(
-        &UiFactory::MakeUIButton(panel, "CloseBtn", "close", {{1.0f, 1.0f}, {-20, -20}, {100, 100}, Vec2{0.5f, 0.5f}}));
-    ui->closeBtn->AddListener(GameUtilities::Guarded([self] {
-        if (self) self->Close();
-    }));
+    };
+    UiDialog dialog = UiFactory::Dialog(root, {860, 900}, {0, 0}, "", close, close, "Name", 46);
+    ui->bgClose = Ref<Button>(dialog.background);
+    ui->closeBtn = Ref<UIButton>(dialog.close);
+    ui->stageNameText = Ref<UiText>(dialog.title);
+    SceneObject& panel = *dialog.panel;
     ui->stageImg = Ref<UiImage>(&UiFactory::Picture(panel, "StageIcon", "", {{0.5f, 1.0f}, {0, -90}, {220, 220}}));
     UiFactory::Label(panel, "ProductsTitle", "Sells", 38, {{0.5f, 1.0f}, {0, -320}, {600, 56}}, TextAlign::Center,
                      UiColors::Muted);

@@ -51,26 +51,13 @@ ExpandUI& ExpandUI::Build(SceneObject& parent) {
     ui->UIName = "ExpandUI";
     Ref<ExpandUI> self(ui);
 
-    SceneObject& shade = UiFactory::Fill(root, "Background");
-    UiFactory::Solid(shade, UiColors::Shade);
-    auto* bg = shade.AddComponent<Button>();
-    bg->pressedColor = bg->normalColor;
-    ui->bgClose = Ref<Button>(bg);
-    GameUtilities::AddListener(*bg, [self] {
+    auto close = [self] {
         if (self) self->Close();
-    });
-
-    SceneObject& panel = UiFactory::Node(root, "Panel", {{0.5f, 0.5f}, {0, 0}, {940, 1160}});
-    UiFactory::Image(panel, "ui/panel");
-    SceneObject& header = UiFactory::Node(panel, "Header", {{0.5f, 1.0f}, {0, 40}, {640, 110}});
-    UiFactory::Image(header, "ui/panel_header").raycastTarget = false;
-    UiFactory::Label(header, "Title", "Expand", 52, {{0.5f, 0.5f}, {0, 4}, {560, 84}}, TextAlign::Center,
-                     UiColors::Light);
-    ui->closeBtn = Ref<UIButton>(
-        &UiFactory::MakeUIButton(panel, "CloseBtn", "close", {{1.0f, 1.0f}, {-20, -20}, {100, 100}, Vec2{0.5f, 0.5f}}));
-    ui->closeBtn->AddListener(GameUtilities::Guarded([self] {
-        if (self) self->Close();
-    }));
+    };
+    UiDialog dialog = UiFactory::Dialog(root, {940, 1160}, {0, 0}, "Expand", close, close);
+    ui->bgClose = Ref<Button>(dialog.background);
+    ui->closeBtn = Ref<UIButton>(dialog.close);
+    SceneObject& panel = *dialog.panel;
 
     // This shop, an arrow, the next shop.
     auto [currentIcon, currentName] = StageBadge(panel, "CurrentStage", -kBadgeX);

@@ -39,28 +39,18 @@ StageUpgradeUI& StageUpgradeUI::Build(SceneObject& parent) {
     auto* ui = root.AddComponent<StageUpgradeUI>();
     ui->UIName = "StageUpgradeUI";
 
-    SceneObject& shade = UiFactory::Fill(root, "Background");
-    UiFactory::Solid(shade, UiColors::Shade);
-    auto* bg = shade.AddComponent<Button>();
-    bg->pressedColor = bg->normalColor;
-    ui->bgClose = Ref<Button>(bg);
     Ref<StageUpgradeUI> self(ui);
-    GameUtilities::AddListener(*bg, [self] {
-        if (self) self->Close(false);
-    });
-
-    SceneObject& panel = UiFactory::Node(root, "Panel", {{0.5f, 0.5f}, {0, -20}, {960, 1420}});
-    UiFactory::Image(panel, "ui/panel");
-    SceneObject& header = UiFactory::Node(panel, "Header", {{0.5f, 1.0f}, {0, 40}, {640, 110}});
-    UiFactory::Image(header, "ui/panel_header").raycastTarget = false;
-    UiFactory::Label(header, "Title", "Shop upgrades", 52, {{0.5f, 0.5f}, {0, 4}, {560, 84}}, TextAlign::Center,
-                     UiColors::Light);
-    UIButton* closeButton =
-        &UiFactory::MakeUIButton(panel, "CloseBtn", "close", {{1.0f, 1.0f}, {-20, -20}, {100, 100}, Vec2{0.5f, 0.5f}});
-    closeButton->AddListener(GameUtilities::Guarded([self] {
-        if (self) self->Close(true);
-    }));
-    ui->closeBtn = Ref<UIButton>(closeButton);
+    UiDialog dialog = UiFactory::Dialog(
+        root, {960, 1420}, {0, -20}, "Shop upgrades",
+        [self] {
+            if (self) self->Close(false);
+        },
+        [self] {
+            if (self) self->Close(true);
+        });
+    ui->bgClose = Ref<Button>(dialog.background);
+    ui->closeBtn = Ref<UIButton>(dialog.close);
+    SceneObject& panel = *dialog.panel;
 
     // The rows scroll inside the list's window.
     SceneObject& view = UiFactory::Node(panel, "ScrollView", {{0.5f, 1.0f}, {0, -100}, {920, 1280}});

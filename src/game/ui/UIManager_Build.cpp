@@ -130,8 +130,9 @@ void UIManager::BuildBottomBar(SceneObject& main) {
 
 void UIManager::BuildSideButtons(SceneObject& main) {
     auto side = [&](const std::string& name, const std::string& icon, int row) {
-        return RoundButton(main, name, icon, {{1.0f, 1.0f}, {-30, -150.0f - 150.0f * row}, {kSideButton, kSideButton}},
-                           "");
+        return RoundButton(
+            main, name, icon,
+            {{1.0f, 1.0f}, {-30, -150.0f - 150.0f * static_cast<float>(row)}, {kSideButton, kSideButton}}, "");
     };
     settingBtn = side("SettingBtn", "ui/icon_settings", -1);
     settingBtn->object().GetComponent<UiRect>()->anchoredPosition = {-30, -30};

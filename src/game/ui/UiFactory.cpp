@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/SceneObject.h"
+#include "game/core/GameUtilities.h"
 
 namespace paw::game {
 
@@ -120,6 +121,27 @@ Button& UiFactory::MakeButton(SceneObject& parent, const std::string& name, cons
     button->disabledSprite = disabled;
     button->pressedColor = Color::White();
     return *button;
+}
+
+UiDialog UiFactory::Dialog(SceneObject& root, Vec2 size, Vec2 offset, const std::string& title,
+                           std::function<void()> onBackground, std::function<void()> onClose,
+                           const std::string& titleName, float titleSize) {
+    UiDialog dialog;
+    SceneObject& shade = Fill(root, "Background");
+    Solid(shade, UiColors::Shade);
+    dialog.background = shade.AddComponent<Button>();
+    dialog.background->pressedColor = dialog.background->normalColor;
+    GameUtilities::AddListener(*dialog.background, std::move(onBackground));
+    SceneObject& panel = Node(root, "Panel", {{0.5f, 0.5f}, offset, size});
+    Image(panel, "ui/panel");
+    dialog.panel = &panel;
+    SceneObject& header = Node(panel, "Header", {{0.5f, 1.0f}, {0, 40}, {640, 110}});
+    Image(header, "ui/panel_header").raycastTarget = false;
+    dialog.title = &Label(header, titleName, title, titleSize, {{0.5f, 0.5f}, {0, 4}, {560, 84}}, TextAlign::Center,
+                          UiColors::Light);
+    dialog.close = &MakeUIButton(panel, "CloseBtn", "close", {{1.0f, 1.0f}, {-20, -20}, {100, 100}, Vec2{0.5f, 0.5f}});
+    dialog.close->AddListener(GameUtilities::Guarded(std::move(onClose)));
+    return dialog;
 }
 
 UIButton& UiFactory::MakeUIButton(SceneObject& parent, const std::string& name, const std::string& family,

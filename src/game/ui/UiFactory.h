@@ -3,6 +3,7 @@
 // buttons with their three looks.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -43,6 +44,15 @@ struct UiPlace {
     std::optional<Vec2> pivot;
 };
 
+/// The parts of a dialog: a shade over everything that closes it when pressed, a panel with a
+/// ribbon title and a close button on its corner.
+struct UiDialog {
+    Button* background = nullptr;
+    SceneObject* panel = nullptr;
+    UiText* title = nullptr;
+    UIButton* close = nullptr;
+};
+
 class UiFactory {
 public:
     /// A child with a UiRect placed as told.
@@ -72,6 +82,13 @@ public:
     /// The same with press feedback (UIButton: a larger scale while held, the pressed picture).
     static UIButton& MakeUIButton(SceneObject& parent, const std::string& name, const std::string& family,
                                   const UiPlace& place, const std::string& caption = {}, float fontSize = 44.0f);
+
+    /// A dialog under `root` (a full-screen object): the shade, a `size` panel `offset` from the
+    /// middle titled `title` (its text object named `titleName`), the close button. The shade and
+    /// the close button run their actions behind the click guard.
+    static UiDialog Dialog(SceneObject& root, Vec2 size, Vec2 offset, const std::string& title,
+                           std::function<void()> onBackground, std::function<void()> onClose,
+                           const std::string& titleName = "Title", float titleSize = 52.0f);
 
     /// The nine-slice borders of an art-set picture; none for a picture drawn whole.
     static UiBorder BorderOf(const std::string& sprite);
