@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "engine/ui/UiInputField.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameUtilities.h"
 #include "game/ui/UIManager.h"
@@ -32,10 +33,18 @@ std::optional<double> ParseNumber(const std::string& text) {
 }
 
 // A framed field showing a text.
-UiText& Field(SceneObject& parent, const std::string& name, const UiPlace& place) {
+// A box the developer types in (a click focuses it); what is typed reaches `typed`.
+UiText& Field(SceneObject& parent, const std::string& name, const UiPlace& place, UiContentType content,
+              std::function<void(const std::string&)> typed) {
     SceneObject& box = UiFactory::Node(parent, name, place);
-    UiFactory::Image(box, "ui/input").raycastTarget = false;
-    return UiFactory::Label(box, "Text", "", 44, {{0.5f, 0.5f}, {0, 0}, place.size - Vec2{40, 20}});
+    UiFactory::Image(box, "ui/input");
+    UiText& text = UiFactory::Label(box, "Text", "", 44, {{0.5f, 0.5f}, {0, 0}, place.size - Vec2{40, 20}});
+    auto* field = box.AddComponent<UiInputField>();
+    field->textComponent = Ref<UiText>(&text);
+    field->contentType = content;
+    field->characterLimit = 15;
+    field->onValueChanged.Subscribe(*field, std::move(typed));
+    return text;
 }
 
 void Bind(SceneObject& parent, const std::string& name, const std::string& family, const UiPlace& place,
@@ -74,7 +83,10 @@ CheatUI& CheatUI::Build(SceneObject& parent) {
             if (self) self->StepStage(-1);
         },
         56);
-    ui->inputText = Ref<UiText>(&Field(window, "StageInput", {{0.0f, 1.0f}, {190, -180}, {180, 110}}));
+    ui->inputText = Ref<UiText>(&Field(window, "StageInput", {{0.0f, 1.0f}, {190, -180}, {180, 110}},
+                                       UiContentType::IntegerNumber, [self](const std::string& typed) {
+                                           if (self) self->input = typed;
+                                       }));
     Bind(
         window, "StageUp", "btn_blue", {{0.0f, 1.0f}, {390, -180}, {110, 110}}, "+",
         [self] {
@@ -86,7 +98,10 @@ CheatUI& CheatUI::Build(SceneObject& parent) {
 
     // The gold: a field with preset amounts, set or multiplied.
     UiFactory::Label(window, "GoldLabel", "Gold", 40, {{0.0f, 1.0f}, {60, -330}, {400, 56}}, TextAlign::Left);
-    ui->inputGoldText = Ref<UiText>(&Field(window, "GoldInput", {{0.0f, 1.0f}, {60, -400}, {800, 110}}));
+    ui->inputGoldText = Ref<UiText>(&Field(window, "GoldInput", {{0.0f, 1.0f}, {60, -400}, {800, 110}},
+                                           UiContentType::DecimalNumber, [self](const std::string& typed) {
+                                               if (self) self->inputGold = typed;
+                                           }));
     const std::pair<const char*, const char*> presets[] = {{"1K", "1000"}, {"1M", "1000000"}, {"1B", "1000000000"}};
     for (size_t i = 0; i < std::size(presets); ++i) {
         const std::string amount = presets[i].second;
@@ -112,14 +127,25 @@ CheatUI& CheatUI::Build(SceneObject& parent) {
     return *ui;
 }
 
+namespace {
+// Shows a value set from code in its field (the field's own text, and at once in its label).
+void ShowIn(const Ref<UiText>& label, const std::string& value) {
+    UiText* t = label.Get();
+    if (!t) return;
+    t->text = value;
+    if (SceneObject* box = t->object().parent())
+        if (auto* field = box->GetComponent<UiInputField>()) field->text = value;
+}
+}  // namespace
+
 void CheatUI::SetInput(std::string text) {
     input = std::move(text);
-    if (UiText* t = inputText.Get()) t->text = input;
+    ShowIn(inputText, input);
 }
 
 void CheatUI::SetInputGold(std::string text) {
     inputGold = std::move(text);
-    if (UiText* t = inputGoldText.Get()) t->text = inputGold;
+    ShowIn(inputGoldText, inputGold);
 }
 
 void CheatUI::Show() {

@@ -104,3 +104,25 @@ TEST_F(CheatUITest, TheStepperStaysOnShopsAndTheTriggerOpensOnEverySecondPress) 
 
 }  // namespace
 }  // namespace paw::game::test
+
+namespace paw::game::test {
+namespace {
+
+TEST_F(CheatUITest, TheFieldsTakeWhatIsTypedAndOnlyNumbers) {
+    ASSERT_NE(StartWithScreens(RunningSave(1)), nullptr);
+    CheatUI& cheat = *ui->cheatUI;
+    ui->ShowCheat();
+    Frames(1);
+    SceneObject* goldBox = cheat.inputGoldText->object().parent();
+    Click(*goldBox);  // focuses the field
+    Input::QueueText("12a.5");
+    Frames(1);
+    EXPECT_EQ(cheat.inputGold, "12.5") << "a gold field takes a decimal number";
+    Input::QueueKey(Key::Enter);
+    Frames(1);
+    cheat.Confirm();
+    EXPECT_EQ(GameManager::Instance()->gameData().CurrentStage.Gold, 12.5);
+}
+
+}  // namespace
+}  // namespace paw::game::test
