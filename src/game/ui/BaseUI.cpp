@@ -3,6 +3,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/UiAnimation.h"
 #include "game/core/GameManager.h"
 #include "game/ui/UIManager.h"
 
@@ -11,8 +12,12 @@ namespace paw::game {
 bool BaseUI::IsShown() const { return object().activeInHierarchy(); }
 
 void BaseUI::ShowScreen() {
+    const bool wasShown = IsShown();
     object().SetActive(true);
     object().SetAsLastSibling();  // the screen opened last is drawn over the others
+    // A screen with an animation fades in (its presses are taken from the start).
+    if (!wasShown)
+        if (auto* fade = object().GetComponent<UiAnimation>()) fade->Play("FadeIn");
 }
 
 void BaseUI::Hide() { object().SetActive(false); }

@@ -11,6 +11,7 @@
 #include "game/ui/ExpandUI.h"
 #include "game/ui/PopCurrency.h"
 #include "game/ui/ProductUIManager.h"
+#include "game/ui/PulseEffect.h"
 #include "game/ui/StageUpgradeUI.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UiFactory.h"
@@ -54,6 +55,7 @@ Ref<UIButton> RoundButton(SceneObject& parent, const std::string& name, const st
 
 SceneObject& Marker(SceneObject& parent, const std::string& name, const std::string& sprite, Vec2 size) {
     UiImage& image = UiFactory::Picture(parent, name, sprite, {{0.86f, 0.86f}, {0, 0}, size, Vec2{0.5f, 0.5f}});
+    image.object().AddComponent<PulseEffect>();
     image.object().SetActive(false);
     return image.object();
 }

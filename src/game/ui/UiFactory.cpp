@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/UiAnimation.h"
 #include "game/core/GameUtilities.h"
 
 namespace paw::game {
@@ -127,6 +128,7 @@ UiDialog UiFactory::Dialog(SceneObject& root, Vec2 size, Vec2 offset, const std:
                            std::function<void()> onBackground, std::function<void()> onClose,
                            const std::string& titleName, float titleSize) {
     UiDialog dialog;
+    root.AddComponent<UiAnimation>();  // the screen fades in when shown
     SceneObject& shade = Fill(root, "Background");
     Solid(shade, UiColors::Shade);
     dialog.background = shade.AddComponent<Button>();
