@@ -20,6 +20,7 @@
 #include "game/shop/ShopServices.h"
 #include "game/shop/StageController.h"
 #include "game/shop/StageManager.h"
+#include "game/ui/ProductUIManager.h"
 #include "game/ui/UIManager.h"
 
 namespace paw::bench {
@@ -78,6 +79,15 @@ struct BusyShop {
         loop->RunFor(60.0);
     }
     ~BusyShop() { Reset(); }
+
+    /// The level-up popup open beside the first product (with the interface).
+    void OpenLevelUpPopup() {
+        auto* ui = UIManager::Existing();
+        const auto& products = GameManager::Instance()->gameData().CurrentStage.CurrentProducts;
+        if (ui && ui->productUI && !products.empty())
+            ui->productUI->ShowUpgradeProductUI({-1.0f, 0.5f}, products.front());
+        loop->RunFrame(FrameLoop::kHeadlessFrame);
+    }
     static void Reset() {
         ResetGame();
         GameManager::SetDefaultServices(nullptr);

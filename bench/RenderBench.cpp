@@ -1,5 +1,6 @@
 // Drawing a busy stage in the offscreen renderer (the one screenshots use): the median and the
-// 99th percentile of one frame's render, at the window's size and at 1080x1920.
+// 99th percentile of one frame's render, at the window's size and at 1080x1920, and at the
+// window's size with the interface over it (the main screen and a product popup open).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,13 +21,15 @@ using paw::bench::BusyShop;
 void BM_RenderBusyStage(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
+    const bool withInterface = state.range(2) != 0;
     std::string error;
     auto renderer = paw::MakeOffscreenRenderer(width, height, error);
     if (!renderer) return state.SkipWithError(error.c_str());
     paw::Screen::width = width;
     paw::Screen::height = height;
-    BusyShop shop(7, 40);
+    BusyShop shop(7, 40, withInterface);
     if (!shop.stage) return state.SkipWithError("the stage did not start");
+    if (withInterface) shop.OpenLevelUpPopup();
     // The first frames load every picture and text; they are not what a running game pays.
     for (int i = 0; i < 10; ++i) paw::RenderSystem::Render(shop.scene, *renderer);
 
@@ -45,6 +48,12 @@ void BM_RenderBusyStage(benchmark::State& state) {
     state.counters["p99_ms"] = at(0.99);
     state.counters["behaviours"] = static_cast<double>(shop.scene.BehaviourCount());
 }
-BENCHMARK(BM_RenderBusyStage)->Args({540, 960})->Args({1080, 1920})->Iterations(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderBusyStage)
+    ->ArgNames({"w", "h", "interface"})
+    ->Args({540, 960, 0})
+    ->Args({1080, 1920, 0})
+    ->Args({540, 960, 1})
+    ->Iterations(400)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,42 +8,29 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiTestSupport.h"
 #include "game/ui/BlankScreenController.h"
 #include "game/ui/CutOffMask.h"
 
 namespace paw::game::test {
 namespace {
 
-// Keeps the rectangles drawn.
-class ShapeLog final : public Renderer {
-public:
-    std::vector<Rect> rects;
-    Vec2 ScreenSize() const override { return {540, 960}; }
-    void Begin(Color) override {}
-    void Draw(const SpriteDraw&) override {}
-    void Draw(const ShapeDraw& s) override { rects.push_back({s.position.x, s.position.y, s.size.x, s.size.y}); }
-    void Draw(const TextDraw&) override {}
-    void DrawGeometry(const GeometryDraw&) override {}
-    void PushClip(const Rect&) override {}
-    void PopClip() override {}
-    void Present() override {}
-    Vec2 MeasureText(const std::string&, float, bool) override { return {}; }
-    std::optional<Vec2> SpriteSize(const std::string&) override { return std::nullopt; }
-    bool SavePng(const std::string&, std::string&) override { return false; }
-};
+using paw::test::DrawLog;
 
-float Area(const std::vector<Rect>& rects) {
+// The rectangles drawn, as their area together and their count.
+float Area(const DrawLog& log) {
     float a = 0.0f;
-    for (const Rect& r : rects) a += r.w * r.h;
+    for (const auto& c : log.commands)
+        if (c.kind == DrawLog::Kind::Shape) a += c.shape.size.x * c.shape.size.y;
     return a;
 }
 
 TEST(CutOffMask, CoversEverythingButTheHole) {
     CutOffMask cover;  // no mask: a whole cover
     const Rect screen{0, 0, 540, 960};
-    ShapeLog log;
+    DrawLog log;
     cover.Draw(log, screen, 1.0f);
-    EXPECT_FLOAT_EQ(Area(log.rects), 540.0f * 960.0f);
+    EXPECT_FLOAT_EQ(Area(log), 540.0f * 960.0f);
     EXPECT_TRUE(cover.Covers({10, 10}, screen));
     EXPECT_FALSE(cover.Covers({600, 10}, screen)) << "off the cover";
 
@@ -56,10 +43,10 @@ TEST(CutOffMask, CoversEverythingButTheHole) {
     auto* hole = target->AddComponent<UiRect>();
     hole->sizeDelta = {200, 100};  // reference units: 100 x 50 pixels
     cover.mask = Ref<UiRect>(hole);
-    log.rects.clear();
+    log.commands.clear();
     cover.Draw(log, screen, 1.0f);
-    EXPECT_EQ(log.rects.size(), 4u);
-    EXPECT_NEAR(Area(log.rects), 540.0f * 960.0f - 100.0f * 50.0f, 1.0f);
+    EXPECT_EQ(log.commands.size(), 4u);
+    EXPECT_NEAR(Area(log), 540.0f * 960.0f - 100.0f * 50.0f, 1.0f);
     EXPECT_FALSE(cover.Covers({270, 480}, screen)) << "a press in the hole goes through";
     EXPECT_TRUE(cover.Covers({270, 300}, screen));
 }
