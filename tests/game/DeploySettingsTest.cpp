@@ -1,7 +1,5 @@
 // The deployment settings: the shipped file, a missing one, and each kind of fault, which names the
 // file and the field in one log line and leaves that setting at its default.
-#include "game/core/DeploySettings.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "game/config/ConfigTestFolder.h"
+#include "game/core/DeploySettings.h"
 
 namespace paw::game::test {
 namespace {
@@ -43,12 +42,18 @@ TEST(DeploySettingsTest, FaultsNameTheFileAndFieldAndKeepTheDefault) {
     const Case cases[] = {
         {nullptr, "", "", {}},
         {R"({"privacyPolicyUrl": "https://example.org/privacy", "websiteUrl": "http://example.org"})",
-         "https://example.org/privacy", "http://example.org", {}},
+         "https://example.org/privacy",
+         "http://example.org",
+         {}},
         {R"({"privacyPolicyUrl": "https://example.org/privacy",)", "", "", {"deploy.json: does not parse"}},
         {R"(["https://example.org"])", "", "", {"deploy.json: not a JSON object"}},
-        {R"({"privacyPolicyUrl": 7, "websiteUrl": "https://example.org"})", "", "https://example.org",
+        {R"({"privacyPolicyUrl": 7, "websiteUrl": "https://example.org"})",
+         "",
+         "https://example.org",
          {"deploy.json: /privacyPolicyUrl: not a text"}},
-        {R"j({"privacyPolicyUrl": "file:///etc/passwd", "websiteUrl": "javascript:alert(1)"})j", "", "",
+        {R"j({"privacyPolicyUrl": "file:///etc/passwd", "websiteUrl": "javascript:alert(1)"})j",
+         "",
+         "",
          {"deploy.json: /privacyPolicyUrl: \"file:///etc/passwd\" is not an http or https address",
           "deploy.json: /websiteUrl: \"javascript:alert(1)\" is not an http or https address"}},
         {R"({"privacyPolicyURL": "https://example.org"})", "", "", {"deploy.json: /privacyPolicyURL: unknown setting"}},

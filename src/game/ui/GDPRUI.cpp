@@ -40,18 +40,16 @@ GDPRUI& GDPRUI::Build(SceneObject& parent) {
         b.AddListener(GameUtilities::Guarded(std::move(action)));
         return Ref<UIButton>(&b);
     };
-    ui->privacyPolicyBtn = button("PrivacyPolicyBtn", "btn_orange", {{0.5f, 0.0f}, {-200, 420}, {360, 110}},
-                                  "Privacy policy", 38, [self] {
-                                      if (self) OpenPage(self->policyUrl);
-                                  });
-    ui->websiteBtn = button("WebsiteBtn", "btn_orange", {{0.5f, 0.0f}, {200, 420}, {360, 110}}, "Web site", 38,
-                            [self] {
-                                if (self) OpenPage(self->websiteUrl);
-                            });
-    ui->continueBtn = button("ContinueBtn", "btn_green", {{0.5f, 0.0f}, {0, 240}, {560, 140}}, "Continue", 52,
-                             [self] {
-                                 if (self) self->Continue();
-                             });
+    ui->privacyPolicyBtn =
+        button("PrivacyPolicyBtn", "btn_orange", {{0.5f, 0.0f}, {-200, 420}, {360, 110}}, "Privacy policy", 38, [self] {
+            if (self) OpenPage(self->policyUrl);
+        });
+    ui->websiteBtn = button("WebsiteBtn", "btn_orange", {{0.5f, 0.0f}, {200, 420}, {360, 110}}, "Web site", 38, [self] {
+        if (self) OpenPage(self->websiteUrl);
+    });
+    ui->continueBtn = button("ContinueBtn", "btn_green", {{0.5f, 0.0f}, {0, 240}, {560, 140}}, "Continue", 52, [self] {
+        if (self) self->Continue();
+    });
     ui->skipBtn = button("SkipBtn", "btn_blue", {{0.5f, 0.0f}, {0, 90}, {400, 110}}, "Skip", 44, [self] {
         if (self) self->Skip();
     });

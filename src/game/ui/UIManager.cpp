@@ -197,7 +197,7 @@ void UIManager::ShowSetting() {
     }
 }
 
-void UIManager::ShowGDPR(std::function<void()> onDone) {
+void UIManager::ShowGDPR(const std::function<void()>& onDone) {
     const GameManager* gm = GameManager::Existing();
     Ref<GDPRUI> screen = gdprUI;
     auto ask = [screen, onDone] {

@@ -108,7 +108,7 @@ public:
     void ShowSetting();
     /// The consent flow (GameUtilities::SettleConsent's rule): `onDone` at once for an answered
     /// consent or a country outside the consent list, else after the consent screen's answer.
-    void ShowGDPR(std::function<void()> onDone);
+    void ShowGDPR(const std::function<void()>& onDone);
     void PopCurrency(Vec2 fromWorld, CurrencyType type, std::function<void()> onDone);
     void RefreshCurrency();
     void RefreshCosmeticNoti();

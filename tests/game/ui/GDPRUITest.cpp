@@ -1,7 +1,5 @@
 // The consent screen and its flow at boot: asked in the consent countries before the stage loads,
 // over the loading screen, answered once and never again; the publisher's page buttons.
-#include "game/ui/GDPRUI.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -12,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiImage.h"
+#include "game/ui/GDPRUI.h"
 #include "game/ui/UiFactory.h"
 #include "game/ui/support/UiTestGame.h"
 
