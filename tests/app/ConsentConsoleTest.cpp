@@ -47,7 +47,7 @@ protected:
     std::string WidgetPath(const std::string& name) {
         const json widgets = Ask(R"({"cmd":"ui"})")["widgets"];
         for (const json& w : widgets) {
-            const std::string path = w["path"];
+            std::string path = w["path"];
             if (path.size() >= name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0)
                 return path;
         }

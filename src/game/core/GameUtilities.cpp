@@ -88,7 +88,7 @@ float GameUtilities::CosmeticAttributeValue(CosmeticAttribute attribute) {
 
 float GameUtilities::ProductCostFactor(ProductType type) {
     const StageController* stage = StageManager::Current();
-    return stage ? stage->CostFactorOf(type) : 1.0f;
+    return stage ? static_cast<float>(stage->CostFactorOf(type)) : 1.0f;
 }
 
 float GameUtilities::ProductionTimeFactor(ProductType type) {
