@@ -121,12 +121,13 @@ void Canvas::Draw(Renderer& renderer) const {
 
 std::vector<Canvas*> Canvas::InDrawingOrder(const Scene& scene) {
     std::vector<Canvas*> out;
-    // A cover over the world (the loading screen) hides the interface built behind it too.
+    // A cover over the world (the loading screen) hides the interface built behind it too, except
+    // the canvases meant to show over it.
     const Camera* camera = Camera::Main(&scene);
     const SceneObject* cover = camera ? camera->cover.Get() : nullptr;
     if (cover && !cover->activeInHierarchy()) cover = nullptr;
     for (Canvas* c : scene.FindObjectsOfType<Canvas>())
-        if (c->enabled && !c->IsDestroying() && c->IsRoot() && (!cover || c->object().IsChildOf(cover)))
+        if (c->enabled && !c->IsDestroying() && c->IsRoot() && (!cover || c->overCover || c->object().IsChildOf(cover)))
             out.push_back(c);
     std::stable_sort(out.begin(), out.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });

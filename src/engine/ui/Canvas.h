@@ -35,6 +35,9 @@ public:
     /// logarithmically (a half way between ×0.5 and ×2 is ×1).
     float matchWidthOrHeight = 0.0f;
     int sortOrder = 0;
+    /// Drawn and hit even while the camera's cover hides the world and the other canvases: a
+    /// screen that must show over the loading screen (a question asked before the game goes on).
+    bool overCover = false;
 
     /// Screen pixels per reference unit on a screen of this size.
     float ScaleFor(Vec2 screen) const;
@@ -61,6 +64,8 @@ public:
     void Draw(Renderer& renderer) const;
 
     /// The enabled root canvases of active objects in drawing order: by sortOrder, then scene order.
+    /// While the main camera's cover is active, only the canvases under it and those marked
+    /// `overCover`.
     static std::vector<Canvas*> InDrawingOrder(const Scene& scene);
     /// The Screen size the UI is laid out for (the last frame drawn).
     static Vec2 CurrentScreen();

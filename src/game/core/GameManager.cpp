@@ -75,28 +75,26 @@ void GameManager::Boot() {
 }
 
 void GameManager::SettleConsent() {
-    if (gameData_.SetConsent >= 0) {
-        StartServices();
-        return;
-    }
+    // Who is asked is GameUtilities::SettleConsent's rule; the boot waits in the consent state
+    // until it goes on, or until the consent screen's answer (AnswerConsent).
     bootState_ = BootState::Consent;
     consentPending_ = true;
     Ref<GameManager> self(this);
-    GameUtilities::GetCountry([self](const std::string& country) {
-        GameManager* gm = self.Get();
-        if (!gm || !gm->consentPending_) return;
-        std::string code = country.empty() ? Platform::Region() : country;
-        const auto& eu = GameUtilities::countryCodeEU;
-        bool inEu = std::any_of(eu.begin(), eu.end(), [&](const char* c) { return code == c; });
-        if (inEu) {
+    GameUtilities::SettleConsent(
+        gameData_.SetConsent,
+        [self] {
+            GameManager* gm = self.Get();
+            if (!gm || !gm->consentPending_) return;
             gm->services_->ShowConsent([self](int answer) {
                 if (GameManager* m = self.Get()) m->AnswerConsent(answer == 1);
             });
-        } else {
+        },
+        [self] {
+            GameManager* gm = self.Get();
+            if (!gm || !gm->consentPending_) return;
             gm->consentPending_ = false;
             gm->StartServices();
-        }
-    });
+        });
 }
 
 void GameManager::AnswerConsent(bool agreed) {

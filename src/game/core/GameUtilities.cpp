@@ -1,5 +1,5 @@
 // GameUtilities: the base tables, stars, offer chances, the short gold text, time text, music
-// and the country lookup.
+// the country lookup and the consent rule.
 #include "game/core/GameUtilities.h"
 
 #include <fmt/format.h>
@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/platform/Platform.h"
 #include "engine/time/Random.h"
 #include "game/core/CountryLookup.h"
 #include "game/core/EnumNames.h"
@@ -87,7 +88,7 @@ float GameUtilities::CosmeticAttributeValue(CosmeticAttribute attribute) {
 
 float GameUtilities::ProductCostFactor(ProductType type) {
     const StageController* stage = StageManager::Current();
-    return stage ? stage->CostFactorOf(type) : 1.0f;
+    return stage ? static_cast<float>(stage->CostFactorOf(type)) : 1.0f;
 }
 
 float GameUtilities::ProductionTimeFactor(ProductType type) {
@@ -160,6 +161,20 @@ AudioType GameUtilities::GetBackgroundMusic(int /*stageId*/) {
 
 void GameUtilities::GetCountry(std::function<void(std::string)> callback) {
     CountryLookup::Current().GetCountry(std::move(callback));
+}
+
+void GameUtilities::SettleConsent(int setConsent, std::function<void()> ask, std::function<void()> goOn) {
+    if (setConsent >= 0) {
+        if (goOn) goOn();
+        return;
+    }
+    GetCountry([ask = std::move(ask), goOn = std::move(goOn)](const std::string& country) {
+        const std::string code = country.empty() ? Platform::Region() : country;
+        const bool asked =
+            std::any_of(countryCodeEU.begin(), countryCodeEU.end(), [&](const char* c) { return code == c; });
+        const auto& next = asked ? ask : goOn;
+        if (next) next();
+    });
 }
 
 }  // namespace paw::game

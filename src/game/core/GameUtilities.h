@@ -122,6 +122,11 @@ public:
     /// Looks up the player's two-letter country code; the callback gets the empty text when it
     /// is not known. Answers at a later frame (inside the call only when no scene runs).
     static void GetCountry(std::function<void(std::string)> callback);
+    /// The consent rule, the one place it is decided whether a player is asked: an answered
+    /// consent (`setConsent` 0 or more) runs `goOn` at once; otherwise the country is looked up
+    /// (the device's region when the lookup knows none) and a country of `countryCodeEU` runs
+    /// `ask`, any other `goOn` (at a later frame, as GetCountry answers).
+    static void SettleConsent(int setConsent, std::function<void()> ask, std::function<void()> goOn);
 
     /// A merchandise value from its manager, or the base value while there is none.
     static float MerchandiseValue(MerchandiseType type);

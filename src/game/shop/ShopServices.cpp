@@ -1,11 +1,27 @@
 // The shop's services.
 #include "game/shop/ShopServices.h"
 
+#include "engine/core/Log.h"
+#include "game/core/GameManager.h"
 #include "game/shop/StageController.h"
 #include "game/shop/StageManager.h"
+#include "game/ui/GDPRUI.h"
 #include "game/ui/UIManager.h"
 
 namespace paw::game {
+
+void ShopServices::ShowConsent(std::function<void(int)> answered) {
+    UIManager* ui = UIManager::Existing();
+    GDPRUI* screen = ui ? ui->gdprUI.Get() : nullptr;
+    if (!screen) {
+        Log::Warning("No consent screen to ask on: the boot waits for the answer (AnswerConsent)");
+        return;
+    }
+    screen->SetData([answered = std::move(answered)] {
+        const GameManager* gm = GameManager::Existing();
+        if (answered) answered(gm ? gm->GameDataTree().SetConsent : 0);
+    });
+}
 
 void ShopServices::LoadStage() {
     if (StageManager* manager = StageManager::Instance()) manager->LoadStage();

@@ -8,6 +8,8 @@ namespace paw::game {
 
 class ShopServices : public GameServices {
 public:
+    /// The screen manager's consent screen; `answered` gets the saved answer.
+    void ShowConsent(std::function<void(int)> answered) override;
     void LoadStage() override;
     bool StageCanSpawn() override;
     int StageLimitCustomer() override;

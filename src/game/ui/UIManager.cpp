@@ -15,6 +15,7 @@
 #include "game/ui/CheatUI.h"
 #include "game/ui/CommonUI.h"
 #include "game/ui/ExpandUI.h"
+#include "game/ui/GDPRUI.h"
 #include "game/ui/PopCurrency.h"
 #include "game/ui/ProductUIManager.h"
 #include "game/ui/StageUpgradeUI.h"
@@ -194,6 +195,18 @@ void UIManager::ShowSetting() {
         if (GameAudioManager* audio = GameAudioManager::Existing()) audio->PlayPopupSound();
         screen->ShowScreen();
     }
+}
+
+void UIManager::ShowGDPR(const std::function<void()>& onDone) {
+    const GameManager* gm = GameManager::Existing();
+    Ref<GDPRUI> screen = gdprUI;
+    auto ask = [screen, onDone] {
+        if (GDPRUI* consent = screen.Get())
+            consent->SetData(onDone);
+        else if (onDone)
+            onDone();
+    };
+    GameUtilities::SettleConsent(gm ? gm->GameDataTree().SetConsent : -1, ask, onDone);
 }
 
 void UIManager::PopCurrency(Vec2 fromWorld, CurrencyType type, std::function<void()> onDone) {

@@ -31,6 +31,7 @@ class BussinessUI;
 class CheatUI;
 class CommonUI;
 class ExpandUI;
+class GDPRUI;
 class PopCurrency;
 class ProductUIManager;
 class StageController;
@@ -66,7 +67,8 @@ public:
     Ref<game::PopCurrency> popCurrencyUI;
 
     // --- screens (null: not in this build) ---
-    Ref<BaseUI> storeUI, merchandiseUI, cosmeticUI, cosmeticRewardUI, marketingUI, offlineUI, gdprUI, settingUI;
+    Ref<BaseUI> storeUI, merchandiseUI, cosmeticUI, cosmeticRewardUI, marketingUI, offlineUI, settingUI;
+    Ref<GDPRUI> gdprUI;
     Ref<StageUpgradeUI> stageUpgradeUI;
     Ref<ExpandUI> expandUI;
     Ref<WorldMapUI> worldMapUI;
@@ -104,6 +106,9 @@ public:
     void OpenMarketingUI();
     void ActiveMarketingButton(bool active);
     void ShowSetting();
+    /// The consent flow (GameUtilities::SettleConsent's rule): `onDone` at once for an answered
+    /// consent or a country outside the consent list, else after the consent screen's answer.
+    void ShowGDPR(const std::function<void()>& onDone);
     void PopCurrency(Vec2 fromWorld, CurrencyType type, std::function<void()> onDone);
     void RefreshCurrency();
     void RefreshCosmeticNoti();
@@ -120,6 +125,8 @@ public:
     /// The canvases: the heads-up layer, the product popups beside the stations, the screens,
     /// and the flying currency on top.
     Ref<Canvas> mainCanvas, worldPopupCanvas, popupCanvas, effectCanvas;
+    /// The consent screen's canvas, over everything and over the loading screen too.
+    Ref<Canvas> consentCanvas;
     /// Whether this build has the screen behind a main-screen button.
     template <typename Screen>
     static bool HasScreen(const Ref<Screen>& screen) {

@@ -9,6 +9,7 @@
 #include "game/ui/CheatUI.h"
 #include "game/ui/CommonUI.h"
 #include "game/ui/ExpandUI.h"
+#include "game/ui/GDPRUI.h"
 #include "game/ui/PopCurrency.h"
 #include "game/ui/ProductUIManager.h"
 #include "game/ui/PulseEffect.h"
@@ -66,6 +67,8 @@ void UIManager::BuildCanvases() {
     worldPopupCanvas = MakeCanvas(object(), "WorldPopupCanvas", 5);
     popupCanvas = MakeCanvas(object(), "PopupCanvas", 10);
     effectCanvas = MakeCanvas(object(), "EffectCanvas", 20);
+    consentCanvas = MakeCanvas(object(), "ConsentCanvas", 30);
+    consentCanvas->overCover = true;  // the boot asks before the loading screen lifts
 }
 
 void UIManager::BuildMainScreen() {
@@ -157,6 +160,7 @@ void UIManager::BuildScreens() {
     worldMapUI = Ref<WorldMapUI>(&WorldMapUI::Build(screens));
     bussinessUI = Ref<BussinessUI>(&BussinessUI::Build(screens));
     cheatUI = Ref<CheatUI>(&CheatUI::Build(screens));
+    gdprUI = Ref<GDPRUI>(&GDPRUI::Build(consentCanvas->object()));
     SceneObject& pop = UiFactory::Node(effectCanvas->object(), "PopCurrency", {{0, 0}, {0, 0}, {96, 96}});
     auto* popper = pop.AddComponent<game::PopCurrency>();
     UiImage& icon = UiFactory::Image(pop, "icons/Gold");

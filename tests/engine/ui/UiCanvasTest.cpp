@@ -1,7 +1,9 @@
-// The canvas walk: Transform scales of UI objects and masks, as drawn and as hit by the pointer.
+// The canvas walk: Transform scales of UI objects and masks, as drawn and as hit by the pointer; which
+// canvases a camera's cover leaves in view.
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiMask.h"
@@ -132,6 +134,50 @@ TEST_F(UiCanvasTest, AMaskClipsItsSubtreeWhenDrawnAndHit) {
     mask->enabled = false;
     EXPECT_EQ(UiRaycast::Hit(scene, {200, 350}), list) << "a disabled mask clips nothing";
     EXPECT_EQ(UiRaycast::Hit(scene, {270, 600}), inner);
+}
+
+// Three full-screen canvases: the fixture's (sort 0), one under the camera's cover (sort 5) and one
+// marked to show over the cover (sort 10, drawn last and hit first).
+TEST_F(UiCanvasTest, ACoverHidesTheCanvasesBehindItButNotOnesMarkedOverIt) {
+    SceneObject* cameraObject = scene.CreateObject("Camera");
+    auto* camera = cameraObject->AddComponent<Camera>();
+    SceneObject* cover = scene.CreateObject("Cover", cameraObject);
+    auto fullScreen = [&](const std::string& name, SceneObject* parent, int sortOrder, Color color) {
+        SceneObject* object = scene.CreateObject(name, parent);
+        object->AddComponent<UiRect>();
+        auto* c = object->AddComponent<Canvas>();
+        c->sortOrder = sortOrder;
+        SceneObject* fill = Element(name + "Fill", {0, 0}, {1080, 1920}, object);
+        fill->AddComponent<UiImage>()->color = color;
+        return std::make_pair(c, fill);
+    };
+    Element("Behind", {0, 0}, {1080, 1920})->AddComponent<UiImage>()->color = Color::Hex(0x111111);
+    auto [coverCanvas, coverFill] = fullScreen("CoverCanvas", cover, 5, Color::Hex(0x222222));
+    auto [question, questionFill] = fullScreen("Question", nullptr, 10, Color::Hex(0x333333));
+    question->overCover = true;
+
+    auto drawn = [&] {
+        RenderSystem::Render(scene, log);
+        std::vector<Color> colors;
+        for (auto& c : log.commands)
+            if (c.kind == DrawLog::Kind::Shape) colors.push_back(c.shape.color);
+        return colors;
+    };
+    const Vec2 middle{270, 480};
+
+    camera->cover = cover;
+    EXPECT_EQ(Canvas::InDrawingOrder(scene), (std::vector<Canvas*>{coverCanvas, question}));
+    EXPECT_EQ(drawn(), (std::vector<Color>{Color::Hex(0x222222), Color::Hex(0x333333)}));
+    EXPECT_EQ(UiRaycast::Hit(scene, middle), questionFill) << "the marked canvas takes the pointer over the cover";
+    question->overCover = false;
+    EXPECT_EQ(Canvas::InDrawingOrder(scene), (std::vector<Canvas*>{coverCanvas})) << "unmarked, it hides too";
+    EXPECT_EQ(UiRaycast::Hit(scene, middle), coverFill);
+
+    cover->SetActive(false);
+    EXPECT_EQ(Canvas::InDrawingOrder(scene), (std::vector<Canvas*>{canvas, question})) << "no cover: all but its own";
+    question->overCover = true;
+    EXPECT_EQ(Canvas::InDrawingOrder(scene), (std::vector<Canvas*>{canvas, question}));
+    EXPECT_EQ(UiRaycast::Hit(scene, middle), questionFill);
 }
 
 }  // namespace

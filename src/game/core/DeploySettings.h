@@ -1,0 +1,26 @@
+// DeploySettings: what one deployment of the game sets apart from the code — the addresses of the
+// publisher's privacy-policy page and web site — read from `deploy.json` in the content folder.
+#pragma once
+
+#include <string>
+
+namespace paw::game {
+
+struct DeploySettings {
+    static constexpr const char* kFile = "deploy.json";
+
+    /// The privacy-policy page and the web site; empty when the deployment has none.
+    std::string privacyPolicyUrl;
+    std::string websiteUrl;
+
+    /// The settings of the content folder's file. A missing file gives the defaults (no
+    /// addresses). A file that does not parse logs one line naming it and gives the defaults; a
+    /// field of the wrong kind, an address that is not http(s) or an unknown field logs one line
+    /// naming the file and the field, which keeps its default.
+    static DeploySettings Load();
+    /// Whether the text is an address the system browser may be asked to open: http:// or
+    /// https:// followed by a host.
+    static bool IsWebAddress(const std::string& url);
+};
+
+}  // namespace paw::game
