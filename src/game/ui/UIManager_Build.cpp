@@ -12,6 +12,7 @@
 #include "game/ui/PopCurrency.h"
 #include "game/ui/ProductUIManager.h"
 #include "game/ui/PulseEffect.h"
+#include "game/ui/SettingUI.h"
 #include "game/ui/StageUpgradeUI.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UiFactory.h"
@@ -157,6 +158,7 @@ void UIManager::BuildScreens() {
     worldMapUI = Ref<WorldMapUI>(&WorldMapUI::Build(screens));
     bussinessUI = Ref<BussinessUI>(&BussinessUI::Build(screens));
     cheatUI = Ref<CheatUI>(&CheatUI::Build(screens));
+    settingUI = Ref<BaseUI>(&SettingUI::Build(screens));
     SceneObject& pop = UiFactory::Node(effectCanvas->object(), "PopCurrency", {{0, 0}, {0, 0}, {96, 96}});
     auto* popper = pop.AddComponent<game::PopCurrency>();
     UiImage& icon = UiFactory::Image(pop, "icons/Gold");
