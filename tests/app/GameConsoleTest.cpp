@@ -46,7 +46,8 @@ TEST_F(GameConsoleTest, AFreshGameSavesTheDocumentedText) {
         R"("DiamondCosmeticBoxOpen":0,"BuffRevenue":[],"LastTime":1700000000,"BankPigDiamond":0,)"
         R"("NextTimeOpenWoodenChest":1700000000,"WoodenChestOpenCount":0,"VibrationOn":true,"SoundOn":true,)"
         R"("MusicOn":true,"InstantGoldShowCount":0,"InstantGoldShowTime":0,"PromoteTime":0,)"
-        R"("PromoteTimeCooldown":0,"PromoteProduct":0,"TutorialStep":1001,"PlayLevelTime":0,"SetConsent":-1})";
+        R"("PromoteTimeCooldown":0,"PromoteProduct":0,"TutorialStep":1001,"PlayLevelTime":0,"SetConsent":-1,)"
+        R"("NumberNotation":0,"ReducedMotion":false})";
     EXPECT_EQ(Ask(R"({"cmd":"save"})")["text"], expected);
     EXPECT_FALSE(std::filesystem::exists(dir_ / "data.json")) << "a fresh game writes nothing until it saves";
 }

@@ -145,6 +145,30 @@ TEST_F(GameUtilitiesTest, ConvertGoldWritesShortAmounts) {
     }
 }
 
+TEST_F(GameUtilitiesTest, ConvertGoldInEachNotation) {
+    struct Case {
+        double amount;
+        const char* letters;
+        const char* scientific;
+        const char* engineering;
+    };
+    for (auto c : {
+             Case{0, "Free", "Free", "Free"}, Case{999, "999", "999", "999"},
+             Case{999.999, "1000", "1000", "1000"},  // below 1000 before rounding: written alike
+             Case{1000, "1a", "1e3", "1e3"}, Case{12345, "12.34a", "1.23e4", "12.3e3"},  // 12.345 halves to even
+             Case{123456, "123.46a", "1.23e5", "123e3"},
+             Case{999999, "1000a", "1e6", "1e6"},  // the rounding carries into the next exponent
+             Case{1e6, "1b", "1e6", "1e6"}, Case{1.5e9, "1.5c", "1.5e9", "1.5e9"}, Case{1e20, "100f", "1e20", "100e18"},
+             Case{-1500, "Free", "Free", "Free"},  // a negative amount is never written in powers
+         }) {
+        SCOPED_TRACE(c.amount);
+        EXPECT_EQ(GameUtilities::ConvertGold(c.amount, GoldNotation::Letters, "Free"), c.letters);
+        EXPECT_EQ(GameUtilities::ConvertGold(c.amount, GoldNotation::Scientific, "Free"), c.scientific);
+        EXPECT_EQ(GameUtilities::ConvertGold(c.amount, GoldNotation::Engineering, "Free"), c.engineering);
+    }
+    EXPECT_EQ(GameUtilities::ConvertGold(12345), "12.34a") << "the letters without a running game";
+}
+
 TEST_F(GameUtilitiesTest, LeftTimeToStringPadsEveryField) {
     struct Case {
         int seconds;

@@ -64,6 +64,22 @@ std::string Scientific(double amount) {
     return TrimmedDecimals(text.substr(0, e)) + "e" + std::to_string(exponent);
 }
 
+// Three significant digits with the exponent brought down to a multiple of three: the point moves
+// right by what was taken off ("1.23e4" becomes "12.3e3"). The rounding is the scientific form's,
+// so 999999 carries over to "1e6" rather than showing "1000e3".
+std::string Engineering(double amount) {
+    if (!std::isfinite(amount)) return fmt::format("{}", amount);
+    std::string text = fmt::format("{:.2e}", amount);
+    auto e = text.find('e');
+    int exponent = std::stoi(text.substr(e + 1));
+    const int shift = ((exponent % 3) + 3) % 3;
+    const std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
+    const size_t whole = 1 + static_cast<size_t>(shift);
+    std::string number = digits.substr(0, whole);
+    if (whole < digits.size()) number += "." + digits.substr(whole);
+    return TrimmedDecimals(number) + "e" + std::to_string(exponent - shift);
+}
+
 }  // namespace
 
 float GameUtilities::BaseMerchandiseValue(MerchandiseType type) {
@@ -129,6 +145,12 @@ bool GameUtilities::CheckShowInstantGem(int guestCount) {
 }
 
 std::string GameUtilities::ConvertGold(double amount, const std::string& free) {
+    return ConvertGold(amount, GameSettings::Notation(), free);
+}
+
+std::string GameUtilities::ConvertGold(double amount, GoldNotation notation, const std::string& free) {
+    if (amount >= 1000.0 && notation == GoldNotation::Scientific) return Scientific(amount);
+    if (amount >= 1000.0 && notation == GoldNotation::Engineering) return Engineering(amount);
     double value = amount;
     size_t index = 0;
     while (value >= 1000.0 && index + 1 < goldText.size()) {

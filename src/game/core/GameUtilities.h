@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/core/Enums.h"
+#include "game/core/GameSettings.h"
 #include "game/core/data/CosmeticData.h"
 
 namespace paw {
@@ -96,10 +97,15 @@ public:
     /// Whether the instant offer is a diamond offer; `guestCount` counts the gold offers since
     /// the last diamond offer.
     static bool CheckShowInstantGem(int guestCount);
-    /// Short gold text ("1.5a", "2b"); `free` replaces a zero or negative amount when not empty.
-    /// Amounts beyond the last suffix (1000^23 and more) are written in scientific notation
-    /// ("1.23e69").
+    /// Short gold text in the player's notation (GameSettings::Notation); `free` replaces a zero
+    /// or negative amount when not empty.
     static std::string ConvertGold(double amount, const std::string& free = "");
+    /// The same in a given notation. Amounts below 1000 are written alike in all three ("7",
+    /// "999.99"). From 1000: letters "1.5a", "2b" (beyond the last suffix, 1000^23 and more,
+    /// scientific "1.23e69"); scientific "1.23e4", three significant digits, trailing zeros
+    /// dropped; engineering the same digits with an exponent in steps of three ("12.3e3",
+    /// "123e3", "1e6").
+    static std::string ConvertGold(double amount, GoldNotation notation, const std::string& free = "");
 
     // --- cosmetics ---
     /// A new item (not yet the player's) of a rarity drawn by the cumulative percent bounds.

@@ -4,7 +4,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/UiAnimation.h"
+#include "engine/ui/UiCanvasGroup.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameSettings.h"
 #include "game/ui/UIManager.h"
 
 namespace paw::game {
@@ -15,9 +17,15 @@ void BaseUI::ShowScreen() {
     const bool wasShown = IsShown();
     object().SetActive(true);
     object().SetAsLastSibling();  // the screen opened last is drawn over the others
-    // A screen with an animation fades in (its presses are taken from the start).
+    // A screen with an animation fades in (its presses are taken from the start); with reduced
+    // motion it is there at once, at full strength even if an earlier fade was cut short.
     if (!wasShown)
-        if (auto* fade = object().GetComponent<UiAnimation>()) fade->Play("FadeIn");
+        if (auto* fade = object().GetComponent<UiAnimation>()) {
+            if (!GameSettings::ReducedMotion())
+                fade->Play("FadeIn");
+            else if (auto* group = object().GetComponent<UiCanvasGroup>())
+                group->alpha = fade->restAlpha();
+        }
 }
 
 void BaseUI::Hide() { object().SetActive(false); }

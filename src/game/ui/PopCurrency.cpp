@@ -7,6 +7,7 @@
 #include "engine/sched/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
+#include "game/core/GameSettings.h"
 
 namespace paw::game {
 
@@ -48,6 +49,12 @@ void PopCurrency::ShowFrom(const SceneObject& widget, CurrencyType type, std::fu
 }
 
 void PopCurrency::Fly(Vec2 from, SceneObject* target, CurrencyType type, std::function<void()> onComplete) {
+    if (GameSettings::ReducedMotion()) {  // the currency lands where it is counted, at once
+        Tween::KillAll(object(), false);
+        if (onComplete_) Land();
+        if (onComplete) onComplete();
+        return;
+    }
     auto* rect = object().GetComponent<UiRect>();
     UiRect* targetRect = target ? target->GetComponent<UiRect>() : nullptr;
     if (!rect || !targetRect) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/time/Time.h"
+#include "game/core/GameSettings.h"
 
 namespace paw::game {
 
@@ -17,7 +18,8 @@ float PulseEffect::ScaleAt(double t) const {
 void PulseEffect::OnEnable() { started_ = Time::unscaledTime; }
 
 void PulseEffect::OnFrame() {
-    const float s = ScaleAt(Time::unscaledTime - started_);
+    // With reduced motion the marker rests at its own size.
+    const float s = GameSettings::ReducedMotion() ? 1.0f : ScaleAt(Time::unscaledTime - started_);
     object().transform().SetLocalScale({s, s});
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/time/Time.h"
 #include "game/audio/GameAudioManager.h"
+#include "game/core/GameSettings.h"
 #include "game/ui/WiggleEffect.h"
 
 namespace paw::game {
@@ -40,7 +41,8 @@ void UIButton::ReturnParent() {
 void UIButton::OnPointerDown(const PointerEventData&) {
     if (!interactable_) return;
     isPointerDown = true;
-    if (isScaleEffect) object().transform().SetLocalScale(localScaleOld * kPressScale);
+    if (isScaleEffect && !GameSettings::ReducedMotion())
+        object().transform().SetLocalScale(localScaleOld * kPressScale);
     if (isSpriteSwap) Redraw();
     timeDown = Time::unscaledTime;
     if (isSpamable) {

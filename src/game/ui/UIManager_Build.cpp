@@ -13,6 +13,7 @@
 #include "game/ui/PopCurrency.h"
 #include "game/ui/ProductUIManager.h"
 #include "game/ui/PulseEffect.h"
+#include "game/ui/SettingUI.h"
 #include "game/ui/StageUpgradeUI.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UiFactory.h"
@@ -161,6 +162,7 @@ void UIManager::BuildScreens() {
     bussinessUI = Ref<BussinessUI>(&BussinessUI::Build(screens));
     cheatUI = Ref<CheatUI>(&CheatUI::Build(screens));
     gdprUI = Ref<GDPRUI>(&GDPRUI::Build(consentCanvas->object()));
+    settingUI = Ref<BaseUI>(&SettingUI::Build(screens));
     SceneObject& pop = UiFactory::Node(effectCanvas->object(), "PopCurrency", {{0, 0}, {0, 0}, {96, 96}});
     auto* popper = pop.AddComponent<game::PopCurrency>();
     UiImage& icon = UiFactory::Image(pop, "icons/Gold");

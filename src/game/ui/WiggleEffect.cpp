@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiInteractable.h"
+#include "game/core/GameSettings.h"
 
 namespace paw::game {
 
@@ -21,7 +22,7 @@ float WiggleEffect::WiggleFactor(float t) {
 }
 
 void WiggleEffect::TriggerWiggle() {
-    if (wiggling_) return;
+    if (wiggling_ || GameSettings::ReducedMotion()) return;
     for (auto* part : object().GetComponents<UiInteractable>())
         if (!part->IsInteractable()) return;
     wiggling_ = true;
@@ -30,6 +31,7 @@ void WiggleEffect::TriggerWiggle() {
 }
 
 void WiggleEffect::TriggerPress() {
+    if (GameSettings::ReducedMotion()) return;
     pressing_ = true;
     pressElapsed_ = 0.0f;
 }

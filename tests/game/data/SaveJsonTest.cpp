@@ -24,7 +24,7 @@ constexpr const char* kFreshText =
     R"("BuffRevenue":[],"LastTime":T,"BankPigDiamond":0,"NextTimeOpenWoodenChest":T,"WoodenChestOpenCount":0,)"
     R"("VibrationOn":true,"SoundOn":true,"MusicOn":true,"InstantGoldShowCount":0,"InstantGoldShowTime":0,)"
     R"("PromoteTime":0,"PromoteTimeCooldown":0,"PromoteProduct":0,"TutorialStep":1001,"PlayLevelTime":0,)"
-    R"("SetConsent":-1})";
+    R"("SetConsent":-1,"NumberNotation":0,"ReducedMotion":false})";
 
 std::string FreshText(int64_t t) {
     std::string text = kFreshText;
@@ -171,6 +171,15 @@ TEST_F(SaveJsonTest, AbsentKeysTakeTheFreshValues) {
     EXPECT_TRUE(g.SoundOn);
     EXPECT_EQ(g.LastTime, 1690000000);
     EXPECT_EQ(g.NextTimeOpenWoodenChest, kNow) << "absent: now, so the suitcase opens at once";
+}
+
+TEST_F(SaveJsonTest, ASaveFromBeforeThePlayersDisplaySettingsReadsThemAsDefaults) {
+    SaveReadResult old = FromJson(Fixture("before-settings.json"));
+    ASSERT_TRUE(old) << old.error;
+    GameData expected = PopulatedTree();
+    expected.NumberNotation = 0;
+    expected.ReducedMotion = false;
+    EXPECT_EQ(*old.data, expected) << "everything else reads as it was written";
 }
 
 TEST_F(SaveJsonTest, UnknownKeysAreIgnored) {

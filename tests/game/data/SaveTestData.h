@@ -93,6 +93,8 @@ inline GameData PopulatedTree() {
     g.TutorialStep = 1010;
     g.PlayLevelTime = 7200;
     g.SetConsent = 1;
+    g.NumberNotation = 2;
+    g.ReducedMotion = true;
     return g;
 }
 

@@ -54,6 +54,11 @@ struct GameData {
     int32_t PlayLevelTime = 0;
     /// -1 not asked yet, 1 agreed, 0 declined.
     int32_t SetConsent = -1;
+    /// How gold amounts of 1000 and more are written: 0 the game's letters, 1 scientific,
+    /// 2 engineering (GoldNotation).
+    int32_t NumberNotation = 0;
+    /// No screen shake, wiggles, pulses or flying currency; screens open without fading in.
+    bool ReducedMotion = false;
 
     /// A fresh tree: every field at its fresh value, and `LastTime` and `NextTimeOpenWoodenChest`
     /// each read from paw::Clock::UnixNow() (so a new player may open the wooden suitcase at once).

@@ -125,7 +125,7 @@ OJson Tree(const BuffRevenueData& b) {
 }
 
 OJson Tree(const GameData& g) {
-    OJson j = NewObject(28);
+    OJson j = NewObject(30);
     Put(j, "Diamond", g.Diamond);
     Put(j, "IronKey", g.IronKey);
     Put(j, "DiamondKey", g.DiamondKey);
@@ -154,6 +154,8 @@ OJson Tree(const GameData& g) {
     Put(j, "TutorialStep", g.TutorialStep);
     Put(j, "PlayLevelTime", g.PlayLevelTime);
     Put(j, "SetConsent", g.SetConsent);
+    Put(j, "NumberNotation", g.NumberNotation);
+    Put(j, "ReducedMotion", g.ReducedMotion);
     return j;
 }
 
@@ -350,6 +352,8 @@ public:
         Field(v, at, "TutorialStep", out.TutorialStep);
         Field(v, at, "PlayLevelTime", out.PlayLevelTime);
         Field(v, at, "SetConsent", out.SetConsent);
+        Field(v, at, "NumberNotation", out.NumberNotation);
+        Field(v, at, "ReducedMotion", out.ReducedMotion);
     }
 
 private:
