@@ -74,18 +74,15 @@ LevelUpProductUI& LevelUpProductUI::Build(SceneObject& parent) {
         &UiFactory::Label(root, "ProductTimeText", "0 s", 38, {{0.0f, 1.0f}, {344, -260}, {180, 48}}, TextAlign::Left));
 
     // The level-up button: hold it and it repeats.
-    SceneObject& btn = UiFactory::Node(root, "UpgradeBtn", {{0.5f, 0.0f}, {0, 26}, {504, 104}});
-    UiFactory::Image(btn, "ui/btn_green");
+    auto* button = &UiFactory::MakeUIButton(root, "UpgradeBtn", "btn_green", {{0.5f, 0.0f}, {0, 26}, {504, 104}});
+    SceneObject& btn = button->object();
     UiFactory::Label(btn, "Caption", "Level up", 40, {{0.0f, 0.5f}, {30, 2}, {220, 70}}, TextAlign::Left,
                      UiColors::Light);
     ui->coinObj = Ref<SceneObject>(
         &UiFactory::Picture(btn, "Coin", "ui/icon_coin_small", {{1.0f, 0.5f}, {-200, 2}, {48, 48}}).object());
     ui->upgradeCostText = Ref<UiText>(&UiFactory::Label(
         btn, "UpgradeCostText", "0", 42, {{1.0f, 0.5f}, {-24, 2}, {170, 70}}, TextAlign::Right, UiColors::Light));
-    auto* button = btn.AddComponent<UIButton>();
     button->isSpamable = true;
-    button->pressedSprite = "ui/btn_green_pressed";
-    button->disableSprite = "ui/btn_green_disabled";
     button->_Effect = Ref<WiggleEffect>(btn.AddComponent<WiggleEffect>());
     Ref<LevelUpProductUI> self(ui);
     button->AddListener([self] {

@@ -27,16 +27,13 @@ NewProductUI& NewProductUI::Build(SceneObject& parent) {
     ui->nameText = Ref<UiText>(
         &UiFactory::Label(root, "NameText", "", 42, {{0.0f, 1.0f}, {164, -78}, {270, 60}}, TextAlign::Left));
 
-    SceneObject& btn = UiFactory::Node(root, "UnlockBtn", {{0.5f, 0.0f}, {0, 26}, {408, 104}});
-    UiFactory::Image(btn, "ui/btn_green");
+    auto* button = &UiFactory::MakeUIButton(root, "UnlockBtn", "btn_green", {{0.5f, 0.0f}, {0, 26}, {408, 104}});
+    SceneObject& btn = button->object();
     UiFactory::Label(btn, "Caption", "Unlock", 40, {{0.0f, 0.5f}, {28, 2}, {170, 70}}, TextAlign::Left,
                      UiColors::Light);
     UiFactory::Picture(btn, "Coin", "ui/icon_coin_small", {{1.0f, 0.5f}, {-168, 2}, {48, 48}});
     ui->costText = Ref<UiText>(&UiFactory::Label(btn, "CostText", "0", 42, {{1.0f, 0.5f}, {-22, 2}, {130, 70}},
                                                  TextAlign::Right, UiColors::Light));
-    auto* button = btn.AddComponent<UIButton>();
-    button->pressedSprite = "ui/btn_green_pressed";
-    button->disableSprite = "ui/btn_green_disabled";
     button->_Effect = Ref<WiggleEffect>(btn.AddComponent<WiggleEffect>());
     Ref<NewProductUI> self(ui);
     button->AddListener(GameUtilities::Guarded([self] {

@@ -29,14 +29,11 @@ StageUpgradeItem& StageUpgradeItem::Build(SceneObject& parent, const std::string
                                            TextAlign::Left, UiColors::Muted, false);
     description.verticalAlign = UiVerticalAlign::Top;
     item->descriptionText = Ref<UiText>(&description);
-    SceneObject& btn = UiFactory::Node(row, "UnlockBtn", {{1.0f, 0.5f}, {-22, 0}, {250, 112}});
-    UiFactory::Image(btn, "ui/btn_green");
+    auto* button = &UiFactory::MakeUIButton(row, "UnlockBtn", "btn_green", {{1.0f, 0.5f}, {-22, 0}, {250, 112}});
+    SceneObject& btn = button->object();
     UiFactory::Picture(btn, "Coin", "ui/icon_coin_small", {{0.0f, 0.5f}, {22, 2}, {48, 48}});
     item->costText = Ref<UiText>(&UiFactory::Label(btn, "CostText", "", 40, {{1.0f, 0.5f}, {-18, 2}, {164, 70}},
                                                    TextAlign::Center, UiColors::Light));
-    auto* button = btn.AddComponent<UIButton>();
-    button->pressedSprite = "ui/btn_green_pressed";
-    button->disableSprite = "ui/btn_green_disabled";
     Ref<StageUpgradeItem> self(item);
     button->AddListener(GameUtilities::Guarded([self] {
         if (!self || !self->data) return;
