@@ -3,7 +3,8 @@
 using only the basic elements, the catalogue names exactly the pictures written outside ui/,
 output does not change between runs, --check finds changed and stale files, a member without a
 drawing is refused by name, the pictures rasterise at twice their size, the stretchable
-interface pictures are uniform between their borders, and the map's road only climbs.
+interface pictures are uniform between their borders, the tutorial's frame is clear inside and its
+paw points down, and the map's road only climbs.
 
     python3 tools/artgen/test_artgen.py"""
 
@@ -50,7 +51,7 @@ UI_SIZES = {
     "bar_bg": (200, 48), "bar_fill": (200, 48), "bar_fill_gold": (200, 48), "star_on": (48, 48), "star_off": (48, 48),
     "map_bg": (1080, 1920), "map_path": (1080, 1920), "map_marker": (72, 96), "map_bubble": (120, 72),
     "map_node_ring": (160, 160), "loading_bg": (1080, 1920), "glow": (192, 192), "ribbon": (480, 120),
-    "divider": (400, 12),
+    "divider": (400, 12), "tutorial_frame": (160, 160), "tutorial_pointer": (128, 128),
 }
 PROP_SIZES = {"coin": 40, "coin_stack": 56, "addbox": 80, "addbox_open": 80, "smoke": 48, "star": 32,
               "sparkle": 24, "bubble": 24, "heart": 24, "zzz": 24, "eyes_shut": (28, 10)}
@@ -375,6 +376,29 @@ class NineSlice(unittest.TestCase):
         left = [y for y in range(h) if px[y][w // 8][3] > 0]
         self.assertGreater(len(right), h // 2, "the wide side runs to the right edge, under the popup")
         self.assertTrue(0 < len(left) < h // 4, "the point is at the left")
+
+
+@unittest.skipUnless(shutil.which("rsvg-convert"), "rsvg-convert is not installed")
+class TutorialHighlight(unittest.TestCase):
+    def test_the_frame_leaves_its_middle_clear(self):
+        left, top, right, bottom = ui.BORDERS["tutorial_frame"]
+        with tempfile.TemporaryDirectory() as tmp:
+            w, h, px = rasterise("ui/tutorial_frame", 2, tmp)
+        middle = [px[y][x][3] for y in range(2 * top, h - 2 * bottom) for x in range(2 * left, w - 2 * right)]
+        self.assertEqual(max(middle), 0, "what the frame highlights shows through")
+        across = [p[3] for p in px[h // 2][:2 * left]]
+        self.assertEqual(max(across), 255, "the outline is solid")
+        self.assertGreater(across[2], 0, "the glow reaches out beyond the outline")
+
+    def test_the_paw_presses_down_at_the_bottom_middle(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            w, h, px = rasterise("ui/tutorial_pointer", 2, tmp)
+        widths = [sum(p[3] > 128 for p in px[y]) for y in range(h)]
+        lowest = max(y for y in range(h) if widths[y])
+        xs = [x for x in range(w) if px[lowest][x][3] > 128]
+        self.assertGreater(widths.index(max(widths)), h // 2, "the paw, its widest part, is below the forearm")
+        self.assertGreater(lowest, h * 15 // 16, "the toes reach the bottom edge")
+        self.assertLess(abs((xs[0] + xs[-1]) / 2 - w / 2), w / 16, "the tip is in the middle")
 
 
 class MapRoad(unittest.TestCase):

@@ -1,5 +1,5 @@
 """The interface's stretchable pictures: panels, popups, rows, slots, counters, fields, tags, the
-three-state buttons and the progress bars. Each is drawn for nine-slice scaling: its corners lie
+three-state buttons, the progress bars and the tutorial's highlight frame. Each is drawn for nine-slice scaling: its corners lie
 inside the border given in BORDERS and every band between them is the same along its length, so
 the middle stretches without smearing a motif."""
 
@@ -95,6 +95,25 @@ def tag(c):
     highlight_strip(c, 14, 50, 8, 5, 0.4)
 
 
+def tutorial_frame(c):
+    """A bright golden rounded outline with a soft glow around it and nothing inside, so what it
+    highlights shows through. Every ring is concentric with the same corner end (38 px in), so the
+    corners stay inside the 40 px border however the frame is stretched."""
+    corner_end = 38
+
+    def ring(inset, colour, width, opacity=None):
+        side = 160 - 2 * inset
+        c.rect(inset, inset, side, side, None, rx=corner_end - inset, line=colour, width=width, opacity=opacity)
+
+    # the glow: stacked faint rings, each narrower, so it brightens smoothly towards the outline
+    for i in range(8):
+        ring(11, P.YELLOW, 22 - 2.5 * i, 0.08)
+    ring(19, P.OUTLINE, 16)
+    ring(19, P.YELLOW, 9)
+    ring(16.5, P.GOLD_DARK, 2.4, 0.55)
+    ring(21, P.YELLOW_LIGHT, 2.6)
+
+
 # -- buttons ---------------------------------------------------------------------------------
 def button(colours, pressed=False):
     """A rounded button with its lip below; pressed shows the face darker and lower."""
@@ -173,6 +192,7 @@ PICTURES = {
     "counter": (200, 72, counter),
     "input": (128, 72, input_field),
     "tag": (64, 64, tag),
+    "tutorial_frame": (160, 160, tutorial_frame),
     "bar_bg": (200, 48, bar_bg),
     "bar_fill": (200, 48, bar_fill("#62D66E", "#2F9A45", "#B8F5A8")),
     "bar_fill_gold": (200, 48, bar_fill(P.GOLD, P.GOLD_DARK, P.GOLD_LIGHT)),
@@ -198,6 +218,7 @@ BORDERS = {
     "counter": (36, 30, 36, 30),
     "input": (24, 24, 24, 24),
     "tag": (20, 20, 20, 20),
+    "tutorial_frame": (40, 40, 40, 40),
     "bar_bg": (24, 20, 24, 20),
     "bar_fill": (24, 20, 24, 20),
     "bar_fill_gold": (24, 20, 24, 20),

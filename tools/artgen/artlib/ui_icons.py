@@ -1,4 +1,4 @@
-"""The interface's icons, markers and stars. The icons are drawn on the 64 px grid of the world's
+"""The interface's icons, markers, stars and the tutorial's pointing paw. The icons are drawn on the 64 px grid of the world's
 icons (32 px for the small ones) and shown whole at their size, outline included, so they share
 the look of the world's pictures at the interface's scale."""
 
@@ -272,6 +272,36 @@ def star_off(c):
     c.path(rounded_star_d(24, 27.5, 15, 7.2), "#8C837B", line=False)
 
 
+def tutorial_pointer(c):
+    """A cat's forearm reaching down from above, its paw turned to show the pads, the toes at the
+    bottom middle as if pressing what lies below."""
+    fur, shade = P.CREAM_WHITE, P.CREAM
+    toes = [(39, 101, 11.5), (55.5, 111, 12.5), (72.5, 111, 12.5), (89, 101, 11.5)]
+
+    def shapes(fill, line, width):
+        c.rect(43, 6, 42, 70, fill, rx=21, line=line, width=width)
+        c.ellipse(64, 80, 35, 27, fill, line=line, width=width)
+        for x, y, r in toes:
+            c.circle(x, y, r, fill, line=line, width=width)
+
+    shapes(fur, P.OUTLINE, 2 * LINE)
+    shapes(fur, False, None)
+    # fur shading down the right side, tufts where the forearm meets the paw
+    c.path(d("M", 76, 12, "Q", 82, 14, 82, 26, "L", 82, 56, "Q", 80, 58, 77, 55, "Z"), shade, line=False)
+    c.path(d("M", 92, 66, "Q", 99, 74, 97, 88, "Q", 93, 84, 90, 74, "Z"), shade, line=False)
+    for x0, x1 in ((44, 49), (84, 79)):
+        c.stroke(d("M", x0, 58, "Q", (x0 + x1) / 2, 62, x1, 61), P.OUTLINE, 2.4)
+    for x, y in ((47, 96), (64, 100), (81, 96)):
+        c.stroke(d("M", x, y, "L", x + (x - 64) * 0.05, y + 7), P.OUTLINE, 2.4)
+    # pads: the big one on the palm, one bean on each toe
+    c.path(d("M", 49, 80, "C", 49, 89, 56, 93, 64, 93, "C", 72, 93, 79, 89, 79, 80, "C", 79, 72, 73, 68, 69.5, 71.5,
+             "C", 67.5, 66, 60.5, 66, 58.5, 71.5, "C", 55, 68, 49, 72, 49, 80, "Z"), P.PINK, width=2.6)
+    for x, y, r in toes:
+        c.ellipse(x, y + 2, r * 0.5, r * 0.58, P.PINK, width=2.2)
+    c.ellipse(56, 79, 3, 4.4, P.WHITE, line=False, opacity=0.55)
+    shine(c, 52, 26, 3.2, 11, 0, 0.8)
+
+
 PICTURES = {
     "icon_upgrade": (96, 96, scaled(upgrade, 64, 96)),
     "icon_merchandise": (96, 96, scaled(merchandise, 64, 96)),
@@ -296,4 +326,5 @@ PICTURES = {
     "badge": (40, 40, badge),
     "star_on": (48, 48, star_on),
     "star_off": (48, 48, star_off),
+    "tutorial_pointer": (128, 128, tutorial_pointer),
 }
