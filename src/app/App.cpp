@@ -43,6 +43,7 @@
 #include "game/meta/MerchandiseManager.h"
 #include "game/shop/StageController.h"
 #include "game/shop/StageManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/CameraManager.h"
 #include "game/ui/UIManager.h"
 #include "platform/sdl/SdlAudioDevice.h"
@@ -209,6 +210,7 @@ void App::BootGame() {
     game::MerchandiseManager::ResetSingleton();
     game::CosmeticManager::ResetSingleton();
     game::UIManager::ResetSingleton();
+    game::TutorialManager::ResetSingleton();
     game::TimeHelper::Reset();
     game::RegisterGameComponents();
     game::StageManager::ResetSingleton();
@@ -218,6 +220,8 @@ void App::BootGame() {
     // The interface is there before the boot, so it hears the first stage being made.
     scene_->CreateObject("UIManager")->AddComponent<game::UIManager>();
     game::GameManager::Instance();
+    // The tutorial resumes the saved step before the first stage starts.
+    scene_->CreateObject("TutorialManager")->AddComponent<game::TutorialManager>();
     // The shop's sounds play once the audio manager runs (the first stage starts in the next frame).
     game::GameAudioManager::Instance();
     game::GameTimerManager::Instance();

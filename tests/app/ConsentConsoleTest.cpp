@@ -67,7 +67,7 @@ TEST_F(ConsentConsoleTest, AClickOnContinueBootsTheGameAndTheNextStartDoesNotAsk
     const std::string next = WidgetPath("/ContinueBtn");
     ASSERT_FALSE(next.empty()) << Ask(R"({"cmd":"ui"})").dump();
     EXPECT_FALSE(skip.empty());
-    EXPECT_TRUE(WidgetPath("/UpgradeBtn").empty()) << "nothing of the shop shows over the loading screen";
+    EXPECT_TRUE(WidgetPath("/GoldCounter/Amount").empty()) << "nothing of the shop shows over the loading screen";
     EXPECT_TRUE(WidgetPath("/PrivacyPolicyBtn").empty()) << "no address is set by default";
 
     json clicked = Ask(R"({"cmd":"click","path":")" + next + R"("})");
@@ -77,7 +77,7 @@ TEST_F(ConsentConsoleTest, AClickOnContinueBootsTheGameAndTheNextStartDoesNotAsk
     EXPECT_EQ(state["boot"], "running") << state;
     EXPECT_EQ(state["stageId"], 1);
     EXPECT_TRUE(WidgetPath("/ContinueBtn").empty()) << "the screen is gone";
-    EXPECT_FALSE(WidgetPath("/UpgradeBtn").empty()) << "the shop's interface shows";
+    EXPECT_FALSE(WidgetPath("/GoldCounter/Amount").empty()) << "the shop's interface shows";
     Ask(R"({"cmd":"call","op":"SaveGameData"})");
 
     Start("FR");

@@ -240,10 +240,10 @@ def worldmap_table():
 TUTORIAL = [
     # id, type, stage, setParent, param, toHomeScreen
     (1001, "CameraFocus", 1, False, "Labels|HPPotion", False),
-    (1002, "ObjectInteraction", 1, False, "Labels|HPPotion|1.2|1.2", False),
+    (1002, "ObjectInteraction", 1, False, "Labels|HPPotion|1.2|0.6", False),
     (1003, "UIInteraction", 1, False, "NewProductUI|UnlockBtn", False),
     (1004, "ObjectInteraction", 1, False, "|AddSlotBox|1.2|1.2", False),
-    (1005, "ObjectInteraction", 1, False, "Labels|HPPotion|1.2|1.2", False),
+    (1005, "ObjectInteraction", 1, False, "Labels|HPPotion|1.2|0.6", False),
     (1006, "UIInteraction", 1, False, "LevelUpProductUI|UpgradeBtn", False),
     (1007, "UIInteraction", 1, False, "BottomBar|UpgradeBtn", False),
     (1008, "UIInteraction", 1, True, "StageUpgradeUI|UnlockBtn", False),

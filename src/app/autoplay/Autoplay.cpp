@@ -22,6 +22,7 @@
 #include "game/shop/CoinTipController.h"
 #include "game/shop/StageController.h"
 #include "game/shop/StageManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/ExpandUI.h"
 #include "game/ui/LevelUpProductUI.h"
 #include "game/ui/NewProductUI.h"
@@ -101,14 +102,14 @@ void Autoplay::Think() {
     StageController* stage = StageManager::Current();
     GameManager* gm = GameManager::Instance();
     if (!stage || !gm || !stage->CanSpawn()) return;
-    if (TapAddBox() || TapCoin()) return;
     const StageConfigData& config = stage->StageConfig();
-    if (config.completeLevel > 0 && stage->TotalProductLevel() >= config.completeLevel) {
-        StageStats* s = Current();
-        if (s && !s->completed) {
-            s->completed = true;
-            if (onStageEvent) onStageEvent(*s);
-        }
+    const bool complete = config.completeLevel > 0 && stage->TotalProductLevel() >= config.completeLevel;
+    if (StageStats* s = Current(); complete && s && !s->completed) {
+        s->completed = true;
+        if (onStageEvent) onStageEvent(*s);
+    }
+    if (FollowTutorial() || TapAddBox() || TapCoin()) return;
+    if (complete) {
         if (stage->StageId() >= 7) {
             finished_ = true;
             return;
@@ -117,6 +118,18 @@ void Autoplay::Think() {
         return;
     }
     Buy();
+}
+
+// A step of the tutorial shows: its highlighted thing is pressed through the hole once the frame
+// has settled, and nothing else is tried meanwhile (everything else is blocked).
+bool Autoplay::FollowTutorial() {
+    const TutorialManager* tutorial = TutorialManager::Existing();
+    if (!tutorial || (!tutorial->IsShowTutorial && !tutorial->Focusing())) return false;
+    if (tutorial->Settled()) {
+        const Rect hole = tutorial->HoleOnScreen();
+        Input::QueueTap({hole.x + hole.w * 0.5f, hole.y + hole.h * 0.5f});
+    }
+    return true;
 }
 
 // The next stage is reached through the main screen's next-stage button and the expand screen.
@@ -221,20 +234,28 @@ bool Autoplay::PressProduct(ProductType type, bool levelUp) {
     ProductUIManager* popups = ui ? ui->productUI.Get() : nullptr;
     StageController* stage = StageManager::Current();
     if (!popups || !stage) return false;
+    const SceneObject* label = nullptr;
+    for (const auto& l : stage->ProductLabels())
+        if (l.productType == type && l.productCanvas) label = &l.productCanvas->object();
+    if (!label) return false;
+    const SceneObject* button = nullptr;
     if (levelUp) {
         LevelUpProductUI* popup = popups->LevelProduct();
         if (popup && popup->object().activeInHierarchy() && popup->productData &&
             popup->productData->ProductType == type)
-            return ScreenTaps::Click(popup->upgradeBtn->object());
+            button = &popup->upgradeBtn->object();
     } else {
         NewProductUI* popup = popups->NewProduct();
         if (popup && popup->object().activeInHierarchy() && popup->productConfig &&
             popup->productConfig->product == type)
-            return ScreenTaps::Click(popup->unlockBtn->object());
+            button = &popup->unlockBtn->object();
     }
-    for (const auto& label : stage->ProductLabels())
-        if (label.productType == type && label.productCanvas) return ScreenTaps::TapOn(label.productCanvas->object());
-    return false;
+    // A popup whose button a bar covers (its label near an edge of the view): the shop moves to
+    // bring the label to the middle, as a player's drag would.
+    if (button) return ScreenTaps::Click(*button) || ScreenTaps::ScrollToMiddle(*label);
+    // Another product's popup goes first: it may cover the label.
+    if (popups->AnyShown() && ScreenTaps::TapFloor()) return true;
+    return ScreenTaps::TapOn(*label);
 }
 
 // A shop upgrade is bought in the list the upgrade button opens.

@@ -37,6 +37,7 @@ private:
     /// Counts the sales, customers and tips of `stage`.
     void Watch(game::StageController& stage);
     void Think();
+    bool FollowTutorial();
     bool TapAddBox();
     bool TapCoin();
     bool Buy();

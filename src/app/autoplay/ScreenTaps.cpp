@@ -79,8 +79,14 @@ bool ScreenTaps::TapOn(const SceneObject& target, bool scrollToIt) {
     // Out of view or under the bars: drag the shop to bring it to the middle (as far as the
     // shop's edges allow); that is this try's press, and the tap comes at the next.
     if (!scrollToIt || OnOpenFloor(camera->WorldToScreen(centre))) return false;
+    return ScrollToMiddle(target);
+}
+
+bool ScreenTaps::ScrollToMiddle(const SceneObject& target) {
     auto* pan = game::CameraManager::Instance();
     if (!pan) return false;
+    const Collider2D* collider = target.GetComponent<Collider2D>();
+    const Vec2 centre = collider ? collider->WorldCenter() : target.transform().position();
     const float before = pan->CameraPos().y;
     pan->SetCameraPos({0.0f, centre.y});
     return pan->CameraPos().y != before;

@@ -22,6 +22,9 @@ public:
     /// true when the view moved) and the tap waits for the next try — unless `scrollToIt` is
     /// off (a tip coin is picked up when it is in view, not fetched).
     static bool TapOn(const SceneObject& target, bool scrollToIt = true);
+    /// Moves the shop so that the thing sits in the middle of the view (as far as the shop's edges
+    /// allow); false when the view did not move.
+    static bool ScrollToMiddle(const SceneObject& target);
     /// A turn of the mouse wheel over `view` towards `widget` (a row out of a list's window);
     /// false when the widget is already in it.
     static bool ScrollTowards(const SceneObject& widget, const SceneObject& view);

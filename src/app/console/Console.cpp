@@ -38,6 +38,7 @@ Console::Console(App& app) : app_(app) {
     AddGameCommands(commands_);
     AddStageCommands(commands_);
     AddAudioCommands(commands_);
+    AddTutorialCommands(commands_);
 }
 
 std::string Console::Handle(const std::string& line) {

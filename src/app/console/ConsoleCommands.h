@@ -73,6 +73,8 @@ void AddStageCommands(ConsoleCommands& commands);
 void AddAudioCommands(ConsoleCommands& commands);
 /// The UI's widgets and the pointer on them: ui, click, press, release, drag, probeCanvas.
 void AddUiCommands(ConsoleCommands& commands);
+/// The tutorial's step and highlight: tutorial.
+void AddTutorialCommands(ConsoleCommands& commands);
 /// The stage's operations of `call` (UnlockProduct, UpgradeProduct, UpgradeStage, PromoteProduct,
 /// ResetPromote, NextStage); none for another operation.
 std::optional<nlohmann::ordered_json> StageCall(const std::string& op, const nlohmann::json& request);

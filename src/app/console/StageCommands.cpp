@@ -7,7 +7,9 @@
 
 #include "app/App.h"
 #include "app/console/ConsoleCommands.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Collider2D.h"
 #include "game/characters/Customer.h"
 #include "game/characters/Employee.h"
 #include "game/core/EnumNames.h"
@@ -28,6 +30,15 @@ using nlohmann::ordered_json;
 using namespace paw::game;
 
 namespace {
+/// The first active object of that name, hidden copies (a pool's) passed over.
+SceneObject* FindActiveNamed(Scene& scene, const std::string& name) {
+    for (auto& root : scene.roots()) {
+        if (root->IsDestroying() || !root->activeInHierarchy()) continue;
+        if (root->name() == name) return root.get();
+        if (SceneObject* found = root->FindInChildren(name, false)) return found;
+    }
+    return nullptr;
+}
 
 StageController& Stage() {
     StageController* stage = StageManager::Current();
@@ -230,13 +241,25 @@ void AddStageCommands(ConsoleCommands& commands) {
                 if (step && step->_MainNode) points.push_back(step->_MainNode->object().name());
             return ordered_json{{"points", points}};
         });
-    commands.Add("tapObject", "a pointer down and up at the position of the object {\"name\": N} in the next frame",
+    commands.Add("tapObject",
+                 "a pointer down and up in the next frame where the object {\"name\": N} or {\"path\": P} takes "
+                 "presses (the middle of its collider, else its position)",
                  [](ConsoleContext& ctx, const json& req) {
-                     std::string name = StringArg(req, "name");
-                     SceneObject* o = FindAnywhere(ctx.app.scene(), name);
-                     if (!o) throw ConsoleError(fmt::format("no object named '{}'", name));
+                     SceneObject* o = nullptr;
+                     std::string name;
+                     if (HasArg(req, "path")) {
+                         name = StringArg(req, "path");
+                         o = ctx.app.scene().FindPath(name);
+                         if (!o) throw ConsoleError(fmt::format("no object at path '{}'", name));
+                     } else {
+                         name = StringArg(req, "name");
+                         o = FindActiveNamed(ctx.app.scene(), name);
+                         if (!o) o = FindAnywhere(ctx.app.scene(), name);
+                         if (!o) throw ConsoleError(fmt::format("no object named '{}'", name));
+                     }
                      if (!o->activeInHierarchy()) throw ConsoleError(fmt::format("'{}' is not active", name));
-                     Vec2 world = o->transform().position();
+                     const auto* collider = o->GetComponent<Collider2D>();
+                     Vec2 world = collider ? collider->WorldCenter() : o->transform().position();
                      Vec2 screen = QueueTapAt(ctx.app.scene(), world);
                      return ordered_json{{"world", {world.x, world.y}}, {"screen", {screen.x, screen.y}}};
                  });

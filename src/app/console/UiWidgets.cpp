@@ -65,8 +65,7 @@ const ScreenWidget* WorldWidget(const SceneObject& object) { return object.GetCo
 
 bool BehindCover(const Scene& scene) {
     const Camera* camera = Camera::Main(&scene);
-    const SceneObject* cover = camera ? camera->cover.Get() : nullptr;
-    return cover && cover->activeInHierarchy();
+    return camera && camera->ShownCover();
 }
 
 bool OnScreen(const Rect& r) {

@@ -12,6 +12,11 @@ Camera* Camera::Main(const Scene* scene) {
     return scene ? scene->FindObjectOfType<Camera>() : nullptr;
 }
 
+const SceneObject* Camera::ShownCover() const {
+    const SceneObject* shown = cover.Get();
+    return shown && shown->activeInHierarchy() ? shown : nullptr;
+}
+
 Vec2 Camera::WorldToScreen(Vec2 world, Vec2 screen) const {
     float ppu = PixelsPerUnit(screen);
     Vec2 c = transform().position();

@@ -21,6 +21,9 @@ public:
     /// covers the world, such as the loading screen, hides what is built behind it.
     Ref<SceneObject> cover;
 
+    /// The cover when it shows now (active in the hierarchy), else null.
+    const SceneObject* ShownCover() const;
+
     /// The first camera on an active object of the current scene (or of `scene`).
     static Camera* Main(const Scene* scene = nullptr);
 

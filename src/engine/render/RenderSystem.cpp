@@ -48,8 +48,7 @@ void RenderSystem::Render(Scene& scene, Renderer& renderer) {
     renderer.Begin(camera ? camera->background : Color::Black());
     if (camera) {
         std::vector<Item> items;
-        const SceneObject* cover = camera->cover.Get();
-        if (cover && cover->activeInHierarchy())
+        if (const SceneObject* cover = camera->ShownCover())
             Collect(*cover, items);
         else
             for (auto& r : scene.roots()) Collect(*r, items);

@@ -124,8 +124,7 @@ std::vector<Canvas*> Canvas::InDrawingOrder(const Scene& scene) {
     // A cover over the world (the loading screen) hides the interface built behind it too, except
     // the canvases meant to show over it.
     const Camera* camera = Camera::Main(&scene);
-    const SceneObject* cover = camera ? camera->cover.Get() : nullptr;
-    if (cover && !cover->activeInHierarchy()) cover = nullptr;
+    const SceneObject* cover = camera ? camera->ShownCover() : nullptr;
     for (Canvas* c : scene.FindObjectsOfType<Canvas>())
         if (c->enabled && !c->IsDestroying() && c->IsRoot() && (!cover || c->overCover || c->object().IsChildOf(cover)))
             out.push_back(c);

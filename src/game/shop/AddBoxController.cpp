@@ -67,7 +67,7 @@ void AddBoxController::OnExcute() {
     std::function<void(Vec2)> opened = std::move(callback);
     callback = nullptr;
 
-    if (StageController* stage = StageManager::Current()) stage->events.TutorialInputReleased.Emit(true);
+    if (StageController* stage = StageManager::Current()) stage->events.TutorialInputReleased.Emit(&object());
     GameAudioManager::Play(AudioType::UnlockStash);
     if (opened) opened(transform().position());
     if (ObjectPoolManager* pools = ObjectPoolManager::Instance())

@@ -54,7 +54,8 @@ void StageController::LoadStageData(bool addFirst) {
         if (mine != owned.end()) {
             // Only what the player owns counts: the first customer's product is shown before it
             // is bought, and its purchase adds its level then.
-            if (mine - owned.begin() < static_cast<std::ptrdiff_t>(ownedCount)) products_.AddLevels(mine->ProductLevel);
+            const bool bought = mine - owned.begin() < static_cast<std::ptrdiff_t>(ownedCount);
+            if (bought) products_.AddLevels(mine->ProductLevel);
             std::vector<ProductSlot*> places;
             for (auto& slot : productSlots)
                 if (slot && slot->productType == label.productType) places.push_back(slot.get());
@@ -66,7 +67,9 @@ void StageController::LoadStageData(bool addFirst) {
                 places[p]->isOpen = static_cast<int>(p) < open;
                 if (HasTable(*places[p])) places[p]->table->SetActive(places[p]->isOpen);
             }
-            if (label.productCanvas) label.productCanvas->SetProductData(&*mine, row, true);
+            // Its label stays locked until then: a press on it offers the product (the
+            // tutorial's first steps lead through that).
+            if (label.productCanvas) label.productCanvas->SetProductData(bought ? &*mine : nullptr, row, bought);
         } else if (row) {
             if (label.productCanvas) label.productCanvas->SetProductData(nullptr, row, false);
         }

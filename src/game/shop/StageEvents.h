@@ -42,8 +42,9 @@ struct StageEvents {
     Event<> InstantOfferDue;
     /// The tutorial's saved step is due now, its highlight after the given seconds.
     Event<float> TutorialCue;
-    /// A tutorial step's input block may be released (true: its step is complete).
-    Event<bool> TutorialInputReleased;
+    /// What the player pressed may release a tutorial step's input block and complete the step
+    /// (when it is what the step highlights; null: whatever the step highlights).
+    Event<const SceneObject*> TutorialInputReleased;
 
     // --- the shop floor ---
     /// A unit was handed over: its product and the gold it paid.

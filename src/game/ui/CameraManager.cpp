@@ -3,6 +3,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
+#include "game/ui/TutorialGate.h"
 
 namespace paw::game {
 
@@ -44,7 +45,7 @@ void CameraManager::SetCameraPos(Vec2 pos) {
 void CameraManager::OnLateFrame() {
     Camera* cam = MainCam();
     if (!cam) return;
-    if (IsPointerOverUIElement()) return;
+    if (IsPointerOverUIElement() || TutorialGate::HoldsCamera()) return;
     // The mouse wheel scrolls the shop too (a turn the interface took never arrives here).
     if (float wheel = Input::WheelDelta(); wheel != 0.0f && !Input::GetPointerHeld())
         SetCameraPos({0.0f, CameraPos().y + wheel * kWheelStep});

@@ -142,7 +142,7 @@ void ExpandUI::SetExpandable(int totalProductLevel) {
 }
 
 void ExpandUI::Expand() {
-    TutorialGate::Release();
+    if (const UIButton* pressed = expandBtn.Get()) TutorialGate::Release(&pressed->object());
     PlaySound(AudioType::ButtonOpen);
     if (StageManager* stages = StageManager::Existing()) stages->NextStage();
     Hide();

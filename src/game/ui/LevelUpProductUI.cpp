@@ -157,7 +157,8 @@ void LevelUpProductUI::UpdateButtonState() {
 
 void LevelUpProductUI::LevelUp() {
     if (!productData) return;
-    if (TutorialGate::Step() == TutorialGate::kLevelUpStep) TutorialGate::Release();
+    if (const UIButton* pressed = upgradeBtn.Get(); pressed && TutorialGate::Step() == TutorialGate::kLevelUpStep)
+        TutorialGate::Release(&pressed->object());
     if (TutorialGate::IsShowTutorial()) return;
     if (StageController* stage = StageManager::Current()) stage->UpgradeProduct(productData->ProductType);
 }

@@ -63,7 +63,8 @@ void NewProductUI::UpdateButtonState() {
 
 void NewProductUI::Unlock() {
     if (!productConfig) return;
-    if (TutorialGate::Step() == TutorialGate::kUnlockPopupStep) TutorialGate::Release();
+    if (const UIButton* pressed = unlockBtn.Get(); pressed && TutorialGate::Step() == TutorialGate::kUnlockPopupStep)
+        TutorialGate::Release(&pressed->object());
     if (TutorialGate::IsShowTutorial()) return;
     if (StageController* stage = StageManager::Current()) stage->UnlockProduct(*productConfig);
 }

@@ -12,6 +12,7 @@
 #include "game/core/LocalDataManager.h"
 #include "game/shop/StageController.h"
 #include "game/shop/StageManager.h"
+#include "game/ui/TutorialGate.h"
 
 namespace paw::game {
 
@@ -56,6 +57,11 @@ void ProductCanvas::RefreshArrowState() {
         double discount = GameUtilities::CosmeticAttributeValue(CosmeticAttribute::UpgradeItemDiscount);
         CanUpgrade = gold >= data->ProductUpgradeCost * (1.0 - discount) && data->ProductLevel < maxLevel;
         if (arrowIcon) arrowIcon->SetActive(CanUpgrade);
+        // The label's step shows once its product can be levelled and the shop is in view.
+        const Camera* camera = Camera::Main(object().scene());
+        if (CanUpgrade && gm && gm->gameData().TutorialStep == kTutorialUpgradeStep &&
+            !(camera && camera->ShownCover()))
+            TutorialGate::Trigger(0.0f);
     } else if (configData) {
         if (arrowIcon) arrowIcon->SetActive(gold >= configData->unlockCost);
     }
@@ -65,6 +71,9 @@ void ProductCanvas::OnPointerClick(const PointerEventData& /*data*/) {
     const GameManager* gm = GameManager::Existing();
     const bool arrowShown = arrowIcon && arrowIcon->activeSelf();
     if (gm && gm->GameDataTree().TutorialStep == kTutorialUpgradeStep && !arrowShown) return;
+    // Before the tutorial has pointed at the labels a press is ignored: a product bought now
+    // would skip the steps that teach buying.
+    if (TutorialGate::Step() == kTutorialFirstStep) return;
     StageController* stage = object().GetComponentInParent<StageController>();
     if (!stage) stage = StageManager::Current();
     if (unlocked && data) {
@@ -73,7 +82,7 @@ void ProductCanvas::OnPointerClick(const PointerEventData& /*data*/) {
             if (ProductData* record = StageController::PlayerProduct(data->ProductType))
                 record->ProductName = configData->productName;
     }
-    if (stage) stage->events.TutorialInputReleased.Emit(true);
+    if (stage) stage->events.TutorialInputReleased.Emit(&object());
     Pressed.Emit(*this, transform().position() + Vec2{0.0f, kPopupOffsetY});
 }
 

@@ -23,6 +23,7 @@ public:
     static constexpr float kPopupOffsetY = 0.75f;
     /// The tutorial step at which a label without its arrow ignores presses.
     static constexpr int kTutorialUpgradeStep = 1005;
+    static constexpr int kTutorialFirstStep = 1001;
 
     Ref<SceneObject> arrowIcon;
     Ref<SpriteRenderer> productIcon;

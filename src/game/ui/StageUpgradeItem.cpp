@@ -37,7 +37,7 @@ StageUpgradeItem& StageUpgradeItem::Build(SceneObject& parent, const std::string
     Ref<StageUpgradeItem> self(item);
     button->AddListener(GameUtilities::Guarded([self] {
         if (!self || !self->data) return;
-        TutorialGate::Release();
+        if (const UIButton* pressed = self->unlockBtn.Get()) TutorialGate::Release(&pressed->object());
         if (self->callback) self->callback(*self->data);
     }));
     item->unlockBtn = Ref<UIButton>(button);

@@ -191,7 +191,7 @@ void StageUpgradeUI::BuyPiggyBank() {
 }
 
 void StageUpgradeUI::Close(bool releaseTutorial) {
-    if (releaseTutorial) TutorialGate::Release();
+    if (const UIButton* close = closeBtn.Get(); close && releaseTutorial) TutorialGate::Release(&close->object());
     if (GameAudioManager* audio = GameAudioManager::Existing()) audio->PlaySound(AudioType::ButtonClose);
     Hide();
 }

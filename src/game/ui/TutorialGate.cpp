@@ -4,6 +4,7 @@
 #include "game/core/GameManager.h"
 #include "game/shop/StageController.h"
 #include "game/shop/StageManager.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace paw::game {
 
@@ -13,15 +14,22 @@ int TutorialGate::Step() {
     return gm ? gm->GameDataTree().TutorialStep : 1001;
 }
 
-// No highlight is shown in this build: the tutorial's screens hear the cues and releases.
-bool TutorialGate::IsShowTutorial() { return false; }
+bool TutorialGate::IsShowTutorial() {
+    const TutorialManager* tutorial = TutorialManager::Existing();
+    return tutorial && tutorial->IsShowTutorial;
+}
+
+bool TutorialGate::HoldsCamera() {
+    const TutorialManager* tutorial = TutorialManager::Existing();
+    return tutorial && (tutorial->IsShowTutorial || tutorial->Focusing());
+}
 
 void TutorialGate::Trigger(float delay) {
     if (StageController* stage = StageManager::Current()) stage->events.TutorialCue.Emit(delay);
 }
 
-void TutorialGate::Release() {
-    if (StageController* stage = StageManager::Current()) stage->events.TutorialInputReleased.Emit(true);
+void TutorialGate::Release(const SceneObject* pressed) {
+    if (StageController* stage = StageManager::Current()) stage->events.TutorialInputReleased.Emit(pressed);
 }
 
 }  // namespace paw::game

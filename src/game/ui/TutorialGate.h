@@ -3,6 +3,10 @@
 // tutorial listens on the running stage's events.
 #pragma once
 
+namespace paw {
+class SceneObject;
+}
+
 namespace paw::game {
 
 class TutorialGate {
@@ -28,10 +32,13 @@ public:
     static void SetTutorialRuns(bool runs) { tutorialRuns_ = runs; }
     /// Whether the tutorial's highlight blocks the interface now.
     static bool IsShowTutorial();
+    /// Whether the tutorial holds the shop's camera: it is moving it, or a highlight is up.
+    static bool HoldsCamera();
     /// The step's highlight is due after `delay` seconds.
     static void Trigger(float delay);
-    /// The step's input block may go: the step is complete.
-    static void Release();
+    /// `pressed` was pressed: the step's input block goes and the step is complete, when it is
+    /// what the step highlights.
+    static void Release(const SceneObject* pressed);
 
 private:
     static inline bool tutorialRuns_ = false;

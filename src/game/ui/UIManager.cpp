@@ -258,6 +258,6 @@ void UIManager::ShowCheat() {
     if (CheatUI* cheat = cheatUI.Get()) cheat->Show();
 }
 
-void UIManager::ReleaseTutorialInput() { TutorialGate::Release(); }
+void UIManager::ReleaseTutorialInput(const SceneObject& pressed) { TutorialGate::Release(&pressed); }
 
 }  // namespace paw::game

@@ -157,8 +157,8 @@ private:
     /// Hides buttons whose screens this build lacks and spaces the bottom bar's visible buttons.
     void ApplyMissingScreens();
     void LayoutBottomBar();
-    /// Releases the tutorial's input block of the running stage, if it is shown.
-    static void ReleaseTutorialInput();
+    /// Releases the tutorial's input block of the running stage when `pressed` is what it shows.
+    static void ReleaseTutorialInput(const SceneObject& pressed);
     bool listening_ = false;
 };
 

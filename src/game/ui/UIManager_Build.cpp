@@ -4,7 +4,6 @@
 #include "engine/core/SceneObject.h"
 #include "game/core/DeveloperMode.h"
 #include "game/core/GameUtilities.h"
-#include "game/ui/AdjustCanvas.h"
 #include "game/ui/BussinessUI.h"
 #include "game/ui/CheatUI.h"
 #include "game/ui/CommonUI.h"
@@ -25,15 +24,6 @@ namespace paw::game {
 namespace {
 constexpr float kBarButton = 170.0f;
 constexpr float kSideButton = 130.0f;
-
-Ref<Canvas> MakeCanvas(SceneObject& parent, const std::string& name, int sortOrder) {
-    SceneObject* object = parent.CreateChild(name);
-    object->AddComponent<UiRect>();
-    auto* canvas = object->AddComponent<Canvas>();
-    canvas->sortOrder = sortOrder;
-    object->AddComponent<AdjustCanvas>();
-    return Ref<Canvas>(canvas);
-}
 
 // A round button with its icon as first child (a disabled bar button hides it) and, for the
 // bottom bar, a caption tag below.
@@ -64,11 +54,11 @@ SceneObject& Marker(SceneObject& parent, const std::string& name, const std::str
 }  // namespace
 
 void UIManager::BuildCanvases() {
-    mainCanvas = MakeCanvas(object(), "MainCanvas", 0);
-    worldPopupCanvas = MakeCanvas(object(), "WorldPopupCanvas", 5);
-    popupCanvas = MakeCanvas(object(), "PopupCanvas", 10);
-    effectCanvas = MakeCanvas(object(), "EffectCanvas", 20);
-    consentCanvas = MakeCanvas(object(), "ConsentCanvas", 30);
+    mainCanvas = UiFactory::MakeCanvas(object(), "MainCanvas", 0);
+    worldPopupCanvas = UiFactory::MakeCanvas(object(), "WorldPopupCanvas", 5);
+    popupCanvas = UiFactory::MakeCanvas(object(), "PopupCanvas", 10);
+    effectCanvas = UiFactory::MakeCanvas(object(), "EffectCanvas", 20);
+    consentCanvas = UiFactory::MakeCanvas(object(), "ConsentCanvas", 30);
     consentCanvas->overCover = true;  // the boot asks before the loading screen lifts
 }
 
@@ -192,18 +182,18 @@ void UIManager::BindButtons() {
         if (UIButton* b = button.Get()) b->AddListener(GameUtilities::Guarded(std::move(action)));
     };
     // The bottom bar's buttons first release a tutorial step waiting on them.
-    auto stepThen = [](std::function<void()> action) {
-        return [action = std::move(action)] {
-            ReleaseTutorialInput();
+    auto stepThen = [](const Ref<UIButton>& button, std::function<void()> action) {
+        return [button, action = std::move(action)] {
+            if (const UIButton* pressed = button.Get()) ReleaseTutorialInput(pressed->object());
             action();
         };
     };
-    bind(upgradeBtn, stepThen([this] { OpenStageUpgrade(); }));
-    bind(merchandiseBtn, stepThen([this] { OpenMerchandise(true); }));
-    bind(cosmeticBtn, stepThen([this] { OpenCosmetic(false); }));
-    bind(nextStageBtn, stepThen([this] { OpenExpandUI(); }));
-    bind(storeBtn, stepThen([this] { OpenStore(); }));
-    bind(marketingBtn, stepThen([this] { OpenMarketingUI(); }));
+    bind(upgradeBtn, stepThen(upgradeBtn, [this] { OpenStageUpgrade(); }));
+    bind(merchandiseBtn, stepThen(merchandiseBtn, [this] { OpenMerchandise(true); }));
+    bind(cosmeticBtn, stepThen(cosmeticBtn, [this] { OpenCosmetic(false); }));
+    bind(nextStageBtn, stepThen(nextStageBtn, [this] { OpenExpandUI(); }));
+    bind(storeBtn, stepThen(storeBtn, [this] { OpenStore(); }));
+    bind(marketingBtn, stepThen(marketingBtn, [this] { OpenMarketingUI(); }));
     bind(dailyPackBtn, [this] { ShowIAPBanner(StoreItemType::DailyPack); });
     bind(starterPackBtn, [this] { ShowIAPBanner(StoreItemType::StarterPack); });
     bind(settingBtn, [this] { ShowSetting(); });

@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UiAnimation.h"
 #include "game/core/GameUtilities.h"
+#include "game/ui/AdjustCanvas.h"
 
 namespace paw::game {
 
@@ -21,6 +22,7 @@ const std::map<std::string, UiBorder>& Borders() {
             {"ui/slot", all(30)},
             {"ui/input", all(24)},
             {"ui/tag", all(20)},
+            {"ui/tutorial_frame", all(40)},
             {"ui/counter", {36, 36, 30, 30}},
             {"ui/panel_header", {40, 40, 0, 0}},
             {"ui/bar_bg", {24, 24, 20, 20}},
@@ -41,6 +43,15 @@ void Place(UiRect& rect, const UiPlace& place) {
     rect.sizeDelta = place.size;
 }
 }  // namespace
+
+Ref<Canvas> UiFactory::MakeCanvas(SceneObject& parent, const std::string& name, int sortOrder) {
+    SceneObject* object = parent.CreateChild(name);
+    object->AddComponent<UiRect>();
+    auto* canvas = object->AddComponent<Canvas>();
+    canvas->sortOrder = sortOrder;
+    object->AddComponent<AdjustCanvas>();
+    return Ref<Canvas>(canvas);
+}
 
 SceneObject& UiFactory::Node(SceneObject& parent, const std::string& name, const UiPlace& place) {
     SceneObject* object = parent.CreateChild(name);

@@ -8,8 +8,10 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
@@ -55,6 +57,9 @@ struct UiDialog {
 
 class UiFactory {
 public:
+    /// A child canvas of the interface's reference size, adjusted to the screen's shape; a higher
+    /// `sortOrder` draws over and takes the pointer before a lower one.
+    static Ref<Canvas> MakeCanvas(SceneObject& parent, const std::string& name, int sortOrder);
     /// A child with a UiRect placed as told.
     static SceneObject& Node(SceneObject& parent, const std::string& name, const UiPlace& place);
     /// A child that fills its parent, less `inset` on every side.

@@ -57,7 +57,7 @@ TEST_F(AddBoxTest, OutsideTheTutorialItOpensOnceWithItsPositionAndGoesBackToItsP
     EXPECT_TRUE(tutorialDelays.empty());
     box->OnExcute();
     EXPECT_EQ(opened, (std::vector<Vec2>{{1.5f, -2.0f}}));
-    EXPECT_EQ(hideBlocks, (std::vector<bool>{true}));
+    EXPECT_EQ(hideBlocks, (std::vector<const SceneObject*>{&box->object()}));
     EXPECT_EQ(sounds, (std::vector<AudioType>{AudioType::UnlockStash}));
     EXPECT_FALSE(box->object().activeSelf());
     EXPECT_EQ(box->object().parent(), Holder());

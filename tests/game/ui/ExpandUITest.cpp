@@ -92,7 +92,7 @@ TEST_F(ExpandUITest, ExpandingTheCompletedLastShopPaysAndStartsItAfresh) {
     EXPECT_TRUE(expand.expandBtn->interactable()) << "the progress news redraws the open screen";
 
     int released = 0;
-    Subscription watch = stage->events.TutorialInputReleased.Subscribe([&](bool) { ++released; });
+    Subscription watch = stage->events.TutorialInputReleased.Subscribe([&](const SceneObject*) { ++released; });
     const int diamonds = data.Diamond;
     Press(expand.expandBtn.Get());
     EXPECT_FALSE(expand.IsShown());

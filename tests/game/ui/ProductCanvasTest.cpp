@@ -53,7 +53,8 @@ TEST_F(ProductCanvasTest, APressAsksForThePopupAboveTheLabel) {
             at = where;
         });
         int released = 0;
-        Subscription releaseWatch = stage->events.TutorialInputReleased.Subscribe([&](bool) { ++released; });
+        Subscription releaseWatch =
+            stage->events.TutorialInputReleased.Subscribe([&](const SceneObject*) { ++released; });
         label->OnPointerClick({});
 
         EXPECT_EQ(at.has_value(), c.pressed);

@@ -63,8 +63,8 @@ public:
         stage = scene->CreateObject("Stage")->AddComponent<ListeningStage>();
         stages->SetCurrentStage(stage);
         stage->events.TutorialCue.Subscribe(*stage, [this](float delay) { tutorialDelays.push_back(delay); });
-        stage->events.TutorialInputReleased.Subscribe(*stage,
-                                                      [this](bool complete) { hideBlocks.push_back(complete); });
+        stage->events.TutorialInputReleased.Subscribe(
+            *stage, [this](const SceneObject* pressed) { hideBlocks.push_back(pressed); });
 
         // Made switched off so that its pools are in place when it creates their holders.
         SceneObject* holder = scene->CreateObject("Pools");
@@ -121,7 +121,8 @@ public:
     StageController* stage = nullptr;
     std::vector<AudioType> sounds;
     std::vector<float> tutorialDelays;
-    std::vector<bool> hideBlocks;
+    /// What released the tutorial's block, each time.
+    std::vector<const SceneObject*> hideBlocks;
 };
 
 }  // namespace paw::game::test
