@@ -6,9 +6,12 @@ is from the console's `ui`, moves the X pointer there with xdotool and clicks, r
 checks that the screen became visible in `ui`.
 
     window_click_test.py BINARY BUTTON_PATH SCREEN_PATH [--probe] [--tutorial-done]
+    window_click_test.py BINARY --tutorial
 
 --probe          first adds the console's probe canvas (its button and panel)
 --tutorial-done  starts from a save whose tutorial is over and whose consent is given
+--tutorial       from a fresh game, clicks the middle of the tutorial's first highlight (the
+                 product label's hole) and checks that the step moved on
 
 Exits 77 (a skip for CTest) when xvfb-run or xdotool is not installed.
 """
@@ -137,8 +140,7 @@ def click_and_check(console, button, screen):
     x, y, w, h = target["rect"]
     # Under Xvfb the window's units are the renderer's pixels, which the rectangles are in.
     centre = (str(round(x + w / 2)), str(round(y + h / 2)))
-    subprocess.run(["xdotool", "mousemove", "--window", window_id(), "--sync", *centre, "click", "1"], check=True,
-                   timeout=ANSWER_TIMEOUT)
+    click_at(centre)
     # The click reaches the game when the window's events are pumped between requests, so frames
     # run until the screen shows or the time is up.
     deadline = time.monotonic() + OPEN_TIMEOUT
@@ -150,13 +152,40 @@ def click_and_check(console, button, screen):
     fail("%s did not show after a click at %s on %s" % (screen, centre, button))
 
 
+def click_at(centre):
+    subprocess.run(["xdotool", "mousemove", "--window", window_id(), "--sync", *centre, "click", "1"], check=True,
+                   timeout=ANSWER_TIMEOUT)
+
+
+def click_highlight(console):
+    """Waits for the tutorial's first highlight to settle, clicks its hole, and checks the step."""
+    tutorial = console.ask({"cmd": "tutorial"})
+    for _ in range(400):
+        if tutorial["settled"]:
+            break
+        console.ask({"cmd": "advance", "seconds": 0.1})
+        tutorial = console.ask({"cmd": "tutorial"})
+    else:
+        fail("no tutorial highlight settled: %s" % json.dumps(tutorial))
+    x, y, w, h = tutorial["hole"]
+    click_at((str(round(x + w / 2)), str(round(y + h / 2))))
+    deadline = time.monotonic() + OPEN_TIMEOUT
+    while time.monotonic() < deadline:
+        console.ask({"cmd": "frames", "count": 7})
+        if console.ask({"cmd": "tutorial"})["step"] != tutorial["step"]:
+            return tutorial
+        time.sleep(0.05)
+    fail("a click in the hole %s of step %d did not complete it" % (tutorial["hole"], tutorial["step"]))
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("binary")
-    parser.add_argument("button")
-    parser.add_argument("screen")
+    parser.add_argument("button", nargs="?")
+    parser.add_argument("screen", nargs="?")
     parser.add_argument("--probe", action="store_true")
     parser.add_argument("--tutorial-done", action="store_true")
+    parser.add_argument("--tutorial", action="store_true")
     args = parser.parse_args()
     if not os.environ.get(INSIDE_DISPLAY):
         return run_under_xvfb(sys.argv[1:])
@@ -170,7 +199,7 @@ def main():
             write_finished_tutorial_save(args.binary, data_dir)
         with open(log_path, "w") as log:
             console = Console([args.binary, "--window", "--console", "--data-dir", data_dir, "--seed", "1",
-                               "--clock", CLOCK], log)
+                               "--clock", CLOCK, "--region", "US"], log)
             try:
                 console.ask({"cmd": "advance", "seconds": 3})
                 if args.tutorial_done:
@@ -179,7 +208,11 @@ def main():
                         fail("the save was not taken up: %s" % json.dumps(state))
                 if args.probe:
                     console.ask({"cmd": "probeCanvas"})
-                click_and_check(console, args.button, args.screen)
+                if args.tutorial:
+                    shown = click_highlight(console)
+                    args.button, args.screen = shown["target"], "step %d's completion" % shown["step"]
+                else:
+                    click_and_check(console, args.button, args.screen)
             finally:
                 code = console.close()
         if code != 0:
