@@ -72,8 +72,9 @@ void ProductCanvas::OnPointerClick(const PointerEventData& /*data*/) {
     const bool arrowShown = arrowIcon && arrowIcon->activeSelf();
     if (gm && gm->GameDataTree().TutorialStep == kTutorialUpgradeStep && !arrowShown) return;
     // Before the tutorial has pointed at the labels a press is ignored: a product bought now
-    // would skip the steps that teach buying.
-    if (TutorialGate::Step() == kTutorialFirstStep) return;
+    // would skip the steps that teach buying. While it points at something else that shares the
+    // hole (the box on this label's table), the label keeps still: its popup would cover the box.
+    if (TutorialGate::Step() == kTutorialFirstStep || TutorialGate::Withholds(object())) return;
     StageController* stage = object().GetComponentInParent<StageController>();
     if (!stage) stage = StageManager::Current();
     if (unlocked && data) {

@@ -19,6 +19,11 @@ bool TutorialGate::IsShowTutorial() {
     return tutorial && tutorial->IsShowTutorial;
 }
 
+bool TutorialGate::Withholds(const SceneObject& pressed) {
+    const TutorialManager* tutorial = TutorialManager::Existing();
+    return tutorial && tutorial->IsShowTutorial && !tutorial->IsHighlighted(pressed);
+}
+
 bool TutorialGate::HoldsCamera() {
     const TutorialManager* tutorial = TutorialManager::Existing();
     return tutorial && (tutorial->IsShowTutorial || tutorial->Focusing());

@@ -32,6 +32,9 @@ public:
     static void SetTutorialRuns(bool runs) { tutorialRuns_ = runs; }
     /// Whether the tutorial's highlight blocks the interface now.
     static bool IsShowTutorial();
+    /// Whether a press on `pressed` is held back: a highlight is up and it is not what the
+    /// highlight points at, though it shares the hole (a label beside the box the step shows).
+    static bool Withholds(const SceneObject& pressed);
     /// Whether the tutorial holds the shop's camera: it is moving it, or a highlight is up.
     static bool HoldsCamera();
     /// The step's highlight is due after `delay` seconds.

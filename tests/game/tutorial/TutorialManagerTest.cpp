@@ -244,6 +244,15 @@ TEST_F(TutorialTest, AStepIsNeitherSkippedNorShownTwice) {
     t.TriggerTutorial(0.5f);
     EXPECT_TRUE(t.Settled());
     EXPECT_EQ(t.HoleOnScreen().x, hole.x);
+    // A label pressed while the highlight points elsewhere keeps still: no popup over the hole.
+    StageController* stage = StageManager::Current();
+    stage->GetOrderProduct();
+    ProductCanvas* label = Node(stage, "Labels/HPPotion")->GetComponent<ProductCanvas>();
+    int pressed = 0;
+    Subscription watch = label->Pressed.Subscribe([&](ProductCanvas&, Vec2) { ++pressed; });
+    label->OnPointerClick({});
+    EXPECT_EQ(pressed, 0);
+    EXPECT_TRUE(t.IsShowTutorial);
     // A highlighted control that goes away takes the block with it, and the step stays.
     Ui().bottomBar->SetActive(false);
     Frames(1);
