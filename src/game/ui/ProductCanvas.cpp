@@ -58,10 +58,10 @@ void ProductCanvas::RefreshArrowState() {
         CanUpgrade = gold >= data->ProductUpgradeCost * (1.0 - discount) && data->ProductLevel < maxLevel;
         if (arrowIcon) arrowIcon->SetActive(CanUpgrade);
         // The label's step shows once its product can be levelled and the shop is in view.
-        const Camera* camera = Camera::Main(object().scene());
-        if (CanUpgrade && gm && gm->gameData().TutorialStep == kTutorialUpgradeStep &&
-            !(camera && camera->ShownCover()))
-            TutorialGate::Trigger(0.0f);
+        if (CanUpgrade && gm && gm->gameData().TutorialStep == kTutorialUpgradeStep) {
+            const Camera* camera = Camera::Main(object().scene());
+            if (!(camera && camera->ShownCover())) TutorialGate::Trigger(0.0f);
+        }
     } else if (configData) {
         if (arrowIcon) arrowIcon->SetActive(gold >= configData->unlockCost);
     }
