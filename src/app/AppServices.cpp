@@ -5,7 +5,12 @@
 
 #include "app/title/TitleScene.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
 #include "game/core/GameManager.h"
+#include "game/services/AnalyticsFileSink.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/AnalyticsMemorySink.h"
 #include "game/shop/StageController.h"
 #include "game/shop/StageManager.h"
 
@@ -17,6 +22,25 @@ void AppServices::ShowLoadingMessage(const std::string& text) {
         ShowTitleMessage(*title_, text);
     }
     if (stopped_) stopped_(text);
+}
+
+void AppServices::InitAnalytics() {
+    Scene* scene = Scene::Current();
+    if (!scene || game::AnalyticsManager::Existing()) return;
+    game::AnalyticsManager::ResetSingleton();  // a process may run several games in a row (tests)
+    auto* analytics = scene->CreateObject("AnalyticsManager")->AddComponent<game::AnalyticsManager>();
+    analytics->AddSink(std::make_shared<game::AnalyticsFileSink>(Platform::DataFolder()));
+    analytics->AddSink(std::make_shared<game::AnalyticsMemorySink>());
+    analytics->Init();
+    // The local sinks answer at once; waiting for that answer keeps the first events from
+    // depending on how soon the worker thread is scheduled. The answer itself still arrives
+    // through the main-thread dispatcher, before the first stage opens.
+    analytics->WaitForReadinessCheck();
+}
+
+void AppServices::LogEarn(const std::string& currency, double amount, const std::string& source) {
+    if (game::AnalyticsManager* analytics = game::AnalyticsManager::Existing())
+        analytics->ResourceEarn(currency, amount, source);
 }
 
 void AppServices::LoadStage() {
@@ -33,6 +57,8 @@ void AppServices::LoadStage() {
         stage_.reset();  // once, for the boot's stage
     }
     HideLoadingWhenStagesOpen();
+    if (game::AnalyticsManager* analytics = game::AnalyticsManager::Existing())
+        if (game::StageManager* stages = game::StageManager::Instance()) analytics->WatchStages(*stages);
     ShopServices::LoadStage();
     if (game::StageManager::Current()) return;
     // The boot cannot go on without its stage: the loading screen says which one is missing.

@@ -1,5 +1,6 @@
 // AppServices: the shop's services plus what the application itself shows: the title doubles as
-// the loading screen, and a boot that stops says why on it.
+// the loading screen, and a boot that stops says why on it. Analytics events go to a JSON-lines
+// file in the data folder and to memory for the console.
 #pragma once
 
 #include <functional>
@@ -22,7 +23,9 @@ public:
         if (title_) title_->SetActive(true);
     }
     void ShowLoadingMessage(const std::string& text) override;
+    void InitAnalytics() override;
     void LoadStage() override;
+    void LogEarn(const std::string& currency, double amount, const std::string& source) override;
 
 private:
     /// Every stage, once open, hides the loading screen.

@@ -39,6 +39,7 @@ Console::Console(App& app) : app_(app) {
     AddStageCommands(commands_);
     AddAudioCommands(commands_);
     AddTutorialCommands(commands_);
+    AddAnalyticsCommands(commands_);
 }
 
 std::string Console::Handle(const std::string& line) {

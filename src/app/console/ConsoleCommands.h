@@ -75,6 +75,8 @@ void AddAudioCommands(ConsoleCommands& commands);
 void AddUiCommands(ConsoleCommands& commands);
 /// The tutorial's step and highlight: tutorial.
 void AddTutorialCommands(ConsoleCommands& commands);
+/// The analytics events sent since the previous ask: analytics.
+void AddAnalyticsCommands(ConsoleCommands& commands);
 /// The stage's operations of `call` (UnlockProduct, UpgradeProduct, UpgradeStage, PromoteProduct,
 /// ResetPromote, NextStage); none for another operation.
 std::optional<nlohmann::ordered_json> StageCall(const std::string& op, const nlohmann::json& request);
