@@ -8,6 +8,8 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "game/core/GameManager.h"
+#include "game/services/AdsManager.h"
+#include "game/services/AnalyticsAdReporter.h"
 #include "game/services/AnalyticsFileSink.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AnalyticsMemorySink.h"
@@ -22,6 +24,15 @@ void AppServices::ShowLoadingMessage(const std::string& text) {
         ShowTitleMessage(*title_, text);
     }
     if (stopped_) stopped_(text);
+}
+
+void AppServices::InitAds() {
+    Scene* scene = Scene::Current();
+    if (!scene || game::AdsManager::Existing()) return;
+    game::AdsManager::ResetSingleton();  // a process may run several games in a row (tests)
+    auto* ads = scene->CreateObject("AdsManager")->AddComponent<game::AdsManager>();
+    ads->SetReporter(std::make_shared<game::AnalyticsAdReporter>());
+    ads->InitAds();  // this build's own services: the sponsored break, no app-open ads
 }
 
 void AppServices::InitAnalytics() {

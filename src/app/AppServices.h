@@ -23,6 +23,7 @@ public:
         if (title_) title_->SetActive(true);
     }
     void ShowLoadingMessage(const std::string& text) override;
+    void InitAds() override;
     void InitAnalytics() override;
     void LoadStage() override;
     void LogEarn(const std::string& currency, double amount, const std::string& source) override;

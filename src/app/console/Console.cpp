@@ -39,6 +39,7 @@ Console::Console(App& app) : app_(app) {
     AddStageCommands(commands_);
     AddAudioCommands(commands_);
     AddTutorialCommands(commands_);
+    AddAdsCommands(commands_);
     AddAnalyticsCommands(commands_);
 }
 

@@ -73,6 +73,8 @@ void AddStageCommands(ConsoleCommands& commands);
 void AddAudioCommands(ConsoleCommands& commands);
 /// The UI's widgets and the pointer on them: ui, click, press, release, drag, probeCanvas.
 void AddUiCommands(ConsoleCommands& commands);
+/// The ads: whether a rewarded video is ready and what the next request does.
+void AddAdsCommands(ConsoleCommands& commands);
 /// The tutorial's step and highlight: tutorial.
 void AddTutorialCommands(ConsoleCommands& commands);
 /// The analytics events sent since the previous ask: analytics.
