@@ -24,7 +24,8 @@ void AdsManager::LOG_ADS(const std::string& message) { Log::Info("LOG_ADS: " + m
 
 AdReporter& AdsManager::Report() { return reporter_ ? *reporter_ : Silent(); }
 
-void AdsManager::SetProviders(std::shared_ptr<RewardedAdProvider> rewarded, std::shared_ptr<AppOpenAdProvider> appOpen) {
+void AdsManager::SetProviders(std::shared_ptr<RewardedAdProvider> rewarded,
+                              std::shared_ptr<AppOpenAdProvider> appOpen) {
     rewarded_ = std::move(rewarded);
     appOpen_ = std::move(appOpen);
 }
@@ -76,7 +77,9 @@ void AdsManager::InitAds() {
     isInitialize = 1;
 }
 
-bool AdsManager::IsRewardVideoAvaiable() const { return isInitialize == 1 && rewarded_ && rewarded_->IsRewardedReady(); }
+bool AdsManager::IsRewardVideoAvaiable() const {
+    return isInitialize == 1 && rewarded_ && rewarded_->IsRewardedReady();
+}
 
 void AdsManager::ShowRewardVideo(const std::string& location, const std::string& /*buttonName*/,
                                  std::function<void()> rewardedCallback, std::function<void()> closeCallback,

@@ -1,9 +1,9 @@
 // The ads manager's reports as analytics events.
 #include "game/services/AnalyticsAdReporter.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
+
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "game/services/AnalyticsManager.h"

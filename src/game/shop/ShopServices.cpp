@@ -49,6 +49,10 @@ void ShopServices::RefreshCurrency() {
     if (UIManager* ui = UIManager::Existing()) ui->RefreshCurrency();
 }
 
+void ShopServices::ShowBuffTimeText() {
+    if (UIManager* ui = UIManager::Existing()) ui->ShowBuffTimeText();
+}
+
 void ShopServices::RefreshPiggyBank() {
     if (UIManager* ui = UIManager::Existing()) ui->RefreshPiggyBank();
 }

@@ -17,6 +17,7 @@ public:
     void RefreshStageUpdate() override;
     void RefreshCurrency() override;
     void RefreshPiggyBank() override;
+    void ShowBuffTimeText() override;
 };
 
 }  // namespace paw::game

@@ -75,6 +75,7 @@ void UIManager::ListenToStage(StageController& stage) {
     e.Opened.Subscribe(*this, [this](int stageId, int) {
         ActiveUIs(stageId);
         RefreshCurrency();
+        ShowBuffTimeText();
     });
     e.ProgressChanged.Subscribe(*this, [this](int level, int complete) {
         UpdateProgress(complete > 0 ? static_cast<float>(level) / static_cast<float>(complete) : 0.0f);
@@ -230,8 +231,6 @@ void UIManager::RefreshCurrency() {
 }
 
 void UIManager::RefreshCosmeticNoti() {}
-
-void UIManager::SetBuffRewardInfo() {}
 
 void UIManager::ShowBuffNotice(bool show) {
     if (SceneObject* notice = buffNotice.Get()) notice->SetActive(show && HasScreen(marketingUI));

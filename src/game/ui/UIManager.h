@@ -112,7 +112,12 @@ public:
     void PopCurrency(Vec2 fromWorld, CurrencyType type, std::function<void()> onDone);
     void RefreshCurrency();
     void RefreshCosmeticNoti();
+    /// The buff button's texts: the length and the factor a watched break gives.
     void SetBuffRewardInfo();
+    /// The running ad buff's countdown under the buff button, or none.
+    void ShowBuffTimeText();
+    /// The buff button: a sponsored break, and the buff when it has run out.
+    void PressBuff();
     void ShowBuffNotice(bool show);
     void ShowLoading(bool show);
     void ActiveUIs(int stageId);
@@ -147,6 +152,7 @@ private:
     void BuildMainScreen();
     void BuildBottomBar(SceneObject& main);
     void BuildSideButtons(SceneObject& main);
+    void BuildBuffTexts();
     void BuildScreens();
     void BindButtons();
     void ListenToStages();

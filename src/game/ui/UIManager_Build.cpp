@@ -140,6 +140,7 @@ void UIManager::BuildSideButtons(SceneObject& main) {
     starterPackBtn = side("StarterPackBtn", "ui/icon_starter_pack", 4);
     dailyPackBtn = side("DailyPackBtn", "ui/icon_daily_pack", 5);
     buffNotice = Ref<SceneObject>(&Marker(buffTimeBtn->object(), "Notice", "ui/badge", {44, 44}));
+    BuildBuffTexts();
     cheatBtn = RoundButton(main, "CheatBtn", "ui/icon_cheat", {{0.0f, 1.0f}, {40, -150}, {96, 96}}, "");
 }
 
@@ -197,6 +198,7 @@ void UIManager::BindButtons() {
     bind(dailyPackBtn, [this] { ShowIAPBanner(StoreItemType::DailyPack); });
     bind(starterPackBtn, [this] { ShowIAPBanner(StoreItemType::StarterPack); });
     bind(settingBtn, [this] { ShowSetting(); });
+    bind(buffTimeBtn, [this] { PressBuff(); });
     bind(cheatBtn, [this] { ShowCheat(); });
 }
 

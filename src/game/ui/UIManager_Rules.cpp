@@ -5,6 +5,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/core/DeveloperMode.h"
 #include "game/core/GameManager.h"
+#include "game/services/AdsManager.h"
 #include "game/shop/StageController.h"
 #include "game/shop/StageManager.h"
 #include "game/ui/CheatUI.h"
@@ -107,9 +108,9 @@ void UIManager::ApplyMissingScreens() {
         {&storeBtn, HasScreen(storeUI)},
         {&marketingBtn, HasScreen(marketingUI)},
         {&settingBtn, HasScreen(settingUI)},
-        // The instant offer and the buff pay through rewarded breaks, which come with the ads.
+        // The instant offer comes with the marketing; the buff pays through a rewarded break.
         {&instantGoldBtn, HasScreen(marketingUI)},
-        {&buffTimeBtn, HasScreen(marketingUI)},
+        {&buffTimeBtn, AdsManager::Existing() != nullptr},
         {&starterPackBtn, HasScreen(packBanners[StoreItemType::StarterPack])},
         {&dailyPackBtn, HasScreen(packBanners[StoreItemType::DailyPack])},
         {&cheatBtn, DeveloperMode::enabled && HasScreen(cheatUI)},

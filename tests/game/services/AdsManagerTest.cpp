@@ -1,12 +1,11 @@
 // The ads manager: a rewarded request and what each of the service's events does, one reward per
 // request, the consent handed over, the app-open ad's resume rule and its age limit, and this
 // build's sponsored break.
-#include "game/services/AdsManager.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "game/managers/support/ManagerTestGame.h"
+#include "game/services/AdsManager.h"
 #include "game/services/LocalRewardedAds.h"
 
 namespace paw::game::test {
@@ -104,12 +103,12 @@ TEST_F(AdsManagerTest, ARewardedRequestPaysOnceOnlyWhenTheVideoRewards) {
     rewarded->events.available();
     EXPECT_EQ(notes->lines.back(), "ads_reward_load:OfflineEarn");
     const std::vector<std::string> expected = {
-        "attribution:af_rewarded_api_called", "ads_reward_load:",
+        "attribution:af_rewarded_api_called",  "ads_reward_load:",
         "attribution:af_rewarded_ad_eligible", "attribution:af_rewarded_ad_displayed",
         "ads_reward_show_success:BuffRevenue", "ads_reward_click:BuffRevenue",
         "attribution:af_rewarded_ad_eligible", "attribution:af_rewarded_ad_displayed",
         "ads_reward_show_success:OfflineEarn", "ads_reward_complete:OfflineEarn",
-        "attribution:af_rewarded_api_called", "ads_reward_load:OfflineEarn",
+        "attribution:af_rewarded_api_called",  "ads_reward_load:OfflineEarn",
     };
     EXPECT_EQ(notes->lines, expected);
 }
