@@ -53,8 +53,8 @@ void UIManager::BuildBuffTexts() {
                                                          TextAlign::Center, UiColors::Light));
     SceneObject& left = UiFactory::Node(b, "BuffLeft", {{0.5f, 0.0f}, {0, -34}, {170, 52}});
     UiFactory::Image(left, "ui/tag", UiColors::Green).raycastTarget = false;
-    txtBuffTimeLeft = Ref<UiText>(&UiFactory::Label(left, "Left", "", 32, {{0.5f, 0.5f}, {0, 0}, {150, 44}},
-                                                    TextAlign::Center, UiColors::Light));
+    txtBuffTimeLeft = Ref<UiText>(
+        &UiFactory::Label(left, "Left", "", 32, {{0.5f, 0.5f}, {0, 0}, {150, 44}}, TextAlign::Center, UiColors::Light));
     buffTimeObj = Ref<SceneObject>(&left);
     left.SetActive(false);
 }
