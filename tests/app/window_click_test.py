@@ -160,10 +160,12 @@ def click_at(centre):
 def click_highlight(console):
     """Waits for the tutorial's first highlight to settle, clicks its hole, and checks the step."""
     tutorial = console.ask({"cmd": "tutorial"})
-    for _ in range(400):
+    for _ in range(200):
         if tutorial["settled"]:
             break
-        console.ask({"cmd": "advance", "seconds": 0.1})
+        # Whole seconds until the first customer brings the highlight, then small steps.
+        step = 0.1 if tutorial["showing"] or tutorial["focusing"] else 1.0
+        console.ask({"cmd": "advance", "seconds": step})
         tutorial = console.ask({"cmd": "tutorial"})
     else:
         fail("no tutorial highlight settled: %s" % json.dumps(tutorial))
