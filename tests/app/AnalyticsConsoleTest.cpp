@@ -9,6 +9,7 @@
 
 #include "app/App.h"
 #include "app/console/Console.h"
+#include "app/support/ConsoleAppTest.h"
 
 namespace paw::app {
 namespace {
@@ -16,28 +17,11 @@ namespace {
 // Ordered: the order of an event's parameters is part of what is checked.
 using json = nlohmann::ordered_json;
 
-class AnalyticsConsoleTest : public ::testing::Test {
+class AnalyticsConsoleTest : public ConsoleAppTest {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() / "paw-analytics-console-test";
-        std::filesystem::remove_all(dir_);
-        Options options;
-        options.mode = RunMode::Console;
-        options.clockStart = 1'700'000'000;
-        options.seed = 7;
-        options.region = "US";
-        options.dataDir = dir_.string();
-        options.stage = 1;
-        app_ = std::make_unique<App>(options);
-        console_ = std::make_unique<Console>(*app_);
-    }
-    void TearDown() override {
-        console_.reset();
-        app_.reset();
-        std::filesystem::remove_all(dir_);
-    }
+    void SetUp() override { StartConsole(7, 1); }
     json Ask(const std::string& line) {
-        json answer = json::parse(console_->Handle(line));
+        json answer = json::parse(Handle(line));
         EXPECT_EQ(answer["ok"], true) << line << " → " << answer;
         return answer;
     }
@@ -46,10 +30,6 @@ protected:
             if (e["event"] == name && (source.empty() || e["params"].value("source", "") == source)) return &e;
         return nullptr;
     }
-
-    std::filesystem::path dir_;
-    std::unique_ptr<App> app_;
-    std::unique_ptr<Console> console_;
 };
 
 TEST_F(AnalyticsConsoleTest, LevelEarnAndSpendEventsReachTheConsoleAndTheFile) {

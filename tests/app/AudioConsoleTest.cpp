@@ -8,38 +8,17 @@
 
 #include "app/App.h"
 #include "app/console/Console.h"
+#include "app/support/ConsoleAppTest.h"
 
 namespace paw::app {
 namespace {
 
 using nlohmann::json;
 
-class AudioConsoleTest : public ::testing::Test {
+class AudioConsoleTest : public ConsoleAppTest {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() / "paw-audio-console-test";
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        Options options;
-        options.mode = RunMode::Console;
-        options.clockStart = 1'700'000'000;
-        options.seed = 3;
-        options.region = "US";
-        options.dataDir = dir_.string();
-        options.stage = 2;
-        app_ = std::make_unique<App>(options);
-        console_ = std::make_unique<Console>(*app_);
-    }
-    void TearDown() override {
-        console_.reset();
-        app_.reset();
-        std::filesystem::remove_all(dir_);
-    }
-    json Ask(const std::string& line) { return json::parse(console_->Handle(line)); }
-
-    std::filesystem::path dir_;
-    std::unique_ptr<App> app_;
-    std::unique_ptr<Console> console_;
+    void SetUp() override { StartConsole(3, 2); }
+    json Ask(const std::string& line) { return json::parse(Handle(line)); }
 };
 
 TEST_F(AudioConsoleTest, TheStagesMusicAndTheSwitches) {

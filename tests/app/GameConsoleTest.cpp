@@ -6,35 +6,19 @@
 
 #include "app/App.h"
 #include "app/console/Console.h"
+#include "app/support/ConsoleAppTest.h"
 
 namespace paw::app {
 namespace {
 
 using nlohmann::json;
 
-class GameConsoleTest : public ::testing::Test {
+class GameConsoleTest : public ConsoleAppTest {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() / "paw-game-console-test" / info->name();
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        Options options;
-        options.mode = RunMode::Console;
-        options.clockStart = 1'700'000'000;
-        options.seed = 7;
-        options.region = "US";
-        options.dataDir = dir_.string();
-        app_ = std::make_unique<App>(options);
-        console_ = std::make_unique<Console>(*app_);
-    }
+    void SetUp() override { StartConsole(7); }
     // The boot's country lookup answers in the first frame.
     void Run() { Ask(R"({"cmd":"frames","count":1})"); }
-    json Ask(const std::string& line) { return json::parse(console_->Handle(line)); }
-
-    std::filesystem::path dir_;
-    std::unique_ptr<App> app_;
-    std::unique_ptr<Console> console_;
+    json Ask(const std::string& line) { return json::parse(Handle(line)); }
 };
 
 TEST_F(GameConsoleTest, AFreshGameSavesTheDocumentedText) {

@@ -8,35 +8,18 @@
 
 #include "app/App.h"
 #include "app/console/Console.h"
+#include "app/support/ConsoleAppTest.h"
 
 namespace paw::app {
 namespace {
 
 using nlohmann::json;
 
-class StageConsoleTest : public ::testing::Test {
+class StageConsoleTest : public ConsoleAppTest {
 protected:
-    void SetUp() override {
-        // One folder per fixture: ctest runs the console tests side by side.
-        dir_ = std::filesystem::temp_directory_path() / ("paw-stage-console-test-" + std::to_string(Stage()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        Options options;
-        options.mode = RunMode::Console;
-        options.clockStart = 1'700'000'000;
-        options.seed = 7;
-        options.region = "US";
-        options.dataDir = dir_.string();
-        options.stage = Stage();
-        app_ = std::make_unique<App>(options);
-        console_ = std::make_unique<Console>(*app_);
-    }
-    json Ask(const std::string& line) { return json::parse(console_->Handle(line)); }
+    void SetUp() override { StartConsole(7, Stage()); }
+    json Ask(const std::string& line) { return json::parse(Handle(line)); }
     virtual int Stage() const { return 5; }
-
-    std::filesystem::path dir_;
-    std::unique_ptr<App> app_;
-    std::unique_ptr<Console> console_;
 };
 
 TEST_F(StageConsoleTest, StageRouteAndTapObjectAnswerFromTheRunningStage) {
