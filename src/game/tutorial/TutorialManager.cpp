@@ -181,6 +181,7 @@ void TutorialManager::ShowUiStep(const TutorialTarget& target, float delay) {
 void TutorialManager::FocusCamera(SceneObject& target) {
     CameraManager* pan = CameraManager::IsNull() ? nullptr : CameraManager::Instance();
     if (!pan) return SkipStep(currentStep ? currentStep->id : 0, "no camera to move");
+    cameraTr = Ref<SceneObject>(&pan->object());
     focusing_ = true;
     // No press while the view moves: a label tapped now would skip the steps that teach it.
     if (SceneObject* block = avoidTouch.Get()) block->SetActive(true);

@@ -115,7 +115,7 @@ private:
     bool StepWaits(int step) const;
     /// Logs once per step why it shows nothing.
     void SkipStep(int step, const std::string& why);
-    void BeginHighlight(float delay, float growth, float offset);
+    void BeginHighlight(float delay, float offset);
     void Place();
     /// The frame's centre and size in the tutorial canvas's units, from where the target is now;
     /// false when the target is gone.
@@ -130,7 +130,6 @@ private:
     Ref<UiRect> targetRect_;
     Vec2 stageSize_{};
     float offset_ = kOffset;
-    float growth_ = kFrameGrowth;
     float shrink_ = 0.0f;  // 1 when the frame has its final size
     float bob_ = 0.0f;
     bool focusing_ = false;

@@ -81,20 +81,19 @@ void TutorialManager::ShowBlockUI(float delayShow, SceneObject& target, Vec2 siz
     target_ = Ref<SceneObject>(&target);
     targetRect_ = {};
     stageSize_ = size;
-    BeginHighlight(delayShow, kFrameGrowth, offset);
+    BeginHighlight(delayShow, offset);
 }
 
 void TutorialManager::ShowBlockUI(float delayShow, bool /*setParent*/, UiRect& target, float offset) {
     if (IsShowTutorial) return;
     target_ = Ref<SceneObject>(&target.object());
     targetRect_ = Ref<UiRect>(&target);
-    BeginHighlight(delayShow + kControlExtraDelay, kFrameGrowth, offset);
+    BeginHighlight(delayShow + kControlExtraDelay, offset);
 }
 
-void TutorialManager::BeginHighlight(float delay, float growth, float offset) {
+void TutorialManager::BeginHighlight(float delay, float offset) {
     IsShowTutorial = true;
     offset_ = offset;
-    growth_ = growth;
     shrink_ = 0.0f;
     phase_ = Phase::Waiting;
     if (SceneObject* block = avoidTouch.Get()) block->SetActive(true);
@@ -192,7 +191,7 @@ void TutorialManager::OnLateFrame() {
         return;
     }
     if (phase_ == Phase::Waiting) return;
-    LayBlocks(centre, size + Vec2{growth_, growth_} * (1.0f - shrink_));
+    LayBlocks(centre, size + Vec2{kFrameGrowth, kFrameGrowth} * (1.0f - shrink_));
 }
 
 Rect TutorialManager::HoleOnScreen() const {

@@ -20,7 +20,7 @@ public:
     static constexpr int kSortOrder = 25;
 
     Ref<Canvas> canvas;
-    Ref<UiText> countdownText, closeCaption;
+    Ref<UiText> countdownText;
     Ref<UIButton> closeBtn;
 
     /// Shows the break; `finished(true)` when its countdown ran out, `finished(false)` when it was
