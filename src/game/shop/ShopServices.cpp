@@ -57,4 +57,8 @@ void ShopServices::RefreshPiggyBank() {
     if (UIManager* ui = UIManager::Existing()) ui->RefreshPiggyBank();
 }
 
+void ShopServices::ShowOfflineUI() {
+    if (UIManager* ui = UIManager::Existing()) ui->ShowOfflineUI();
+}
+
 }  // namespace paw::game

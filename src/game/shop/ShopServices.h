@@ -18,6 +18,7 @@ public:
     void RefreshCurrency() override;
     void RefreshPiggyBank() override;
     void ShowBuffTimeText() override;
+    void ShowOfflineUI() override;
 };
 
 }  // namespace paw::game

@@ -16,6 +16,7 @@
 #include "game/ui/CommonUI.h"
 #include "game/ui/ExpandUI.h"
 #include "game/ui/GDPRUI.h"
+#include "game/ui/OfflineEarningUI.h"
 #include "game/ui/PopCurrency.h"
 #include "game/ui/ProductUIManager.h"
 #include "game/ui/StageUpgradeUI.h"
@@ -196,6 +197,10 @@ void UIManager::ShowSetting() {
         if (GameAudioManager* audio = GameAudioManager::Existing()) audio->PlayPopupSound();
         screen->ShowScreen();
     }
+}
+
+void UIManager::ShowOfflineUI() {
+    if (OfflineEarningUI* screen = offlineUI.Get()) screen->Show();
 }
 
 void UIManager::ShowGDPR(const std::function<void()>& onDone) {

@@ -32,6 +32,7 @@ class CheatUI;
 class CommonUI;
 class ExpandUI;
 class GDPRUI;
+class OfflineEarningUI;
 class PopCurrency;
 class ProductUIManager;
 class StageController;
@@ -67,7 +68,8 @@ public:
     Ref<game::PopCurrency> popCurrencyUI;
 
     // --- screens (null: not in this build) ---
-    Ref<BaseUI> storeUI, merchandiseUI, cosmeticUI, cosmeticRewardUI, marketingUI, offlineUI, settingUI;
+    Ref<BaseUI> storeUI, merchandiseUI, cosmeticUI, cosmeticRewardUI, marketingUI, settingUI;
+    Ref<OfflineEarningUI> offlineUI;
     Ref<GDPRUI> gdprUI;
     Ref<StageUpgradeUI> stageUpgradeUI;
     Ref<ExpandUI> expandUI;
@@ -106,6 +108,8 @@ public:
     void OpenMarketingUI();
     void ActiveMarketingButton(bool active);
     void ShowSetting();
+    /// The offline earnings screen, when the absence earned something.
+    void ShowOfflineUI();
     /// The consent flow (GameUtilities::SettleConsent's rule): `onDone` at once for an answered
     /// consent or a country outside the consent list, else after the consent screen's answer.
     void ShowGDPR(const std::function<void()>& onDone);
