@@ -108,7 +108,7 @@ void Autoplay::Think() {
         s->completed = true;
         if (onStageEvent) onStageEvent(*s);
     }
-    if (FollowTutorial() || TapAddBox() || TapCoin()) return;
+    if (FollowTutorial() || UseBoosts() || TapAddBox() || TapCoin()) return;
     if (complete) {
         if (stage->StageId() >= 7) {
             finished_ = true;

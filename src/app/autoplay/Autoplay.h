@@ -38,6 +38,8 @@ private:
     void Watch(game::StageController& stage);
     void Think();
     bool FollowTutorial();
+    /// Breaks, offline earnings and the revenue buff (Autoplay_Boosts.cpp).
+    bool UseBoosts();
     bool TapAddBox();
     bool TapCoin();
     bool Buy();

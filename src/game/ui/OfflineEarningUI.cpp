@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/time/Clock.h"
 #include "engine/core/SceneObject.h"
+#include "engine/time/Clock.h"
 #include "game/audio/GameAudioManager.h"
 #include "game/core/Constants.h"
 #include "game/core/GameManager.h"
@@ -30,8 +30,7 @@ std::string Factor(double value) { return fmt::format("x{}", std::round(value * 
 UiText& BoostTag(SceneObject& panel, const std::string& name, const std::string& caption, float x) {
     SceneObject& tag = UiFactory::Node(panel, name, {{0.5f, 1.0f}, {x, -560}, {360, 120}});
     UiFactory::Image(tag, "ui/slot").raycastTarget = false;
-    UiFactory::Label(tag, "Name", caption, 32, {{0.5f, 1.0f}, {0, -10}, {340, 44}}, TextAlign::Center,
-                     UiColors::Muted);
+    UiFactory::Label(tag, "Name", caption, 32, {{0.5f, 1.0f}, {0, -10}, {340, 44}}, TextAlign::Center, UiColors::Muted);
     return UiFactory::Label(tag, "Value", "x1", 44, {{0.5f, 0.0f}, {0, 10}, {340, 56}});
 }
 }  // namespace
@@ -58,9 +57,9 @@ OfflineEarningUI& OfflineEarningUI::Build(SceneObject& parent) {
 
     // The time counted, on a bar filled up to the cap.
     UiFactory::Picture(panel, "TimeIcon", "ui/icon_time", {{0.5f, 1.0f}, {-380, -400}, {52, 52}, Vec2{0.0f, 0.5f}});
-    ui->timeText = Ref<UiText>(&UiFactory::Label(panel, "TimeText", "00h00m00s", 40,
-                                                 {{0.5f, 1.0f}, {-316, -400}, {330, 56}, Vec2{0.0f, 0.5f}},
-                                                 TextAlign::Left));
+    ui->timeText =
+        Ref<UiText>(&UiFactory::Label(panel, "TimeText", "00h00m00s", 40,
+                                      {{0.5f, 1.0f}, {-316, -400}, {330, 56}, Vec2{0.0f, 0.5f}}, TextAlign::Left));
     ui->limitTextTime = Ref<UiText>(&UiFactory::Label(panel, "LimitText", "Max 03h00m00s", 36,
                                                       {{0.5f, 1.0f}, {380, -400}, {380, 56}, Vec2{1.0f, 0.5f}},
                                                       TextAlign::Right, UiColors::Muted, false));
@@ -79,8 +78,8 @@ OfflineEarningUI& OfflineEarningUI::Build(SceneObject& parent) {
     ui->exitBtn->AddListener(GameUtilities::Guarded(collect));
     // The close button on the panel's corner collects too: closing never throws the gold away.
     dialog.close->AddListener(GameUtilities::Guarded(collect));
-    ui->x2RevenueBtn = Ref<UIButton>(&UiFactory::MakeUIButton(panel, "X2RevenueBtn", "btn_orange",
-                                                              {{0.5f, 0.0f}, {215, 110}, {380, 130}}, "Collect x2", 48));
+    ui->x2RevenueBtn = Ref<UIButton>(&UiFactory::MakeUIButton(
+        panel, "X2RevenueBtn", "btn_orange", {{0.5f, 0.0f}, {215, 110}, {380, 130}}, "Collect x2", 48));
     ui->x2RevenueBtn->AddListener(GameUtilities::Guarded([self] {
         if (self) self->WatchBreak();
     }));

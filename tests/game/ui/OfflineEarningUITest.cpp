@@ -25,7 +25,8 @@ protected:
     /// Stage 2 with products of price 5 and 10, last played `away` seconds before now.
     OfflineEarningUI* Away(int64_t away) {
         GameData save = SaveWithProducts(2, {}, 1);
-        save.CurrentStage.CurrentProducts = {Product(ProductType::Paper, 5, 2.0f), Product(ProductType::Glove, 10, 2.0f)};
+        save.CurrentStage.CurrentProducts = {Product(ProductType::Paper, 5, 2.0f),
+                                             Product(ProductType::Glove, 10, 2.0f)};
         if (!StartWithScreens(save)) return nullptr;
         Data().LastTime = clock->Now() - away;
         return ui->offlineUI.Get();
