@@ -15,7 +15,7 @@ import tempfile
 
 from console_player import CLOCK, Console, fail
 
-SCREEN = "UIManager/PopupCanvas/OfflineEarningUI"
+SCREEN = "UIManager/NoticeCanvas/OfflineEarningUI"
 
 
 def write_shop(binary, data_dir):

@@ -136,6 +136,9 @@ public:
     Ref<Canvas> mainCanvas, worldPopupCanvas, popupCanvas, effectCanvas;
     /// The consent screen's canvas, over everything and over the loading screen too.
     Ref<Canvas> consentCanvas;
+    /// What comes to the player unasked (the offline earnings): over the tutorial's highlight, so
+    /// a step showing when it comes never hides it, and under the flying currency.
+    Ref<Canvas> noticeCanvas;
     /// Whether this build has the screen behind a main-screen button.
     template <typename Screen>
     static bool HasScreen(const Ref<Screen>& screen) {

@@ -58,6 +58,7 @@ void UIManager::BuildCanvases() {
     mainCanvas = UiFactory::MakeCanvas(object(), "MainCanvas", 0);
     worldPopupCanvas = UiFactory::MakeCanvas(object(), "WorldPopupCanvas", 5);
     popupCanvas = UiFactory::MakeCanvas(object(), "PopupCanvas", 10);
+    noticeCanvas = UiFactory::MakeCanvas(object(), "NoticeCanvas", 17);
     effectCanvas = UiFactory::MakeCanvas(object(), "EffectCanvas", 20);
     consentCanvas = UiFactory::MakeCanvas(object(), "ConsentCanvas", 30);
     consentCanvas->overCover = true;  // the boot asks before the loading screen lifts
@@ -155,7 +156,7 @@ void UIManager::BuildScreens() {
     cheatUI = Ref<CheatUI>(&CheatUI::Build(screens));
     gdprUI = Ref<GDPRUI>(&GDPRUI::Build(consentCanvas->object()));
     settingUI = Ref<BaseUI>(&SettingUI::Build(screens));
-    offlineUI = Ref<OfflineEarningUI>(&OfflineEarningUI::Build(screens));
+    offlineUI = Ref<OfflineEarningUI>(&OfflineEarningUI::Build(noticeCanvas->object()));
     SceneObject& pop = UiFactory::Node(effectCanvas->object(), "PopCurrency", {{0, 0}, {0, 0}, {96, 96}});
     auto* popper = pop.AddComponent<game::PopCurrency>();
     UiImage& icon = UiFactory::Image(pop, "icons/Gold");
