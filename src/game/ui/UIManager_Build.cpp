@@ -9,6 +9,7 @@
 #include "game/ui/CommonUI.h"
 #include "game/ui/ExpandUI.h"
 #include "game/ui/GDPRUI.h"
+#include "game/ui/MarketingUI.h"
 #include "game/ui/PopCurrency.h"
 #include "game/ui/ProductUIManager.h"
 #include "game/ui/PulseEffect.h"
@@ -141,6 +142,7 @@ void UIManager::BuildSideButtons(SceneObject& main) {
     dailyPackBtn = side("DailyPackBtn", "ui/icon_daily_pack", 5);
     buffNotice = Ref<SceneObject>(&Marker(buffTimeBtn->object(), "Notice", "ui/badge", {44, 44}));
     BuildBuffTexts();
+    BuildMarketingParts();
     cheatBtn = RoundButton(main, "CheatBtn", "ui/icon_cheat", {{0.0f, 1.0f}, {40, -150}, {96, 96}}, "");
 }
 
@@ -154,6 +156,7 @@ void UIManager::BuildScreens() {
     cheatUI = Ref<CheatUI>(&CheatUI::Build(screens));
     gdprUI = Ref<GDPRUI>(&GDPRUI::Build(consentCanvas->object()));
     settingUI = Ref<BaseUI>(&SettingUI::Build(screens));
+    marketingUI = Ref<MarketingUI>(&MarketingUI::Build(screens));
     SceneObject& pop = UiFactory::Node(effectCanvas->object(), "PopCurrency", {{0, 0}, {0, 0}, {96, 96}});
     auto* popper = pop.AddComponent<game::PopCurrency>();
     UiImage& icon = UiFactory::Image(pop, "icons/Gold");
@@ -199,6 +202,7 @@ void UIManager::BindButtons() {
     bind(starterPackBtn, [this] { ShowIAPBanner(StoreItemType::StarterPack); });
     bind(settingBtn, [this] { ShowSetting(); });
     bind(buffTimeBtn, [this] { PressBuff(); });
+    bind(instantGoldBtn, [this] { PressInstantGold(); });
     bind(cheatBtn, [this] { ShowCheat(); });
 }
 
