@@ -53,8 +53,8 @@ MarketingUI& MarketingUI::Build(SceneObject& parent) {
     ui->closeBtn = Ref<UIButton>(dialog.close);
     ui->popup = Ref<SceneObject>(dialog.panel);
     SceneObject& panel = *dialog.panel;
-    UiText& hint = UiFactory::Label(panel, "Hint", kHint, 38, {{0.5f, 1.0f}, {0, -100}, {820, 120}},
-                                    TextAlign::Center, UiColors::Ink, false);
+    UiText& hint = UiFactory::Label(panel, "Hint", kHint, 38, {{0.5f, 1.0f}, {0, -100}, {820, 120}}, TextAlign::Center,
+                                    UiColors::Ink, false);
     hint.wordWrap = true;
     ui->hintText = Ref<UiText>(&hint);
     SceneObject& center = UiFactory::Node(panel, "Center", {{0.5f, 1.0f}, {0, -kPanelAbove}, kCenterNativeSize});
@@ -71,8 +71,7 @@ int MarketingUI::Rows(int count, int columns) {
 }
 
 MerketingItemUI& MarketingUI::Entry(size_t index) {
-    while (productObj.size() <= index)
-        productObj.emplace_back(&MerketingItemUI::Build(*productContainer, kEntrySize));
+    while (productObj.size() <= index) productObj.emplace_back(&MerketingItemUI::Build(*productContainer, kEntrySize));
     return *productObj[index];
 }
 

@@ -13,8 +13,8 @@ MerketingItemUI& MerketingItemUI::Build(SceneObject& parent, Vec2 size) {
     auto* item = object.AddComponent<MerketingItemUI>();
     auto* press = object.AddComponent<UIButton>();
     item->button = Ref<UIButton>(press);
-    item->productImg = Ref<UiImage>(
-        &UiFactory::Picture(object, "icon", "", {{0.5f, 1.0f}, {0, -10}, {size.x - 40, size.y - 64}}));
+    item->productImg =
+        Ref<UiImage>(&UiFactory::Picture(object, "icon", "", {{0.5f, 1.0f}, {0, -10}, {size.x - 40, size.y - 64}}));
     item->productName = Ref<UiText>(&UiFactory::Label(object, "Name", "", 26, {{0.5f, 0.0f}, {0, 8}, {size.x - 16, 44}},
                                                       TextAlign::Center, UiColors::Ink, false));
     Ref<MerketingItemUI> self(item);

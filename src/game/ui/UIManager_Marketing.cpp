@@ -45,12 +45,11 @@ std::string ProductSprite(ProductType type) {
     return pictures ? pictures->GetProductSprite(type) : std::string();
 }
 
-// A text on a tag under a side button, hidden until there is something to say.
+// A text on a tag over a side button's lower edge (clear of the button below it).
 UiText& TagBelow(SceneObject& button, const std::string& name, Color tint) {
-    SceneObject& tag = UiFactory::Node(button, name, {{0.5f, 0.0f}, {0, -34}, {170, 52}});
+    SceneObject& tag = UiFactory::Node(button, name, {{0.5f, 0.0f}, {0, -14}, {170, 52}});
     UiFactory::Image(tag, "ui/tag", tint).raycastTarget = false;
-    return UiFactory::Label(tag, "Text", "", 32, {{0.5f, 0.5f}, {0, 0}, {150, 44}}, TextAlign::Center,
-                            UiColors::Light);
+    return UiFactory::Label(tag, "Text", "", 32, {{0.5f, 0.5f}, {0, 0}, {150, 44}}, TextAlign::Center, UiColors::Light);
 }
 
 UiAnimationClip Slide(bool in) {
@@ -75,8 +74,8 @@ void UIManager::BuildMarketingParts() {
         UiImage& badge = UiFactory::Picture(b, "icon_notify", "ui/badge", {{0.86f, 0.86f}, {0, 0}, {44, 44}});
         badge.object().AddComponent<PulseEffect>();
         marketingNotify = Ref<SceneObject>(&badge.object());
-        // The promoted product over the button's lower left while its promotion runs.
-        SceneObject& promote = UiFactory::Node(b, "icon_promote", {{0.18f, 0.2f}, {0, 0}, {76, 76}, Vec2{0.5f, 0.5f}});
+        // The promoted product over the button's upper left while its promotion runs.
+        SceneObject& promote = UiFactory::Node(b, "icon_promote", {{0.14f, 0.84f}, {0, 0}, {76, 76}, Vec2{0.5f, 0.5f}});
         UiFactory::Image(promote, "ui/round").raycastTarget = false;
         UiFactory::Picture(promote, "Product", "", {{0.5f, 0.5f}, {0, 0}, {60, 60}});
         promote.SetActive(false);
@@ -88,8 +87,7 @@ void UIManager::BuildMarketingParts() {
     if (UIButton* button = instantGoldBtn.Get()) {
         SceneObject& b = button->object();
         if (SceneObject* icon = b.child(0)) _ImgIcon = Ref<UiImage>(icon->GetComponent<UiImage>());
-        instantGoldText = Ref<UiText>(&TagBelow(b, "Amount", UiColors::Gold));
-        instantGoldText->color = UiColors::Ink;
+        instantGoldText = Ref<UiText>(&TagBelow(b, "Amount", Color::White()));
         auto* anim = b.AddComponent<UiAnimation>();
         anim->AddClip("show_instant", Slide(true));
         anim->AddClip("hide_instant", Slide(false));
@@ -203,16 +201,23 @@ double UIManager::InstantGoldAmount() {
     double sum = 0.0;
     for (const ProductData& p : gm->GameDataTree().CurrentStage.CurrentProducts) {
         const double price = p.ProductCost * static_cast<double>(stage->CostFactorOf(p.ProductType));
-        const double time = static_cast<double>(p.ProductTime) * static_cast<double>(stage->TimeFactorOf(p.ProductType));
+        const double time =
+            static_cast<double>(p.ProductTime) * static_cast<double>(stage->TimeFactorOf(p.ProductType));
         sum += price * kInstantGoldSeconds * stage->ProductWorktop(p.ProductType) / (time + 10.0);
     }
     // Halves to even (the default rounding mode).
-    return std::nearbyint(sum * static_cast<double>(GameUtilities::MerchandiseValue(MerchandiseType::IncreaseGoldReward)));
+    return std::nearbyint(sum *
+                          static_cast<double>(GameUtilities::MerchandiseValue(MerchandiseType::IncreaseGoldReward)));
 }
 
 void UIManager::ShowInstantGoldReward() {
     GameManager* gm = GameManager::Existing();
     if (!gm || !InstantOfferAllowed()) return;
+    // A shop that makes nothing yet (no product, or none with an open place) has no offer to
+    // make: an offer of no gold would be a button that gives nothing, and drawing the diamond
+    // chance meanwhile would make diamond offers far likelier than they are.
+    const double gold = InstantGoldAmount();
+    if (gold <= 0.0) return;
     if (GameUtilities::CheckShowInstantGem(_ShowInstantGoldCount)) {
         _ShowInstantGoldCount = 0;
         _OnInstantGold = false;
@@ -220,7 +225,7 @@ void UIManager::ShowInstantGoldReward() {
     } else {
         _OnInstantGold = true;
         ++_ShowInstantGoldCount;
-        instantGoldCount = InstantGoldAmount();
+        instantGoldCount = gold;
     }
     if (UiImage* icon = _ImgIcon.Get()) icon->sprite = _OnInstantGold ? _SprGoldIcon : _SprGemIcon;
     if (UiText* text = instantGoldText.Get()) text->text = "+" + GameUtilities::ConvertGold(instantGoldCount);
