@@ -47,7 +47,7 @@ std::string ProductSprite(ProductType type) {
 
 // A text on a tag over a side button's lower edge (clear of the button below it).
 UiText& TagBelow(SceneObject& button, const std::string& name, Color tint) {
-    SceneObject& tag = UiFactory::Node(button, name, {{0.5f, 0.0f}, {0, -14}, {170, 52}});
+    SceneObject& tag = UiFactory::Node(button, name, {{0.5f, 0.0f}, {0, -8}, {170, 50}});
     UiFactory::Image(tag, "ui/tag", tint).raycastTarget = false;
     return UiFactory::Label(tag, "Text", "", 32, {{0.5f, 0.5f}, {0, 0}, {150, 44}}, TextAlign::Center, UiColors::Light);
 }

@@ -238,10 +238,10 @@ TEST_F(MarketingTest, AWatchedGoldOfferPaysExactlyWhatItShowed) {
     ASSERT_TRUE(AwaitOffer());
     // Five minutes of the shop's production: price × 300 × open places / (time + 10).
     const ProductData& paper = Data().CurrentStage.CurrentProducts.front();
-    const double expected = std::nearbyint(
-        paper.ProductCost * static_cast<double>(stage->CostFactorOf(paper.ProductType)) * 300.0 *
-        stage->ProductWorktop(paper.ProductType) /
-        (paper.ProductTime * static_cast<double>(stage->TimeFactorOf(paper.ProductType)) + 10.0));
+    const double expected =
+        std::nearbyint(paper.ProductCost * static_cast<double>(stage->CostFactorOf(paper.ProductType)) * 300.0 *
+                       stage->ProductWorktop(paper.ProductType) /
+                       (paper.ProductTime * static_cast<double>(stage->TimeFactorOf(paper.ProductType)) + 10.0));
     ASSERT_GT(stage->ProductWorktop(paper.ProductType), 0);
     EXPECT_DOUBLE_EQ(ui->instantGoldCount, expected);
 
