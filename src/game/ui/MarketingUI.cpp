@@ -75,7 +75,7 @@ MerketingItemUI& MarketingUI::Entry(size_t index) {
     return *productObj[index];
 }
 
-void MarketingUI::Show(const std::vector<ProductType>& products, std::function<void(ProductType)> callback) {
+void MarketingUI::Show(const std::vector<ProductType>& products, const std::function<void(ProductType)>& callback) {
     ShowScreen();
     const int columns = std::max(1, column);
     const int rows = Rows(static_cast<int>(products.size()), columns);

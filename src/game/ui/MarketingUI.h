@@ -39,7 +39,7 @@ public:
     static MarketingUI& Build(SceneObject& parent);
 
     /// Shows the screen with `products`; pressing one calls `callback` with it.
-    void Show(const std::vector<ProductType>& products, std::function<void(ProductType)> callback);
+    void Show(const std::vector<ProductType>& products, const std::function<void(ProductType)>& callback);
     /// Rows of `count` products at `columns` a row.
     static int Rows(int count, int columns);
 
