@@ -102,8 +102,18 @@ void UIManager::ListenToMarketing(StageController& stage) {
         if (!InstantShow) ShowInstantGoldReward();
     });
     stage.events.Opened.Subscribe(*this, [this](int, int) {
-        const GameManager* gm = GameManager::Existing();
-        if (gm && Clock::UnixNow() >= gm->GameDataTree().PromoteTime) RestoreMarketingButton();
+        // The button as the promotion's state has it now, not a tick later: a game started in a
+        // cooldown must not offer a promotion for that second.
+        if (const GameManager* gm = GameManager::Existing()) {
+            const GameData& data = gm->GameDataTree();
+            const int64_t now = Clock::UnixNow();
+            if (now < data.PromoteTime) {
+                ShowPromotedProduct(data.PromoteProduct);
+            } else {
+                RestoreMarketingButton();
+                if (TutorialGate::Step() > kMarketingStep) ActiveMarketingButton(now >= data.PromoteTimeCooldown);
+            }
+        }
         ShowMarketingTimeText();
     });
 }

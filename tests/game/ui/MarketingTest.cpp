@@ -176,6 +176,17 @@ TEST_F(MarketingTest, APromotionCountsDownThenCoolsDownAndAStageSwitchEndsIt) {
     EXPECT_FALSE(ui->mktLeftTimeText->object().activeInHierarchy());
 }
 
+TEST_F(MarketingTest, AGameStartedInACooldownOffersNoPromotion) {
+    const std::vector<ProductType> sold = {ProductType::Coffee, ProductType::Cupcake, ProductType::Donut,
+                                           ProductType::MilkShake};
+    GameData save = SaveWithProducts(5, sold, 1);
+    save.TutorialStep = TutorialGate::kFinishedStep;
+    save.PromoteTime = clock->Now() - 10;
+    save.PromoteTimeCooldown = clock->Now() + 3600;
+    ASSERT_NE(StartWithScreens(save), nullptr);
+    EXPECT_FALSE(ui->marketingBtn->object().activeSelf());
+}
+
 TEST_F(MarketingTest, TheTutorialLeadsToTheButtonThenToTheFirstProduct) {
     ASSERT_NE(StartStageFive(1021), nullptr);
     auto* tutorial = scene->CreateObject("TutorialManager")->AddComponent<TutorialManager>();
