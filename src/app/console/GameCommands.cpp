@@ -2,15 +2,18 @@
 // debug tools).
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/App.h"
 #include "app/console/ConsoleCommands.h"
+#include "engine/time/Clock.h"
 #include "game/core/EnumNames.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameUtilities.h"
 #include "game/core/config/CosmeticRarityRate.h"
 #include "game/core/config/RewardData.h"
+#include "game/ui/UIManager.h"
 
 namespace paw::app {
 
@@ -124,6 +127,17 @@ ordered_json State() {
     ordered_json cosmetics = ordered_json::array();
     for (const CosmeticData& c : d.CosmeticData.Cosmetics) cosmetics.push_back(CosmeticJson(c));
     out["cosmetics"] = cosmetics;
+    const int64_t now = Clock::UnixNow();
+    out["promotion"] = ordered_json{{"product", EnumName(d.PromoteProduct)},
+                                    {"secondsLeft", std::max<int64_t>(0, d.PromoteTime - now)},
+                                    {"cooldownLeft", std::max<int64_t>(0, d.PromoteTimeCooldown - now)}};
+    const UIManager* ui = UIManager::Existing();
+    const bool shown = ui && ui->InstantShow;
+    out["instantOffer"] =
+        ordered_json{{"shown", shown},
+                     {"kind", shown ? ordered_json(ui->_OnInstantGold ? "gold" : "diamond") : ordered_json()},
+                     {"amount", shown ? ui->instantGoldCount : 0.0},
+                     {"lastShown", d.InstantGoldShowTime}};
     return out;
 }
 

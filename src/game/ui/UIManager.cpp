@@ -36,6 +36,7 @@ void UIManager::OnCreate() {
     ShowButton(cheatBtn, false);
     if (DeveloperMode::enabled && cheatUI) ShowButton(cheatBtn, true);
     SetBuffRewardInfo();
+    ShowMarketingTimeText();
     ApplyMissingScreens();
     ListenToStages();
 }
@@ -100,6 +101,7 @@ void UIManager::ListenToStage(StageController& stage) {
         if (ProductUIManager* products = productUI.Get()) products->RefreshProductUI();
     });
     if (ProductUIManager* products = productUI.Get()) products->WatchLabels(stage);
+    ListenToMarketing(stage);
 }
 
 // --- entry points ------------------------------------------------------------------------------------
@@ -185,12 +187,6 @@ void UIManager::UpdateProgress(float value) {
     if (UiImage* fill = progressImg.Get()) fill->fillAmount = value;
     if (SceneObject* arrow = nextStageArrow.Get()) arrow->SetActive(value == 1.0f);
 }
-
-void UIManager::OpenMarketingUI() {
-    if (BaseUI* screen = marketingUI.Get()) screen->ShowScreen();
-}
-
-void UIManager::ActiveMarketingButton(bool active) { ShowButton(marketingBtn, active && HasScreen(marketingUI)); }
 
 void UIManager::ShowSetting() {
     if (BaseUI* screen = settingUI.Get()) {

@@ -14,11 +14,13 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiAnimation.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/core/Enums.h"
 #include "game/core/SingletonMonoDontDestroy.h"
 #include "game/ui/BaseUI.h"
+#include "game/ui/MarketingUI.h"
 #include "game/ui/UIButton.h"
 
 namespace paw {
@@ -68,7 +70,8 @@ public:
     Ref<game::PopCurrency> popCurrencyUI;
 
     // --- screens (null: not in this build) ---
-    Ref<BaseUI> storeUI, merchandiseUI, cosmeticUI, cosmeticRewardUI, marketingUI, settingUI;
+    Ref<BaseUI> storeUI, merchandiseUI, cosmeticUI, cosmeticRewardUI, settingUI;
+    Ref<MarketingUI> marketingUI;
     Ref<OfflineEarningUI> offlineUI;
     Ref<GDPRUI> gdprUI;
     Ref<StageUpgradeUI> stageUpgradeUI;
@@ -79,11 +82,24 @@ public:
     std::map<StoreItemType, Ref<BaseUI>> packBanners;
     Ref<ProductUIManager> productUI;
 
+    // --- marketing ---
+    /// The marketing button's badge while a promotion may start, and the promoted product's
+    /// picture while one runs.
+    Ref<SceneObject> marketingNotify, marketingPromote;
+
     // --- instant offer ---
+    /// Slides the instant button in ("show_instant") and out ("hide_instant").
+    Ref<UiAnimation> mainUIAnim;
+    Ref<UiImage> _ImgIcon;
+    std::string _SprGoldIcon = "ui/icon_instant_gold", _SprGemIcon = "icons/Diamond";
     int instantTimerId = 0;
-    int instantGoldCount = 0;
+    /// The amount on offer: gold, or diamonds.
+    double instantGoldCount = 0;
     bool InstantShow = false;
     bool _OnInstantGold = true;
+    /// Gold offers shown since the last diamond offer.
+    int _ShowInstantGoldCount = 0;
+    static constexpr int kInstantGems = 10;
 
     /// Raised when a screen is hidden: how long it was open (the publisher's log sends it).
     Event<const ScreenSession&> ScreenSessionEnded;
@@ -107,6 +123,16 @@ public:
     void UpdateProgress(float value);
     void OpenMarketingUI();
     void ActiveMarketingButton(bool active);
+    /// Registers the promotion's countdown and the marketing button's state with the timers.
+    void ShowMarketingTimeText();
+    /// Makes the next instant offer (gold or diamonds) and slides its button in for a while.
+    void ShowInstantGoldReward();
+    /// Takes any instant offer away (a stage starts).
+    void FadeInstantGold();
+    /// The instant button: a sponsored break for the offer as it is at the press.
+    void PressInstantGold();
+    /// The gold an instant offer gives on the running stage: some minutes of its production.
+    static double InstantGoldAmount();
     void ShowSetting();
     /// The offline earnings screen, when the absence earned something.
     void ShowOfflineUI();
@@ -160,10 +186,27 @@ private:
     void BuildBottomBar(SceneObject& main);
     void BuildSideButtons(SceneObject& main);
     void BuildBuffTexts();
+    void BuildMarketingParts();
     void BuildScreens();
     void BindButtons();
     void ListenToStages();
     void ListenToStage(StageController& stage);
+    void ListenToMarketing(StageController& stage);
+    /// Starts a promotion of `type` (the marketing screen's choice).
+    void StartPromotion(ProductType type);
+    /// The marketing button as it is while no promotion runs: pressable, with its badge.
+    void RestoreMarketingButton();
+    /// The marketing button as it is while `type` is promoted.
+    void ShowPromotedProduct(ProductType type);
+    /// Whether the stage rules let the marketing button show.
+    bool MarketingAllowed() const;
+    /// Whether the instant offer may be made here: breaks exist and the stage shows the button.
+    static bool InstantOfferAllowed();
+    bool InstantSlidingOut() const;
+    /// The offer's hide timer ran out: the button slides out.
+    void HideInstantOffer();
+    /// A watched break pays `amount` of the offer's kind, as it was at the press.
+    void ClaimInstantGold(bool gold, double amount);
     /// A bottom-bar button "disabled": not interactable, its icon hidden.
     static void EnableBarButton(const Ref<UIButton>& button, bool enabled);
     static void ShowButton(const Ref<UIButton>& button, bool shown);

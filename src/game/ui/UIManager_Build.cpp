@@ -9,6 +9,7 @@
 #include "game/ui/CommonUI.h"
 #include "game/ui/ExpandUI.h"
 #include "game/ui/GDPRUI.h"
+#include "game/ui/MarketingUI.h"
 #include "game/ui/OfflineEarningUI.h"
 #include "game/ui/PopCurrency.h"
 #include "game/ui/ProductUIManager.h"
@@ -143,6 +144,7 @@ void UIManager::BuildSideButtons(SceneObject& main) {
     dailyPackBtn = side("DailyPackBtn", "ui/icon_daily_pack", 5);
     buffNotice = Ref<SceneObject>(&Marker(buffTimeBtn->object(), "Notice", "ui/badge", {44, 44}));
     BuildBuffTexts();
+    BuildMarketingParts();
     cheatBtn = RoundButton(main, "CheatBtn", "ui/icon_cheat", {{0.0f, 1.0f}, {40, -150}, {96, 96}}, "");
 }
 
@@ -157,6 +159,7 @@ void UIManager::BuildScreens() {
     gdprUI = Ref<GDPRUI>(&GDPRUI::Build(consentCanvas->object()));
     settingUI = Ref<BaseUI>(&SettingUI::Build(screens));
     offlineUI = Ref<OfflineEarningUI>(&OfflineEarningUI::Build(noticeCanvas->object()));
+    marketingUI = Ref<MarketingUI>(&MarketingUI::Build(screens));
     SceneObject& pop = UiFactory::Node(effectCanvas->object(), "PopCurrency", {{0, 0}, {0, 0}, {96, 96}});
     auto* popper = pop.AddComponent<game::PopCurrency>();
     UiImage& icon = UiFactory::Image(pop, "icons/Gold");
@@ -202,6 +205,7 @@ void UIManager::BindButtons() {
     bind(starterPackBtn, [this] { ShowIAPBanner(StoreItemType::StarterPack); });
     bind(settingBtn, [this] { ShowSetting(); });
     bind(buffTimeBtn, [this] { PressBuff(); });
+    bind(instantGoldBtn, [this] { PressInstantGold(); });
     bind(cheatBtn, [this] { ShowCheat(); });
 }
 

@@ -108,8 +108,9 @@ void UIManager::ApplyMissingScreens() {
         {&storeBtn, HasScreen(storeUI)},
         {&marketingBtn, HasScreen(marketingUI)},
         {&settingBtn, HasScreen(settingUI)},
-        // The instant offer comes with the marketing; the buff pays through a rewarded break.
-        {&instantGoldBtn, HasScreen(marketingUI)},
+        // Both pay through a rewarded break; the instant button shows only while an offer is up
+        // (or sliding out).
+        {&instantGoldBtn, InstantOfferAllowed() && (InstantShow || InstantSlidingOut())},
         {&buffTimeBtn, AdsManager::Existing() != nullptr},
         {&starterPackBtn, HasScreen(packBanners[StoreItemType::StarterPack])},
         {&dailyPackBtn, HasScreen(packBanners[StoreItemType::DailyPack])},
