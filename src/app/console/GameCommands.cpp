@@ -2,6 +2,7 @@
 // debug tools).
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/App.h"
@@ -124,6 +125,16 @@ ordered_json State() {
     ordered_json cosmetics = ordered_json::array();
     for (const CosmeticData& c : d.CosmeticData.Cosmetics) cosmetics.push_back(CosmeticJson(c));
     out["cosmetics"] = cosmetics;
+    // Every boost, bought or not, with the value the formulas read now.
+    ordered_json merchandise = ordered_json::array();
+    for (const auto& entry : EnumTraits<MerchandiseType>::Entries()) {
+        auto owned = std::find_if(d.Merchandises.begin(), d.Merchandises.end(),
+                                  [&entry](const MerchandiseData& m) { return m.Type == entry.value; });
+        merchandise.push_back(ordered_json{{"type", entry.name},
+                                           {"level", owned != d.Merchandises.end() ? owned->Level : 0},
+                                           {"value", GameUtilities::MerchandiseValue(entry.value)}});
+    }
+    out["merchandise"] = merchandise;
     return out;
 }
 

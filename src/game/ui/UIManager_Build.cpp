@@ -9,6 +9,7 @@
 #include "game/ui/CommonUI.h"
 #include "game/ui/ExpandUI.h"
 #include "game/ui/GDPRUI.h"
+#include "game/ui/MerchandiseUI.h"
 #include "game/ui/PopCurrency.h"
 #include "game/ui/ProductUIManager.h"
 #include "game/ui/PulseEffect.h"
@@ -154,6 +155,7 @@ void UIManager::BuildScreens() {
     cheatUI = Ref<CheatUI>(&CheatUI::Build(screens));
     gdprUI = Ref<GDPRUI>(&GDPRUI::Build(consentCanvas->object()));
     settingUI = Ref<BaseUI>(&SettingUI::Build(screens));
+    merchandiseUI = Ref<BaseUI>(&MerchandiseUI::Build(screens));
     SceneObject& pop = UiFactory::Node(effectCanvas->object(), "PopCurrency", {{0, 0}, {0, 0}, {96, 96}});
     auto* popper = pop.AddComponent<game::PopCurrency>();
     UiImage& icon = UiFactory::Image(pop, "icons/Gold");
