@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/UiRect.h"
 #include "game/audio/GameAudioManager.h"
 #include "game/core/Constants.h"
 #include "game/core/EnumNames.h"
@@ -35,6 +36,18 @@ std::string PriceSign(CurrencyType currency) {
     const SpriteDataAssets* pictures = tables ? tables->SpriteDataAssets() : nullptr;
     const std::string sign = pictures ? pictures->GetCurrencySprite(EnumName(currency)) : std::string();
     return sign.empty() ? "ui/icon_gem_small" : sign;
+}
+
+/// The price sits beside the sign, or in the button's middle without it ("Free", "MAX").
+void PlacePrice(UiText& price, bool besideSign) {
+    auto* rect = price.object().GetComponent<UiRect>();
+    if (!rect) return;
+    const Vec2 at = besideSign ? Vec2{1.0f, 0.5f} : Vec2{0.5f, 0.5f};
+    rect->anchorMin = at;
+    rect->anchorMax = at;
+    rect->pivot = at;
+    rect->anchoredPosition = {besideSign ? -16.0f : 0.0f, 2.0f};
+    rect->sizeDelta = {besideSign ? 160.0f : 220.0f, 70.0f};
 }
 
 template <typename T>
@@ -132,7 +145,10 @@ void MerchandiseItem::SetData(const MerchandiseConfigData& row, const Merchandis
         if (sign) sign->SetActive(row.costValue > 0);
         if (UiImage* signPicture = sign ? sign->GetComponent<UiImage>() : nullptr)
             signPicture->sprite = PriceSign(row.costType);
-        if (price) price->text = row.costValue > 0 ? std::to_string(row.costValue) : "Free";
+        if (price) {
+            price->text = row.costValue > 0 ? std::to_string(row.costValue) : "Free";
+            PlacePrice(*price, row.costValue > 0);
+        }
         if (SceneObject* look = lockObj.Get())
             if (SceneObject* preview = look->FindInChildren("PreviewText"))
                 if (UiText* text = preview->GetComponent<UiText>())
@@ -146,7 +162,10 @@ void MerchandiseItem::SetData(const MerchandiseConfigData& row, const Merchandis
     if (sign) sign->SetActive(!atMax);
     if (UiImage* signPicture = sign ? sign->GetComponent<UiImage>() : nullptr)
         signPicture->sprite = PriceSign(CurrencyType::Diamond);
-    if (price) price->text = atMax ? "MAX" : std::to_string(MerchandiseManager::RaisePrice(level));
+    if (price) {
+        price->text = atMax ? "MAX" : std::to_string(MerchandiseManager::RaisePrice(level));
+        PlacePrice(*price, !atMax);
+    }
     if (UiText* t = levelText.Get()) t->text = fmt::format("Level {}", level);
     if (UiText* t = descriptionText.Get()) t->text = Describe(row, now);
     // At the top level there is no next level to compare with.
