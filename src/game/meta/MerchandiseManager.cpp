@@ -1,4 +1,5 @@
-// The merchandise values: loading from the player's boosts, lookups and growth.
+// The merchandise values: loading from the player's boosts, lookups, growth, and the purchases and
+// raises the boosts screen asks for.
 #include "game/meta/MerchandiseManager.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 // MerchandiseManager: the current value of every bought merchandise boost, kept for the whole run.
-// The values are built from the player's boosts at boot and grow with every purchase and raise.
+// The values are built from the player's boosts at boot and grow with every purchase and raise,
+// which it also makes: the boosts screen's buttons come here.
 #pragma once
 
 #include <vector>
