@@ -8,8 +8,8 @@ Whenever `tutorial` says a highlight has settled, the script presses what it poi
 plays as a player would, opening the boxes bought things arrive in and pressing labels, popups'
 buttons and the upgrade list. It checks that the
 highlights came in the table's order (1002 to 1011; 1001 moves the camera by itself), that each
-hole lay around the thing pressed, and that stage 2 starts at step 1012, which waits for the
-merchandise screen this build does not have yet.
+hole lay around the thing pressed, and that stage 2 starts at step 1012, whose highlight waits until the
+stage's products reach five levels (merchandise_play_test.py follows it from there).
 
     tutorial_play_test.py BINARY
 """

@@ -25,6 +25,7 @@
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/ExpandUI.h"
 #include "game/ui/LevelUpProductUI.h"
+#include "game/ui/MerchandiseUI.h"
 #include "game/ui/NewProductUI.h"
 #include "game/ui/ProductCanvas.h"
 #include "game/ui/ProductUIManager.h"
@@ -108,7 +109,7 @@ void Autoplay::Think() {
         s->completed = true;
         if (onStageEvent) onStageEvent(*s);
     }
-    if (FollowTutorial() || UseBoosts() || TapAddBox() || TapCoin()) return;
+    if (FollowTutorial() || CloseBoosts() || UseBoosts() || TapAddBox() || TapCoin()) return;
     if (complete) {
         if (stage->StageId() >= 7) {
             finished_ = true;
@@ -141,6 +142,13 @@ bool Autoplay::Expand() {
     ExpandUI* expand = ui->expandUI.Get();
     if (expand && expand->IsShown()) return expand->expandBtn && ScreenTaps::Click(expand->expandBtn->object());
     return ui->nextStageBtn && ScreenTaps::Click(ui->nextStageBtn->object());
+}
+
+// The boosts screen stays open after the tutorial's purchase; it covers the shop, so it closes.
+bool Autoplay::CloseBoosts() {
+    UIManager* ui = UIManager::Existing();
+    auto* boosts = ui ? dynamic_cast<MerchandiseUI*>(ui->merchandiseUI.Get()) : nullptr;
+    return boosts && boosts->IsShown() && boosts->closeBtn && ScreenTaps::Click(boosts->closeBtn->object());
 }
 
 bool Autoplay::TapAddBox() {

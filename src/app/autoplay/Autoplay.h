@@ -47,6 +47,7 @@ private:
     bool BuyUpgrade(const game::StageUpgradeConfigData& upgrade);
     bool Expand();
     bool ClosePopups();
+    bool CloseBoosts();
     StageStats* Current();
 
     std::vector<StageStats> stages_;

@@ -138,6 +138,16 @@ ordered_json State() {
                      {"kind", shown ? ordered_json(ui->_OnInstantGold ? "gold" : "diamond") : ordered_json()},
                      {"amount", shown ? ui->instantGoldCount : 0.0},
                      {"lastShown", d.InstantGoldShowTime}};
+    // Every boost, bought or not, with the value the formulas read now.
+    ordered_json merchandise = ordered_json::array();
+    for (const auto& entry : EnumTraits<MerchandiseType>::Entries()) {
+        auto owned = std::find_if(d.Merchandises.begin(), d.Merchandises.end(),
+                                  [&entry](const MerchandiseData& m) { return m.Type == entry.value; });
+        merchandise.push_back(ordered_json{{"type", entry.name},
+                                           {"level", owned != d.Merchandises.end() ? owned->Level : 0},
+                                           {"value", GameUtilities::MerchandiseValue(entry.value)}});
+    }
+    out["merchandise"] = merchandise;
     return out;
 }
 

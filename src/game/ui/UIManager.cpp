@@ -8,6 +8,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameUtilities.h"
 #include "game/core/LocalDataManager.h"
+#include "game/meta/MerchandiseManager.h"
 #include "game/shop/StageController.h"
 #include "game/shop/StageManager.h"
 #include "game/ui/BussinessUI.h"
@@ -16,6 +17,7 @@
 #include "game/ui/CommonUI.h"
 #include "game/ui/ExpandUI.h"
 #include "game/ui/GDPRUI.h"
+#include "game/ui/MerchandiseUI.h"
 #include "game/ui/OfflineEarningUI.h"
 #include "game/ui/PopCurrency.h"
 #include "game/ui/ProductUIManager.h"
@@ -118,8 +120,20 @@ void UIManager::RefreshUpgradeState() {
     if (StageUpgradeUI* list = stageUpgradeUI.Get(); list && list->IsShown()) list->RefreshUpgradeState();
 }
 
-void UIManager::OpenMerchandise(bool) {
-    if (BaseUI* screen = merchandiseUI.Get()) screen->ShowScreen();
+void UIManager::OpenMerchandise(bool refreshPos) {
+    auto* screen = dynamic_cast<MerchandiseUI*>(merchandiseUI.Get());
+    const GameManager* gm = GameManager::Existing();
+    const LocalDataManager* tables = LocalDataManager::Existing();
+    const MerchandiseConfigDataList* table = tables ? tables->MerchandiseConfig() : nullptr;
+    if (!screen || !gm || !table) return;
+    if (GameAudioManager* audio = GameAudioManager::Existing()) audio->PlayPopupSound();
+    screen->SetData(
+        table->dataList, gm->GameDataTree().Merchandises,
+        [](MerchandiseType type) {
+            if (MerchandiseManager* merchandise = MerchandiseManager::Existing())
+                merchandise->MerchandiseEventHandle(type);
+        },
+        refreshPos);
 }
 
 void UIManager::OpenCosmetic(bool) {

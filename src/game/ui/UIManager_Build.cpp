@@ -10,6 +10,7 @@
 #include "game/ui/ExpandUI.h"
 #include "game/ui/GDPRUI.h"
 #include "game/ui/MarketingUI.h"
+#include "game/ui/MerchandiseUI.h"
 #include "game/ui/OfflineEarningUI.h"
 #include "game/ui/PopCurrency.h"
 #include "game/ui/ProductUIManager.h"
@@ -160,6 +161,7 @@ void UIManager::BuildScreens() {
     settingUI = Ref<BaseUI>(&SettingUI::Build(screens));
     offlineUI = Ref<OfflineEarningUI>(&OfflineEarningUI::Build(noticeCanvas->object()));
     marketingUI = Ref<MarketingUI>(&MarketingUI::Build(screens));
+    merchandiseUI = Ref<BaseUI>(&MerchandiseUI::Build(screens));
     SceneObject& pop = UiFactory::Node(effectCanvas->object(), "PopCurrency", {{0, 0}, {0, 0}, {96, 96}});
     auto* popper = pop.AddComponent<game::PopCurrency>();
     UiImage& icon = UiFactory::Image(pop, "icons/Gold");

@@ -1,9 +1,11 @@
 // The merchandise manager: values before any purchase, the boosts loaded from the save, growth,
-// and the customers' walk following the speed boost at once.
+// purchases and raises with their prices and limits, and the customers' walk following the speed
+// boost at once.
 #include <gtest/gtest.h>
 
 #include "game/characters/Customer.h"
 #include "game/core/Constants.h"
+#include "game/core/GameManager.h"
 #include "game/core/LocalDataManager.h"
 #include "game/meta/MerchandiseManager.h"
 #include "game/navigation/MovementOnPath.h"
@@ -57,6 +59,100 @@ TEST_F(MerchandiseManagerTest, TheBoostsOfTheSaveAreLoadedByLevelAndRaisedByOneS
     merchandise->UpdateAttribute(M::IncreaseTipRate, Row(M::IncreaseTipRate).baseValue);
     EXPECT_EQ(merchandise->GetMerchandiseAtt(M::IncreaseTipRate), Row(M::IncreaseTipRate).baseValue);
     EXPECT_EQ(merchandise->Attributes().size(), 3u);
+}
+
+/// The player's record of a boost, or none.
+const MerchandiseData* Owned(MerchandiseType type) {
+    for (const auto& m : GameManager::Instance()->GameDataTree().Merchandises)
+        if (m.Type == type) return &m;
+    return nullptr;
+}
+
+TEST_F(MerchandiseManagerTest, ABoostIsBoughtAtItsRowsPriceThenRaisedAtTwentyDiamondsALevel) {
+    GameManager* gm = BootWith(RunningSave(1));
+    ASSERT_NE(gm, nullptr);
+    MerchandiseManager* merchandise = MerchandiseManager::Existing();
+    const MerchandiseConfigData& row = Row(M::IncreaseDiamondRewardRate);
+    ASSERT_EQ(row.costType, CurrencyType::Diamond);
+    gm->gameData().Diamond = row.costValue + 20 + 40;
+
+    merchandise->MerchandiseEventHandle(M::IncreaseDiamondRewardRate);
+    ASSERT_NE(Owned(M::IncreaseDiamondRewardRate), nullptr);
+    EXPECT_EQ(Owned(M::IncreaseDiamondRewardRate)->Level, 1);
+    EXPECT_FLOAT_EQ(merchandise->GetMerchandiseAtt(M::IncreaseDiamondRewardRate), 0.05f);
+    EXPECT_EQ(gm->GameDataTree().Diamond, 60);
+
+    merchandise->MerchandiseEventHandle(M::IncreaseDiamondRewardRate);
+    merchandise->MerchandiseEventHandle(M::IncreaseDiamondRewardRate);
+    EXPECT_EQ(Owned(M::IncreaseDiamondRewardRate)->Level, 3);
+    EXPECT_FLOAT_EQ(merchandise->GetMerchandiseAtt(M::IncreaseDiamondRewardRate), 0.07f);
+    EXPECT_EQ(gm->GameDataTree().Diamond, 0) << "20 for level 2, 40 for level 3";
+    EXPECT_EQ(MerchandiseManager::RaisePrice(3), 60);
+
+    gm->FlushSave();
+    const GameData saved = SavedTree();
+    ASSERT_EQ(saved.Merchandises.size(), 1u);
+    EXPECT_EQ(saved.Merchandises[0].Level, 3);
+    EXPECT_EQ(saved.Diamond, 0);
+}
+
+TEST_F(MerchandiseManagerTest, APurchaseTheBalanceCannotPayOrPastTheTopLevelChangesNothing) {
+    struct Case {
+        const char* what;
+        int level;  // 0: not bought
+        int diamonds;
+    };
+    const Case cases[] = {
+        {"19 diamonds for the raise of a level-1 boost", 1, 19},
+        {"a boost at the top level, with diamonds to spare", Constants::MAX_MERCHANDISE_LEVEL, 100000},
+        {"a first purchase one diamond short", 0, -1},  // -1: the row's price less one
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewGame();
+        GameData save = RunningSave(1);
+        if (c.level > 0) {
+            save.Merchandises = {MerchandiseData(M::IncreaseTip)};
+            save.Merchandises[0].Level = c.level;
+        }
+        GameManager* gm = BootWith(save);
+        ASSERT_NE(gm, nullptr);
+        MerchandiseManager* merchandise = MerchandiseManager::Existing();
+        gm->gameData().Diamond = c.diamonds >= 0 ? c.diamonds : Row(M::IncreaseTip).costValue - 1;
+        const int diamonds = gm->GameDataTree().Diamond;
+        const float value = merchandise->GetMerchandiseAtt(M::IncreaseTip);
+
+        merchandise->MerchandiseEventHandle(M::IncreaseTip);
+        EXPECT_EQ(gm->GameDataTree().Diamond, diamonds);
+        EXPECT_EQ(merchandise->GetMerchandiseAtt(M::IncreaseTip), value);
+        if (c.level > 0)
+            EXPECT_EQ(Owned(M::IncreaseTip)->Level, c.level);
+        else
+            EXPECT_EQ(Owned(M::IncreaseTip), nullptr);
+    }
+}
+
+TEST_F(MerchandiseManagerTest, AFirstPurchaseIsPaidFromTheBalanceOfTheCurrencyItsRowNames) {
+    GameManager* gm = BootWith(RunningSave(1));
+    ASSERT_NE(gm, nullptr);
+    // The shipped table prices every boost in diamonds; this row is priced in iron keys.
+    auto* table = const_cast<MerchandiseConfigDataList*>(LocalDataManager::Instance()->MerchandiseConfig());
+    for (auto& row : table->dataList)
+        if (row.type == M::IncreaseTip) {
+            row.costType = CurrencyType::IronKey;
+            row.costValue = 5;
+        }
+    gm->gameData().Diamond = 1000;
+    gm->gameData().IronKey = 4;
+    MerchandiseManager::Existing()->MerchandiseEventHandle(M::IncreaseTip);
+    EXPECT_EQ(Owned(M::IncreaseTip), nullptr) << "diamonds do not pay for a boost priced in keys";
+    EXPECT_EQ(gm->GameDataTree().Diamond, 1000);
+
+    gm->gameData().IronKey = 5;
+    MerchandiseManager::Existing()->MerchandiseEventHandle(M::IncreaseTip);
+    EXPECT_NE(Owned(M::IncreaseTip), nullptr);
+    EXPECT_EQ(gm->GameDataTree().IronKey, 0);
+    EXPECT_EQ(gm->GameDataTree().Diamond, 1000);
 }
 
 TEST_F(MerchandiseOnStage, TheSpeedBoostReachesTheCustomersOfTheRunningStageAtOnce) {

@@ -10,6 +10,8 @@
 #include "engine/ui/UiRaycast.h"
 #include "game/core/LocalDataManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/ui/MerchandiseItem.h"
+#include "game/ui/MerchandiseUI.h"
 #include "game/ui/NewProductUI.h"
 #include "game/ui/ProductCanvas.h"
 #include "game/ui/ProductUIManager.h"
@@ -194,6 +196,34 @@ TEST_F(TutorialTest, AControlStepShowsTheBarAndFollowsOnInTheUpgradeList) {
     EXPECT_FALSE(list->IsShown());
 }
 
+TEST_F(TutorialTest, TheBoostStepsLeadThroughTheBoostsButtonToTheFirstPurchase) {
+    // Stage 2's boost steps, moved to this fixture's stage, with the expand reward's diamonds.
+    GameData save = AtStep(1012);
+    save.Diamond = 100;
+    TutorialManager& t = StartTutorial(save);
+    for (int step : {1012, 1013}) Row(step).stageId = 1;
+    t.TriggerTutorial(0.0f);
+    Frames(1);
+    ASSERT_TRUE(t.IsShowTutorial);
+    EXPECT_EQ(t.Target(), &Ui().merchandiseBtn->object());
+    EXPECT_TRUE(Ui().merchandiseBtn->interactable()) << "the step enables the button it points at";
+    ASSERT_TRUE(Settle());
+    Click(Ui().merchandiseBtn->object());
+    EXPECT_EQ(Data().TutorialStep, 1013);
+    auto* boosts = dynamic_cast<MerchandiseUI*>(Ui().merchandiseUI.Get());
+    ASSERT_TRUE(boosts && boosts->IsShown());
+    ASSERT_TRUE(RunUntil([&] { return t.Settled(); }, 2.0));
+    EXPECT_EQ(t.Target(), &boosts->items.front()->btn->object());
+    Input::QueueTap(Middle(t.HoleOnScreen()));
+    Frames(1);
+    EXPECT_EQ(Data().TutorialStep, 1014);
+    EXPECT_FALSE(t.IsShowTutorial);
+    ASSERT_EQ(Data().Merchandises.size(), 1u);
+    EXPECT_EQ(Data().Merchandises[0].Type, MerchandiseType::IncreaseTipRate);
+    EXPECT_EQ(Data().Diamond, 60);
+    LocalDataManager::Instance()->LoadGameConfigData();
+}
+
 TEST_F(TutorialTest, StepsThatCannotShowShowNothingAndChangeNothing) {
     struct Case {
         const char* what;
@@ -262,15 +292,15 @@ TEST_F(TutorialTest, AStepIsNeitherSkippedNorShownTwice) {
 }
 
 TEST_F(TutorialTest, StepsOfScreensThisBuildLacksWait) {
-    // The merchandise step of stage 2, moved to this fixture's stage: the screen is not built.
-    TutorialManager& t = StartTutorial(AtStep(1012));
-    Row(1012).stageId = 1;
+    // The store step of stage 4, moved to this fixture's stage: the screen is not built.
+    TutorialManager& t = StartTutorial(AtStep(1014));
+    Row(1014).stageId = 1;
     LogCapture log;
     t.TriggerTutorial(0.0f);
     Frames(1);
     EXPECT_FALSE(t.IsShowTutorial);
-    EXPECT_EQ(Data().TutorialStep, 1012);
-    EXPECT_FALSE(Ui().merchandiseBtn->object().activeSelf()) << "no button for a screen that is not there";
+    EXPECT_EQ(Data().TutorialStep, 1014);
+    EXPECT_FALSE(Ui().storeBtn->object().activeSelf()) << "no button for a screen that is not there";
     LocalDataManager::Instance()->LoadGameConfigData();
 }
 
