@@ -1,7 +1,8 @@
 // The bot plays all seven stages while the shop's invariants are checked (stages 1–5 from a fresh
 // game and stages 6–7 from a fresh stage 6, side by side, so that the sanitised run stays short):
 // every ordered unit is handed over once or still owed, no task is held twice or held and queued,
-// every held slot belongs to a customer in the shop, gold moves only by sales, tips and purchases,
+// every held slot belongs to a customer in the shop, gold moves only by sales, tips, purchases and
+// the boosts paid onto the running stage (instant offers),
 // the pools stay as small as the most objects ever in use, and nothing is logged as an error. On
 // the cargo stage at most one order is current and no queued order gets a maker; on stage seven no
 // chef or main character ever makes a pizza.
@@ -10,6 +11,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <set>
 #include <string>
@@ -21,6 +23,8 @@
 #include "game/characters/Employee.h"
 #include "game/core/GameManager.h"
 #include "game/core/pools/ObjectPoolManager.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/AnalyticsSink.h"
 #include "game/shop/StageController.h"
 #include "game/shop/StageManager.h"
 #include "game/stages/CargoCustomer.h"
@@ -68,6 +72,28 @@ struct Ledger {
     double expected = 0.0;
 };
 
+/// Adds to the ledger the gold the boosts pay (an instant offer, the offline earnings).
+class BoostEarnings final : public AnalyticsSink {
+public:
+    explicit BoostEarnings(Ledger& ledger) : ledger_(ledger) {}
+    void Write(const AnalyticsEvent& event, int64_t) override;
+
+private:
+    Ledger& ledger_;
+};
+
+void BoostEarnings::Write(const AnalyticsEvent& event, int64_t) {
+    if (event.name != "earn_virtual_currency") return;
+    std::string currency, source;
+    double value = 0.0;
+    for (const AnalyticsParameter& p : event.params) {
+        if (p.name == "virtual_currency_name") currency = std::get<std::string>(p.value);
+        if (p.name == "source") source = std::get<std::string>(p.value);
+        if (p.name == "value") value = std::get<double>(p.value);
+    }
+    if (currency == "Gold" && (source == "Instant Gold Ads" || source == "Offline Revenue")) ledger_.expected += value;
+}
+
 TEST_P(ShopSoakTest, TheBotPlaysAndTheShopStaysConsistent) {
     const Leg leg = GetParam();
     const int kLastStage = leg.last;
@@ -101,6 +127,10 @@ TEST_P(ShopSoakTest, TheBotPlaysAndTheShopStaysConsistent) {
             }));
     };
     if (StageController* stage = StageManager::Current()) watch(*stage);
+    // Boosts that pay gold outside the stage's own sales and tips are heard in the analytics, from
+    // when the game has started it.
+    auto boosts = std::make_shared<BoostEarnings>(ledger);
+    bool hearingBoosts = false;
     Subscription watchingNewStages = StageManager::Instance()->StageCreated.Subscribe(watch);
     std::map<std::string, size_t> peakInUse;
 
@@ -108,6 +138,10 @@ TEST_P(ShopSoakTest, TheBotPlaysAndTheShopStaysConsistent) {
     bool done = false;
     for (uint64_t frame = 0; frame < limit && !done; ++frame) {
         app.AdvanceFrames(1);
+        if (AnalyticsManager* analytics = AnalyticsManager::Existing(); analytics && !hearingBoosts) {
+            analytics->AddSink(boosts);
+            hearingBoosts = true;
+        }
         GameManager* gm = GameManager::Instance();
         StageController* stage = StageManager::Current();
         ASSERT_NE(gm, nullptr);

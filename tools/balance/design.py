@@ -2,8 +2,9 @@
 
 This module, with meta.py, is the source of every table under content/Configs/. Edit the numbers
 here and run `python3 tools/balance/generate.py` to rewrite the JSON files; `simulate.py` replays
-the pace (and `--calibrate` finds `cost_scale` for a target time) and `check.py` verifies the
-table rules. docs/balance.md explains the intent behind the numbers.
+the pace of a player who uses no boosts (and `--calibrate` finds `cost_scale` for a target time
+without them); the game's `balance` command measures the bot, which uses them, and stages 2-7
+are calibrated to it; `check.py` verifies the table rules. docs/balance.md explains the intent behind the numbers.
 
 A stage is described by ladders rather than by single prices:
 
@@ -11,7 +12,7 @@ A stage is described by ladders rather than by single prices:
   level-up costs `upgrade_ratio` x that price;
 - product i >= 1 unlocks for `unlock0` x `unlock_step`^(i-1); product 0 is free;
 - every gold sink (unlocks, level-ups, shop upgrades) is multiplied by `cost_scale`, the one
-  number calibrated against the target time;
+  number calibrated against the target time (the bot's measured minutes);
 - a shop upgrade sits at a "tier" x on the unlock ladder and costs unlock0 x unlock_step^(x-1)
   (tier 2 is the price of the third product, tier 2.5 lies between the third and the fourth);
   each product gets a production-time upgrade at tier i + 0.35 and a price upgrade at i + 0.7
@@ -75,7 +76,7 @@ STAGES = [
         "maxProductLevel": 50,
         "target_minutes": 25,
         "price0": 3, "price_step": 3.5, "upgrade_ratio": 2.0,
-        "unlock0": 120, "unlock_step": 8.0, "cost_scale": 0.26,
+        "unlock0": 120, "unlock_step": 8.0, "cost_scale": 1.57,
         "products": [
             ("Glove", "Glove", 2.0, [1, 2], "Sewing Kit", "Leather Trim"),
             ("IronSword", "Iron Sword", 3.0, [1, 2], "Hotter Forge", "Tempered Steel"),
@@ -100,7 +101,7 @@ STAGES = [
         "maxProductLevel": 50,
         "target_minutes": 35,
         "price0": 4, "price_step": 4.0, "upgrade_ratio": 2.0,
-        "unlock0": 200, "unlock_step": 9.0, "cost_scale": 0.10,
+        "unlock0": 200, "unlock_step": 9.0, "cost_scale": 0.86,
         "products": [
             ("Paper", "Paper", 1.5, [1, 2], "Paper Press", "Watermarks"),
             ("HighHpPotion", "High HP Potion", 2.5, [1, 2], "Red Herb Garden", "Ruby Stoppers"),
@@ -127,7 +128,7 @@ STAGES = [
         "maxProductLevel": 50,
         "target_minutes": 50,
         "price0": 5, "price_step": 4.0, "upgrade_ratio": 1.0,
-        "unlock0": 300, "unlock_step": 10.0, "cost_scale": 0.175,
+        "unlock0": 300, "unlock_step": 10.0, "cost_scale": 1.43,
         "products": [
             ("StaminaPotion", "Stamina Potion", 2.0, [1, 2], "Fizz Fountain", "Energy Label"),
             ("Cape", "Cape", 2.5, [1, 2], "Loom", "Velvet Lining"),
@@ -156,7 +157,7 @@ STAGES = [
         "maxProductLevel": 50,
         "target_minutes": 65,
         "price0": 6, "price_step": 4.0, "upgrade_ratio": 1.0,
-        "unlock0": 400, "unlock_step": 10.0, "cost_scale": 0.22,
+        "unlock0": 400, "unlock_step": 10.0, "cost_scale": 2.0,
         "products": [
             ("Coffee", "Coffee", 2.0, [1, 2], "Espresso Machine", "Latte Art"),
             ("Cupcake", "Cupcake", 2.5, [1, 2], "Convection Oven", "Sprinkles"),
@@ -187,7 +188,7 @@ STAGES = [
         "maxProductLevel": 75,
         "target_minutes": 85,
         "price0": 7, "price_step": 4.0, "upgrade_ratio": 0.5,
-        "unlock0": 500, "unlock_step": 10.0, "cost_scale": 0.17,
+        "unlock0": 500, "unlock_step": 10.0, "cost_scale": 1.97,
         "products": [
             ("Taiyaki", "Taiyaki", 2.0, [1, 2], "Fish Moulds", "Red Bean Filling"),
             ("Matcha", "Matcha", 2.5, [1, 2], "Bamboo Whisk", "Ceremonial Grade"),
@@ -219,7 +220,7 @@ STAGES = [
         "maxProductLevel": 75,
         "target_minutes": 120,
         "price0": 8, "price_step": 4.0, "upgrade_ratio": 0.5,
-        "unlock0": 600, "unlock_step": 10.0, "cost_scale": 0.19,
+        "unlock0": 600, "unlock_step": 10.0, "cost_scale": 2.31,
         "products": [
             ("IceCream", "Ice Cream", 2.0, [1, 2], "Soft Serve Machine", "Waffle Cones"),
             ("PanCake", "Pancake", 2.5, [1, 2], "Wide Griddle", "Maple Syrup"),

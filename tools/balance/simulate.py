@@ -29,6 +29,7 @@ import json
 import math
 import os
 import random
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -98,7 +99,8 @@ class Layout:
         self.links = {}
         for child in scene.get("children", []):
             self._read(child, (0.0, 0.0), child["name"])
-        c = next(x for x in scene["components"] if x["type"] == "StageController")
+        # Stages 6 and 7 run controllers of their own (Stage6Controller, Stage7Controller).
+        c = next(x for x in scene["components"] if re.fullmatch(r"Stage\d*Controller", x["type"]))
         refs = lambda key: [r["ref"] for r in c.get(key) or [] if r]
         self.enter = refs("customerEnterPoint")
         self.staff_points = refs("employeePoints")

@@ -25,7 +25,6 @@
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/ExpandUI.h"
 #include "game/ui/LevelUpProductUI.h"
-#include "game/ui/MerchandiseUI.h"
 #include "game/ui/NewProductUI.h"
 #include "game/ui/ProductCanvas.h"
 #include "game/ui/ProductUIManager.h"
@@ -40,6 +39,16 @@ using namespace paw::game;
 namespace {
 
 bool Owned(ProductType type) { return StageController::PlayerProduct(type) != nullptr; }
+
+// Whether one of the screens (the upgrade list, the boosts, the marketing...) is open over the shop.
+bool ScreenOver() {
+    const UIManager* ui = UIManager::Existing();
+    const Canvas* screens = ui ? ui->popupCanvas.Get() : nullptr;
+    if (!screens) return false;
+    for (const auto& child : screens->object().children())
+        if (child->activeSelf() && child->GetComponent<BaseUI>()) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -93,6 +102,7 @@ StageStats* Autoplay::Current() {
 void Autoplay::OnFrame() {
     if (finished_) return;
     if (StageStats* s = Current()) s->seconds += Time::delta;
+    sinceInstantBreak_ += Time::delta;
     untilThink_ -= Time::delta;
     if (untilThink_ > 0.0f) return;
     untilThink_ = kThinkInterval;
@@ -109,7 +119,8 @@ void Autoplay::Think() {
         s->completed = true;
         if (onStageEvent) onStageEvent(*s);
     }
-    if (FollowTutorial() || CloseBoosts() || UseBoosts() || TapAddBox() || TapCoin()) return;
+    // Things of the shop floor wait while a screen covers the shop: the screen is dealt with first.
+    if (FollowTutorial() || UseBoosts() || (!ScreenOver() && (TapAddBox() || TapCoin()))) return;
     if (complete) {
         if (stage->StageId() >= 7) {
             finished_ = true;
@@ -142,13 +153,6 @@ bool Autoplay::Expand() {
     ExpandUI* expand = ui->expandUI.Get();
     if (expand && expand->IsShown()) return expand->expandBtn && ScreenTaps::Click(expand->expandBtn->object());
     return ui->nextStageBtn && ScreenTaps::Click(ui->nextStageBtn->object());
-}
-
-// The boosts screen stays open after the tutorial's purchase; it covers the shop, so it closes.
-bool Autoplay::CloseBoosts() {
-    UIManager* ui = UIManager::Existing();
-    auto* boosts = ui ? dynamic_cast<MerchandiseUI*>(ui->merchandiseUI.Get()) : nullptr;
-    return boosts && boosts->IsShown() && boosts->closeBtn && ScreenTaps::Click(boosts->closeBtn->object());
 }
 
 bool Autoplay::TapAddBox() {

@@ -22,6 +22,9 @@ class Autoplay final : public Behaviour {
 public:
     /// Game seconds between two decisions (a player's pace).
     static constexpr float kThinkInterval = 0.3f;
+    /// An instant offer is taken at most this often (game seconds): a player watches a break for
+    /// one now and then, not every minute.
+    static constexpr float kInstantBreakGap = 180.0f;
 
     const std::vector<StageStats>& stages() const { return stages_; }
     /// Every stage there is has been completed.
@@ -38,8 +41,12 @@ private:
     void Watch(game::StageController& stage);
     void Think();
     bool FollowTutorial();
-    /// Breaks, offline earnings and the revenue buff (Autoplay_Boosts.cpp).
+    /// Breaks, offline earnings, the revenue buff, the boosts screen, promotions and the instant
+    /// offer (Autoplay_Boosts.cpp).
     bool UseBoosts();
+    bool BuyMerchandise();
+    bool Promote();
+    bool ClaimInstantOffer();
     bool TapAddBox();
     bool TapCoin();
     bool Buy();
@@ -47,11 +54,12 @@ private:
     bool BuyUpgrade(const game::StageUpgradeConfigData& upgrade);
     bool Expand();
     bool ClosePopups();
-    bool CloseBoosts();
     StageStats* Current();
 
     std::vector<StageStats> stages_;
     float untilThink_ = 0.0f;
+    /// Game seconds since the bot last asked for a break of its own choosing (an instant offer).
+    float sinceInstantBreak_ = kInstantBreakGap;
     bool finished_ = false;
 };
 

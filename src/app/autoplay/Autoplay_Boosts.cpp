@@ -1,13 +1,26 @@
 // The bot's use of the boosts: it sits through sponsored breaks, collects offline earnings (twice
-// them when a break is there to watch), and keeps the revenue buff running.
+// them when a break is there to watch), keeps the revenue buff running, spends its diamonds on the
+// boosts screen (the cheapest purchase or raise first), promotes its dearest product whenever a
+// promotion may start, and now and then watches a break for an instant offer.
 #include <algorithm>
+#include <optional>
 
 #include "app/autoplay/Autoplay.h"
 #include "app/autoplay/ScreenTaps.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/UiScrollView.h"
+#include "game/core/Constants.h"
 #include "game/core/GameManager.h"
+#include "game/core/LocalDataManager.h"
 #include "game/services/AdsManager.h"
+#include "game/shop/StageController.h"
+#include "game/shop/StageManager.h"
+#include "game/ui/MarketingUI.h"
+#include "game/ui/MerchandiseItem.h"
+#include "game/ui/MerchandiseUI.h"
+#include "game/ui/MerketingItemUI.h"
 #include "game/ui/OfflineEarningUI.h"
+#include "game/ui/TutorialGate.h"
 #include "game/ui/UIManager.h"
 
 namespace paw::app {
@@ -27,6 +40,36 @@ bool ClickIfShown(const Ref<UIButton>& button) {
     const UIButton* b = button.Get();
     return b && b->object().activeInHierarchy() && ScreenTaps::Click(b->object());
 }
+
+// The cheapest boost purchase the diamonds pay for now: the next boost in table order, or a raise.
+std::optional<MerchandiseType> AffordableBoost() {
+    const GameManager* gm = GameManager::Existing();
+    const LocalDataManager* tables = LocalDataManager::Existing();
+    const MerchandiseConfigDataList* table = tables ? tables->MerchandiseConfig() : nullptr;
+    if (!gm || !table) return std::nullopt;
+    const GameData& data = gm->GameDataTree();
+    std::optional<MerchandiseType> best;
+    double bestPrice = 0.0;
+    bool nextInOrderSeen = false;
+    for (const MerchandiseConfigData& row : table->dataList) {
+        auto owned = std::find_if(data.Merchandises.begin(), data.Merchandises.end(),
+                                  [&row](const MerchandiseData& m) { return m.Type == row.type; });
+        double price = 0.0;
+        if (owned != data.Merchandises.end()) {
+            if (owned->Level >= Constants::MAX_MERCHANDISE_LEVEL) continue;
+            price = static_cast<double>(owned->Level) * Constants::DIAMOND_UPGRADE_MERCHANDISE;
+        } else {
+            if (nextInOrderSeen) continue;  // boosts are bought one after another
+            nextInOrderSeen = true;
+            if (row.costType != CurrencyType::Diamond) continue;
+            price = row.costValue;
+        }
+        if (price > data.Diamond || (best && price >= bestPrice)) continue;
+        best = row.type;
+        bestPrice = price;
+    }
+    return best;
+}
 }  // namespace
 
 bool Autoplay::UseBoosts() {
@@ -37,8 +80,53 @@ bool Autoplay::UseBoosts() {
     if (!ui) return false;
     if (OfflineEarningUI* offline = ui->offlineUI.Get(); offline && offline->IsShown())
         return ClickIfShown(offline->x2RevenueBtn) || ClickIfShown(offline->exitBtn);
+    if (BuyMerchandise() || Promote()) return true;
     if (!AdBuffRunning() && ClickIfShown(ui->buffTimeBtn)) return true;
-    return false;
+    return ClaimInstantOffer();
+}
+
+bool Autoplay::BuyMerchandise() {
+    UIManager* ui = UIManager::Existing();
+    auto* boosts = dynamic_cast<MerchandiseUI*>(ui->merchandiseUI.Get());
+    if (!boosts) return false;
+    const std::optional<MerchandiseType> wanted = AffordableBoost();
+    if (!boosts->IsShown()) return wanted && ClickIfShown(ui->merchandiseBtn);
+    // While the tutorial leads through the screen, its highlight is followed instead.
+    if (TutorialGate::IsShowTutorial()) return false;
+    if (wanted)
+        for (const auto& item : boosts->items) {
+            if (!item || item->merchandiseType != *wanted || !item->btn) continue;
+            const SceneObject& button = item->btn->object();
+            if (ScreenTaps::Click(button)) return true;
+            // Out of the list's window: the wheel brings it in.
+            if (boosts->scrollRect && ScreenTaps::ScrollTowards(button, boosts->scrollRect->object())) return true;
+        }
+    return boosts->closeBtn && ScreenTaps::Click(boosts->closeBtn->object());
+}
+
+// The dearest product on sale is promoted: its customers' orders pay the most.
+bool Autoplay::Promote() {
+    UIManager* ui = UIManager::Existing();
+    MarketingUI* screen = ui->marketingUI.Get();
+    const StageController* stage = StageManager::Current();
+    if (!screen || !stage) return false;
+    if (!screen->IsShown()) return ClickIfShown(ui->marketingBtn);
+    const MerketingItemUI* pick = nullptr;
+    for (const auto& entry : screen->productObj) {
+        const MerketingItemUI* e = entry.Get();
+        if (!e || !e->object().activeInHierarchy()) continue;
+        if (!pick || stage->ProductCost(e->productType) > stage->ProductCost(pick->productType)) pick = e;
+    }
+    if (pick && pick->button && ScreenTaps::Click(pick->button->object())) return true;
+    return screen->closeBtn && ScreenTaps::Click(screen->closeBtn->object());
+}
+
+bool Autoplay::ClaimInstantOffer() {
+    UIManager* ui = UIManager::Existing();
+    if (!ui->InstantShow || sinceInstantBreak_ < kInstantBreakGap) return false;
+    if (!ClickIfShown(ui->instantGoldBtn)) return false;
+    sinceInstantBreak_ = 0.0f;
+    return true;
 }
 
 }  // namespace paw::app

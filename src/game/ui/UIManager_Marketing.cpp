@@ -171,7 +171,8 @@ bool UIManager::MarketingAllowed() const {
     if (!HasScreen(marketingUI) || !stage || !gm) return false;
     const int id = stage->StageId();
     const size_t unlocked = gm->GameDataTree().CurrentStage.CurrentProducts.size();
-    return id > 5 || (id == 5 && unlocked > 3);
+    // With nothing on sale there is nothing to promote: no button that opens an empty screen.
+    return unlocked > 0 && (id > 5 || (id == 5 && unlocked > 3));
 }
 
 void UIManager::ActiveMarketingButton(bool active) { ShowButton(marketingBtn, active && MarketingAllowed()); }

@@ -171,6 +171,11 @@ TEST_F(MarketingTest, APromotionCountsDownThenCoolsDownAndAStageSwitchEndsIt) {
     EXPECT_EQ(Data().PromoteProduct, ProductType::None);
     EXPECT_EQ(StageManager::Current()->OutstandingProduct(), ProductType::None);
     EXPECT_LE(Data().PromoteTimeCooldown, clock->Now());
+    // Nothing is on sale on the new stage yet: nothing to promote, so no button until there is.
+    EXPECT_FALSE(button.object().activeInHierarchy());
+    const ProductType first = StageManager::Current()->StageConfig().products.front().product;
+    Data().CurrentStage.CurrentProducts.push_back(Product(first, 5, 2.0f));
+    Frames(70 * 2);
     EXPECT_TRUE(button.object().activeInHierarchy());
     EXPECT_TRUE(button.interactable());
     EXPECT_FALSE(ui->mktLeftTimeText->object().activeInHierarchy());
