@@ -22,7 +22,7 @@ public:
     static constexpr const char* kInstantGold = "InstantGold";
     static constexpr const char* kBuffRevenue = "BuffRevenue";
     /// An app-open ad is shown for at most this long after it loaded.
-    static constexpr int64_t kAppOpenLifetimeSeconds = 4 * 3600;
+    static constexpr int64_t kAppOpenLifetimeSeconds = int64_t{4} * 3600;
 
     int isInitialize = 0;
     std::string _adOAAId;
