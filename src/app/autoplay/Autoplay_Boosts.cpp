@@ -12,6 +12,7 @@
 #include "game/core/Constants.h"
 #include "game/core/GameManager.h"
 #include "game/core/LocalDataManager.h"
+#include "game/meta/MerchandiseManager.h"
 #include "game/services/AdsManager.h"
 #include "game/shop/StageController.h"
 #include "game/shop/StageManager.h"
@@ -28,14 +29,6 @@ namespace paw::app {
 using namespace paw::game;
 
 namespace {
-bool AdBuffRunning() {
-    const GameManager* gm = GameManager::Existing();
-    if (!gm) return false;
-    const auto& buffs = gm->GameDataTree().BuffRevenue;
-    return std::any_of(buffs.begin(), buffs.end(),
-                       [](const BuffRevenueData& b) { return b.BuffType == RewardType::AdsRewardRevenue; });
-}
-
 bool ClickIfShown(const Ref<UIButton>& button) {
     const UIButton* b = button.Get();
     return b && b->object().activeInHierarchy() && ScreenTaps::Click(b->object());
@@ -57,7 +50,7 @@ std::optional<MerchandiseType> AffordableBoost() {
         double price = 0.0;
         if (owned != data.Merchandises.end()) {
             if (owned->Level >= Constants::MAX_MERCHANDISE_LEVEL) continue;
-            price = static_cast<double>(owned->Level) * Constants::DIAMOND_UPGRADE_MERCHANDISE;
+            price = MerchandiseManager::RaisePrice(owned->Level);
         } else {
             if (nextInOrderSeen) continue;  // boosts are bought one after another
             nextInOrderSeen = true;
@@ -81,7 +74,7 @@ bool Autoplay::UseBoosts() {
     if (OfflineEarningUI* offline = ui->offlineUI.Get(); offline && offline->IsShown())
         return ClickIfShown(offline->x2RevenueBtn) || ClickIfShown(offline->exitBtn);
     if (BuyMerchandise() || Promote()) return true;
-    if (!AdBuffRunning() && ClickIfShown(ui->buffTimeBtn)) return true;
+    if (!UIManager::AdBuffRunning() && ClickIfShown(ui->buffTimeBtn)) return true;
     return ClaimInstantOffer();
 }
 

@@ -6,12 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UiContentSizeFitter.h"
 #include "engine/ui/UiLayoutRebuilder.h"
-#include "engine/ui/UiMask.h"
 #include "engine/ui/UiScrollView.h"
-#include "engine/ui/UiScrollbar.h"
-#include "engine/ui/UiVerticalLayout.h"
 #include "game/audio/GameAudioManager.h"
 #include "game/core/Constants.h"
 #include "game/core/GameManager.h"
@@ -53,35 +49,11 @@ StageUpgradeUI& StageUpgradeUI::Build(SceneObject& parent) {
     SceneObject& panel = *dialog.panel;
 
     // The rows scroll inside the list's window.
-    SceneObject& view = UiFactory::Node(panel, "ScrollView", {{0.5f, 1.0f}, {0, -100}, {920, 1280}});
-    ui->scrollView = Ref<SceneObject>(&view);
-    auto* scroll = view.AddComponent<UiScrollView>();
-    SceneObject& viewport = UiFactory::Fill(view, "Viewport");
-    viewport.GetComponent<UiRect>()->SetOffsets({0, 0}, {-40, 0});  // the scrollbar's lane on the right
-    viewport.AddComponent<UiMask>();
-    UiFactory::Solid(viewport, Color{1, 1, 1, 0});  // empty space between rows takes drags too
-    SceneObject& content = UiFactory::Node(viewport, "Content", {{0.5f, 1.0f}, {0, 0}, {880, 0}});
-    auto* rows = content.AddComponent<UiVerticalLayout>();
-    rows->spacing = 16.0f;
-    rows->padding.top = 8.0f;
-    rows->padding.bottom = 8.0f;
-    rows->childAlignment = UiChildAlignment::UpperCenter;
-    content.AddComponent<UiContentSizeFitter>()->verticalFit = UiFitMode::PreferredSize;
+    UiScrollList list = UiFactory::ScrollList(panel, {{0.5f, 1.0f}, {0, -100}, {920, 1280}}, 880);
+    SceneObject& content = *list.content;
+    ui->scrollView = Ref<SceneObject>(list.view);
     ui->container = Ref<SceneObject>(&content);
-    SceneObject& track = UiFactory::Node(view, "Scrollbar", {{1.0f, 0.5f}, {-8, 0}, {20, 0}, Vec2{1.0f, 0.5f}});
-    auto* lane = track.GetComponent<UiRect>();  // the lane runs the list's whole height
-    lane->anchorMin = {1.0f, 0.0f};
-    lane->anchorMax = {1.0f, 1.0f};
-    lane->sizeDelta = {20.0f, -20.0f};
-    UiFactory::Solid(track, Color::Hex(0x5B3A29, 0.18f));
-    SceneObject& handle = UiFactory::Node(track, "Handle", {{0.5f, 0.5f}, {0, 0}, {0, 0}});
-    UiFactory::Solid(handle, Color::Hex(0x5B3A29, 0.7f));
-    auto* scrollbar = track.AddComponent<UiScrollbar>();
-    scrollbar->handle = Ref<UiRect>(handle.GetComponent<UiRect>());
-    scroll->viewport = Ref<UiRect>(viewport.GetComponent<UiRect>());
-    scroll->content = Ref<UiRect>(content.GetComponent<UiRect>());
-    scroll->scrollbar = Ref<UiScrollbar>(scrollbar);
-    ui->scroll = Ref<UiScrollView>(scroll);
+    ui->scroll = Ref<UiScrollView>(list.scroll);
     SceneObject& empty = UiFactory::Node(panel, "Empty", {{0.5f, 1.0f}, {0, -300}, {800, 400}});
     UiFactory::Picture(empty, "Icon", "ui/icon_upgrade", {{0.5f, 1.0f}, {0, 0}, {180, 180}});
     UiFactory::Label(empty, "Text", "Every upgrade of this shop is bought.\nExpand to the next shop!", 42,

@@ -146,6 +146,8 @@ public:
     void SetBuffRewardInfo();
     /// The running ad buff's countdown under the buff button, or none.
     void ShowBuffTimeText();
+    /// Whether an ad buff (the buff button's) is running now.
+    static bool AdBuffRunning();
     /// The buff button: a sponsored break, and the buff when it has run out.
     void PressBuff();
     void ShowBuffNotice(bool show);

@@ -29,14 +29,15 @@ std::string Rounded(double value, int places) {
     return text;
 }
 
-bool AdBuffRunning() {
+}  // namespace
+
+bool UIManager::AdBuffRunning() {
     const GameManager* gm = GameManager::Existing();
     if (!gm) return false;
     const auto& buffs = gm->GameDataTree().BuffRevenue;
     return std::any_of(buffs.begin(), buffs.end(),
                        [](const BuffRevenueData& b) { return b.BuffType == RewardType::AdsRewardRevenue; });
 }
-}  // namespace
 
 void UIManager::BuildBuffTexts() {
     UIButton* button = buffTimeBtn.Get();

@@ -5,6 +5,11 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UiAnimation.h"
+#include "engine/ui/UiContentSizeFitter.h"
+#include "engine/ui/UiMask.h"
+#include "engine/ui/UiScrollView.h"
+#include "engine/ui/UiScrollbar.h"
+#include "engine/ui/UiVerticalLayout.h"
 #include "game/core/GameUtilities.h"
 #include "game/ui/AdjustCanvas.h"
 
@@ -165,6 +170,36 @@ UIButton& UiFactory::MakeUIButton(SceneObject& parent, const std::string& name, 
     button->pressedSprite = "ui/" + family + "_pressed";
     button->disableSprite = disabled;
     return *button;
+}
+
+UiScrollList UiFactory::ScrollList(SceneObject& parent, const UiPlace& place, float rowWidth) {
+    SceneObject& view = Node(parent, "ScrollView", place);
+    auto* scroll = view.AddComponent<UiScrollView>();
+    SceneObject& viewport = Fill(view, "Viewport");
+    viewport.GetComponent<UiRect>()->SetOffsets({0, 0}, {-40, 0});  // the scrollbar's lane on the right
+    viewport.AddComponent<UiMask>();
+    Solid(viewport, Color{1, 1, 1, 0});  // empty space between rows takes drags too
+    SceneObject& content = Node(viewport, "Content", {{0.5f, 1.0f}, {0, 0}, {rowWidth, 0}});
+    auto* rows = content.AddComponent<UiVerticalLayout>();
+    rows->spacing = 16.0f;
+    rows->padding.top = 8.0f;
+    rows->padding.bottom = 8.0f;
+    rows->childAlignment = UiChildAlignment::UpperCenter;
+    content.AddComponent<UiContentSizeFitter>()->verticalFit = UiFitMode::PreferredSize;
+    SceneObject& track = Node(view, "Scrollbar", {{1.0f, 0.5f}, {-8, 0}, {20, 0}, Vec2{1.0f, 0.5f}});
+    auto* lane = track.GetComponent<UiRect>();  // the lane runs the list's whole height
+    lane->anchorMin = {1.0f, 0.0f};
+    lane->anchorMax = {1.0f, 1.0f};
+    lane->sizeDelta = {20.0f, -20.0f};
+    Solid(track, Color::Hex(0x5B3A29, 0.18f));
+    SceneObject& handle = Node(track, "Handle", {{0.5f, 0.5f}, {0, 0}, {0, 0}});
+    Solid(handle, Color::Hex(0x5B3A29, 0.7f));
+    auto* scrollbar = track.AddComponent<UiScrollbar>();
+    scrollbar->handle = Ref<UiRect>(handle.GetComponent<UiRect>());
+    scroll->viewport = Ref<UiRect>(viewport.GetComponent<UiRect>());
+    scroll->content = Ref<UiRect>(content.GetComponent<UiRect>());
+    scroll->scrollbar = Ref<UiScrollbar>(scrollbar);
+    return {&view, scroll, &content};
 }
 
 }  // namespace paw::game

@@ -21,6 +21,10 @@ namespace paw {
 class SceneObject;
 }
 
+namespace paw {
+class UiScrollView;
+}
+
 namespace paw::game {
 
 /// The interface's colours.
@@ -53,6 +57,14 @@ struct UiDialog {
     SceneObject* panel = nullptr;
     UiText* title = nullptr;
     UIButton* close = nullptr;
+};
+
+/// A scrolling list: its window (`view`), the scroll view on it and the `content` the rows go in,
+/// laid out top to bottom and as tall as they are.
+struct UiScrollList {
+    SceneObject* view = nullptr;
+    UiScrollView* scroll = nullptr;
+    SceneObject* content = nullptr;
 };
 
 class UiFactory {
@@ -94,6 +106,10 @@ public:
     static UiDialog Dialog(SceneObject& root, Vec2 size, Vec2 offset, const std::string& title,
                            std::function<void()> onBackground, std::function<void()> onClose,
                            const std::string& titleName = "Title", float titleSize = 52.0f);
+
+    /// A list of rows `rowWidth` wide, 16 apart, that scrolls by wheel and by drag inside a window
+    /// placed as told, with a scrollbar in a lane on its right.
+    static UiScrollList ScrollList(SceneObject& parent, const UiPlace& place, float rowWidth);
 
     /// The nine-slice borders of an art-set picture; none for a picture drawn whole.
     static UiBorder BorderOf(const std::string& sprite);
