@@ -5,11 +5,12 @@ Starts `pawmporium --window --console` on a virtual X display (xvfb-run), reads 
 is from the console's `ui`, moves the X pointer there with xdotool and clicks, runs frames and
 checks that the screen became visible in `ui`.
 
-    window_click_test.py BINARY BUTTON_PATH SCREEN_PATH [--probe] [--tutorial-done]
+    window_click_test.py BINARY BUTTON_PATH SCREEN_PATH [--probe] [--tutorial-done [--stage N]]
     window_click_test.py BINARY --tutorial
 
 --probe          first adds the console's probe canvas (its button and panel)
 --tutorial-done  starts from a save whose tutorial is over and whose consent is given
+--stage N        with --tutorial-done: the save is on stage N (a fresh stage record)
 --tutorial       from a fresh game, clicks the middle of the tutorial's first highlight (the
                  product label's hole) and checks that the step moved on
 
@@ -99,8 +100,9 @@ class Console:
             return self.process.wait()
 
 
-def write_finished_tutorial_save(binary, data_dir):
-    """The game's own fresh save, with the tutorial over and consent given, as data.json."""
+def write_finished_tutorial_save(binary, data_dir, stage=None):
+    """The game's own fresh save, with the tutorial over and consent given (on `stage` when
+    given), as data.json."""
     asked = subprocess.run([binary, "--console", "--data-dir", data_dir, "--clock", CLOCK],
                            input='{"cmd":"save"}\n', capture_output=True, text=True, timeout=ANSWER_TIMEOUT)
     answer = json.loads(asked.stdout.splitlines()[0])
@@ -109,6 +111,8 @@ def write_finished_tutorial_save(binary, data_dir):
     save = json.loads(answer["text"])
     save["TutorialStep"] = TUTORIAL_DONE_STEP
     save["SetConsent"] = 1
+    if stage:
+        save["StageId"] = stage
     with open(os.path.join(data_dir, "data.json"), "w") as f:
         json.dump(save, f, separators=(",", ":"))
 
@@ -188,6 +192,7 @@ def main():
     parser.add_argument("--probe", action="store_true")
     parser.add_argument("--tutorial-done", action="store_true")
     parser.add_argument("--tutorial", action="store_true")
+    parser.add_argument("--stage", type=int)
     args = parser.parse_args()
     if not os.environ.get(INSIDE_DISPLAY):
         return run_under_xvfb(sys.argv[1:])
@@ -198,7 +203,7 @@ def main():
     log_path = os.path.join(folder, "stderr.txt")
     try:
         if args.tutorial_done:
-            write_finished_tutorial_save(args.binary, data_dir)
+            write_finished_tutorial_save(args.binary, data_dir, args.stage)
         with open(log_path, "w") as log:
             console = Console([args.binary, "--window", "--console", "--data-dir", data_dir, "--seed", "1",
                                "--clock", CLOCK, "--region", "US"], log)
