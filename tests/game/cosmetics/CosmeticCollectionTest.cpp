@@ -123,8 +123,8 @@ TEST_F(CosmeticCollectionTest, TheMergeLadderClimbsToMysticAndStopsThere) {
         R nextRarity;
         int32_t nextQuality;
     } ladder[] = {
-        {R::Common, 0, R::Uncommon, 0}, {R::Uncommon, 2, R::Rare, 2},     {R::Rare, 0, R::Epic, 0},
-        {R::Epic, 0, R::Epic, 1},       {R::Epic, 1, R::Epic, 2},         {R::Epic, 2, R::Legendary, 0},
+        {R::Common, 0, R::Uncommon, 0},     {R::Uncommon, 2, R::Rare, 2},       {R::Rare, 0, R::Epic, 0},
+        {R::Epic, 0, R::Epic, 1},           {R::Epic, 1, R::Epic, 2},           {R::Epic, 2, R::Legendary, 0},
         {R::Legendary, 0, R::Legendary, 1}, {R::Legendary, 2, R::Legendary, 3}, {R::Legendary, 3, R::Mystic, 0},
         {R::Mystic, 0, R::Mystic, 0},
     };
