@@ -40,8 +40,8 @@ CosmeticItemUI& CosmeticItemUI::Build(SceneObject& parent, const std::string& na
     SceneObject& tile = UiFactory::Node(parent, name, {anchor, position, {size, size}, Vec2{0.5f, 0.5f}});
     const float u = size / kSize;  // the parts are laid out for a tile of kSize
     auto* item = tile.AddComponent<CosmeticItemUI>();
-    item->frameImg = Ref<UiImage>(&UiFactory::Picture(tile, "Frame", "rarity/Common_frame", {{0.5f, 0.5f}, {0, 0},
-                                                                                             {size, size}}, false));
+    item->frameImg =
+        Ref<UiImage>(&UiFactory::Picture(tile, "Frame", "ui/input", {{0.5f, 0.5f}, {0, 0}, {size, size}}, false));
     auto picture = [&](const char* part, Vec2 at, Vec2 offset, float side) {
         UiImage& image = UiFactory::Picture(tile, part, "", {at, offset * u, Vec2{side, side} * u, Vec2{0.5f, 0.5f}});
         image.raycastTarget = false;
@@ -50,20 +50,21 @@ CosmeticItemUI& CosmeticItemUI::Build(SceneObject& parent, const std::string& na
     item->icon = picture("Icon", {0.5f, 0.5f}, {0, 6}, 118);
     item->typeIcon = picture("TypeIcon", {0.0f, 1.0f}, {34, -34}, 44);
     item->rarityIcon = picture("RarityIcon", {1.0f, 1.0f}, {-34, -34}, 44);
-    item->qualityImg = picture("QualityImg", {0.0f, 0.0f}, {32, 34}, 36);
+    item->qualityImg = picture("QualityImg", {0.0f, 0.0f}, {34, 32}, 40);
 
-    SceneObject& dots = UiFactory::Node(tile, "QualityDots", {{0.5f, 0.0f}, {0, 20 * u}, {120 * u, 16 * u}});
+    SceneObject& dots =
+        UiFactory::Node(tile, "QualityDots", {{0.5f, 1.0f}, {0, -34 * u}, {96 * u, 16 * u}, Vec2{0.5f, 0.5f}});
     for (int i = 0; i < kQualityDots; ++i) {
-        UiImage& dot = UiFactory::Picture(dots, fmt::format("Dot_{}", i), "ui/round",
-                                          {{0.5f, 0.5f}, {(static_cast<float>(i) - 1.5f) * 24 * u, 0},
-                                           {16 * u, 16 * u}, Vec2{0.5f, 0.5f}});
+        UiImage& dot = UiFactory::Picture(
+            dots, fmt::format("Dot_{}", i), "ui/round",
+            {{0.5f, 0.5f}, {(static_cast<float>(i) - 1.5f) * 22 * u, 0}, {16 * u, 16 * u}, Vec2{0.5f, 0.5f}});
         dot.color = UiColors::Gold;
         dot.raycastTarget = false;
         item->qualityDots.emplace_back(&dot.object());
     }
 
-    SceneObject& level = UiFactory::Node(tile, "Level", {{1.0f, 0.0f}, {-10 * u, 10 * u}, {92 * u, 42 * u},
-                                                         Vec2{1.0f, 0.0f}});
+    SceneObject& level =
+        UiFactory::Node(tile, "Level", {{1.0f, 0.0f}, {-10 * u, 10 * u}, {92 * u, 42 * u}, Vec2{1.0f, 0.0f}});
     UiFactory::Image(level, "ui/counter").raycastTarget = false;
     UiText& levelText = UiFactory::Label(level, "LevelText", "", 26 * u, {{0.5f, 0.5f}, {0, 0}, {86 * u, 38 * u}},
                                          TextAlign::Center, UiColors::Light);
@@ -71,8 +72,8 @@ CosmeticItemUI& CosmeticItemUI::Build(SceneObject& parent, const std::string& na
     levelText.wordWrap = false;
     item->levelText = Ref<UiText>(&levelText);
 
-    SceneObject& equipped = UiFactory::Node(tile, "Equipped", {{0.5f, 1.0f}, {0, 4 * u}, {130 * u, 40 * u},
-                                                               Vec2{0.5f, 0.5f}});
+    SceneObject& equipped =
+        UiFactory::Node(tile, "Equipped", {{0.5f, 1.0f}, {0, 4 * u}, {130 * u, 40 * u}, Vec2{0.5f, 0.5f}});
     UiFactory::Image(equipped, "ui/tag", UiColors::Green).raycastTarget = false;
     UiFactory::Label(equipped, "Text", "Worn", 26 * u, {{0.5f, 0.5f}, {0, 0}, {120 * u, 36 * u}}, TextAlign::Center,
                      UiColors::Light);
@@ -109,8 +110,9 @@ void CosmeticItemUI::SetData(const CosmeticData& cosmeticData, bool isEquip,
     if (UiImage* rarity = rarityIcon.Get())
         rarity->sprite = pictures ? pictures->GetCosmeticRaritySprite(data.Rarity, 0) : std::string();
     if (UiImage* frame = frameImg.Get()) {
-        const std::string box = pictures ? pictures->GetCosmeticRaritySprite(data.Rarity, 2) : std::string();
-        if (!box.empty()) frame->sprite = box;
+        // The rarity's colour, lightened, so the picture on it stays clear.
+        const Color hue = pictures ? pictures->GetCosmeticRarityColor(data.Rarity) : Color::White();
+        frame->color = Color{0.45f + 0.55f * hue.r, 0.45f + 0.55f * hue.g, 0.45f + 0.55f * hue.b, 1.0f};
     }
     Show(bestObject, false);
     if (const CosmeticConfigData* kind = KindOf(data.CosmeticId)) {

@@ -23,7 +23,7 @@ public:
 
     Ref<UiText> levelText;
     Ref<UiImage> typeIcon, icon, rarityIcon, qualityImg;
-    /// The tile's background: the frame of the item's rarity.
+    /// The tile's background, in its rarity's colour.
     Ref<UiImage> frameImg;
     std::vector<Ref<SceneObject>> qualityDots;
     Ref<SceneObject> equippedObj, bestObject, pickedObj;

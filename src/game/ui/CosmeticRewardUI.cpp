@@ -49,25 +49,25 @@ CosmeticRewardUI& CosmeticRewardUI::Build(SceneObject& parent) {
     ui->UIName = "CosmeticRewardUI";
     UiFactory::Solid(UiFactory::Fill(root, "Background"), UiColors::Shade);
 
-    ui->skeleton = Ref<CosmeticSuitcase>(&CosmeticSuitcase::Build(root, {0, 470}));
+    ui->skeleton = Ref<CosmeticSuitcase>(&CosmeticSuitcase::Build(root, {0, 440}));
 
-    SceneObject& card = UiFactory::Node(root, "Reward", {{0.5f, 0.5f}, {0, -110}, {kCardWidth, kCardHeight}});
+    SceneObject& card = UiFactory::Node(root, "Reward", {{0.5f, 0.5f}, {0, -140}, {kCardWidth, kCardHeight}});
     ui->anim = Ref<UiAnimation>(card.AddComponent<UiAnimation>());
     ui->anim->AddClip(kScreenAnimation, CardPop());
     UiImage& box = UiFactory::Image(card, "rarity/Common_frame");
     box.raycastTarget = false;
     ui->rarityBoxImg = Ref<UiImage>(&box);
-    UiText& rarity = UiFactory::Label(card, "RarityText", "", 60, {{0.5f, 1.0f}, {0, -90}, {kCardWidth - 80, 84}});
+    UiText& rarity = UiFactory::Label(card, "RarityText", "", 60, {{0.5f, 1.0f}, {0, -112}, {kCardWidth - 80, 84}});
     rarity.wordWrap = false;
     ui->rarityText = Ref<UiText>(&rarity);
     ui->cosmeticUI = Ref<CosmeticItemUI>(&CosmeticItemUI::Build(card, "CosmeticItem", {0.5f, 0.5f}, {0, 0}, kTile));
-    UiText& name = UiFactory::Label(card, "NameText", "", 50, {{0.5f, 0.0f}, {0, 90}, {kCardWidth - 80, 80}});
+    UiText& name = UiFactory::Label(card, "NameText", "", 50, {{0.5f, 0.0f}, {0, 96}, {kCardWidth - 80, 80}});
     name.wordWrap = false;
     name.overflow = UiTextOverflow::Shrink;
     ui->nameText = Ref<UiText>(&name);
 
     ui->button = Ref<UIButton>(&UiFactory::MakeUIButton(root, "CloseBtn", "btn_green",
-                                                        {{0.5f, 0.5f}, {0, -580}, {440, 140}}, kButtonText, 52));
+                                                        {{0.5f, 0.5f}, {0, -600}, {440, 140}}, kButtonText, 52));
     Ref<CosmeticRewardUI> self(ui);
     ui->button->AddListener(GameUtilities::Guarded([self] {
         if (self) self->Close();
@@ -121,8 +121,7 @@ void CosmeticRewardUI::Show(const CosmeticData& cosmeticData, int fromType) {
 }
 
 void CosmeticRewardUI::OnUnboxed(bool animate) {
-    if (CosmeticSuitcase* suitcase = skeleton.Get(); suitcase && animate)
-        suitcase->Play(CosmeticSuitcase::kIdle, true);
+    if (CosmeticSuitcase* suitcase = skeleton.Get(); suitcase && animate) suitcase->Play(CosmeticSuitcase::kIdle, true);
     if (UIButton* b = button.Get()) b->object().SetActive(true);
     if (TutorialGate::Step() == TutorialGate::kCosmeticStep) TutorialGate::Trigger(0.0f);
 }

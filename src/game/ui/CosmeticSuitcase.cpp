@@ -35,8 +35,8 @@ UiAnimationClip LidOpen() {
             {UiAnimatedValue::Position, std::nullopt, rest, 0.06f, Ease::OutQuad, false},
             {UiAnimatedValue::Position, std::nullopt, rest + Vec2{0, CosmeticSuitcase::kLidRise}, kOpenSeconds,
              Ease::OutBack, false},
-            {UiAnimatedValue::Scale, Vec2{1, 1}, Vec2{1, CosmeticSuitcase::kLidOpenScale}, kOpenSeconds,
-             Ease::OutBack, true},
+            {UiAnimatedValue::Scale, Vec2{1, 1}, Vec2{1, CosmeticSuitcase::kLidOpenScale}, kOpenSeconds, Ease::OutBack,
+             true},
         };
     };
     return clip;
@@ -62,13 +62,13 @@ CosmeticSuitcase& CosmeticSuitcase::Build(SceneObject& parent, Vec2 position) {
     suitcase->bobAnim = Ref<UiAnimation>(root.AddComponent<UiAnimation>());
     suitcase->bobAnim->AddClip(kIdle, Bob());
 
-    UiImage& glow = UiFactory::Picture(root, "Glow", "ui/glow", {{0.5f, 0.5f}, {0, 60}, {620, 620}});
+    UiImage& glow = UiFactory::Picture(root, "Glow", "ui/glow", {{0.5f, 0.5f}, {0, 30}, {470, 470}});
     glow.raycastTarget = false;
     suitcase->glow = Ref<SceneObject>(&glow.object());
     suitcase->glowAnim = Ref<UiAnimation>(glow.object().AddComponent<UiAnimation>());
 
     SceneObject& body = UiFactory::Node(root, "Body", {{0.5f, 0.0f}, {0, 0}, {kWidth, kBodyHeight}, Vec2{0.5f, 0.0f}});
-    suitcase->bodyImg = Ref<UiImage>(&UiFactory::Image(body, "ui/row"));
+    suitcase->bodyImg = Ref<UiImage>(&UiFactory::Image(body, "ui/input"));
     suitcase->bodyImg->raycastTarget = false;
     // The opening, seen once the lid is up.
     SceneObject& opening = UiFactory::Node(body, "Inside", {{0.5f, 1.0f}, {0, -10}, {kWidth - 40, 46}});
@@ -80,10 +80,10 @@ CosmeticSuitcase& CosmeticSuitcase::Build(SceneObject& parent, Vec2 position) {
             .raycastTarget = false;
     UiFactory::Picture(body, "Clasp", "ui/slot", {{0.5f, 1.0f}, {0, -58}, {64, 54}}, false).color = UiColors::Gold;
 
-    SceneObject& lidNode = UiFactory::Node(root, "Lid", {{0.5f, 0.0f}, {0, kBodyHeight - 24}, {kWidth + 12, kLidHeight},
-                                                         Vec2{0.5f, 0.0f}});
+    SceneObject& lidNode = UiFactory::Node(
+        root, "Lid", {{0.5f, 0.0f}, {0, kBodyHeight - 24}, {kWidth + 12, kLidHeight}, Vec2{0.5f, 0.0f}});
     suitcase->lid = Ref<SceneObject>(&lidNode);
-    suitcase->lidImg = Ref<UiImage>(&UiFactory::Image(lidNode, "ui/row"));
+    suitcase->lidImg = Ref<UiImage>(&UiFactory::Image(lidNode, "ui/input"));
     suitcase->lidImg->raycastTarget = false;
     UiFactory::Solid(UiFactory::Node(lidNode, "Handle", {{0.5f, 1.0f}, {0, 26}, {120, 26}}), Color::Hex(0x5B3A29))
         .raycastTarget = false;
@@ -118,7 +118,7 @@ void CosmeticSuitcase::Rewind() {
     if (SceneObject* g = glow.Get()) g->SetActive(false);
 }
 
-bool CosmeticSuitcase::Play(const std::string& name, bool loop, std::function<void()> onDone) {
+bool CosmeticSuitcase::Play(const std::string& name, bool loop, const std::function<void()>& onDone) {
     Ref<CosmeticSuitcase> self(this);
     if (name == kUnbox) {
         Rewind();

@@ -20,7 +20,7 @@ public:
     static constexpr float kWidth = 380.0f;
     static constexpr float kHeight = 330.0f;
     /// How far the open lid rises, and what is left of its height as it tips back.
-    static constexpr float kLidRise = 120.0f;
+    static constexpr float kLidRise = 26.0f;
     static constexpr float kLidOpenScale = 0.45f;
 
     Ref<UiImage> bodyImg, lidImg, inside;
@@ -37,7 +37,7 @@ public:
     void Rewind();
     /// Plays `name` ("Unbox" once, "Unbox_Idle" again and again while `loop`); `onDone` when a
     /// clip that does not loop ends. False for another name.
-    bool Play(const std::string& name, bool loop, std::function<void()> onDone = nullptr);
+    bool Play(const std::string& name, bool loop, const std::function<void()>& onDone = nullptr);
     /// The end of "Unbox" at once: the lid open, the glow shown, nothing moving.
     void ShowOpened();
     /// The animation playing ("Unbox" or "Unbox_Idle"), or empty.

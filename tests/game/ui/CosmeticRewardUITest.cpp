@@ -23,7 +23,7 @@ protected:
         EXPECT_TRUE(tables && tables->CosmeticConfig());
         return stage;
     }
-    CosmeticRewardUI& Screen() const { return *dynamic_cast<CosmeticRewardUI*>(ui->cosmeticRewardUI.Get()); }
+    CosmeticRewardUI* Screen() const { return dynamic_cast<CosmeticRewardUI*>(ui->cosmeticRewardUI.Get()); }
     /// The first kind of the game's table, as an item the player was given.
     static CosmeticData Given(R rarity, int32_t quality = 0) {
         const CosmeticConfigData& kind = LocalDataManager::Existing()->CosmeticConfig()->dataList.front();
@@ -34,13 +34,17 @@ protected:
     static const std::string& KindName() {
         return LocalDataManager::Existing()->CosmeticConfig()->dataList.front().name;
     }
-    bool ButtonShown() const { return Screen().button->object().activeInHierarchy(); }
+    bool ButtonShown() const {
+        const CosmeticRewardUI* screen = Screen();
+        return screen && screen->button->object().activeInHierarchy();
+    }
 };
 
 TEST_F(CosmeticRewardUITest, TheSuitcaseOpensThenTheItemCanBeTakenAndTheScreenCloses) {
     ASSERT_NE(Start(), nullptr);
     ui->OpenCosmeticReward(Given(R::Epic, 2), 2);
-    CosmeticRewardUI& screen = Screen();
+    ASSERT_NE(Screen(), nullptr);
+    CosmeticRewardUI& screen = *Screen();
     ASSERT_TRUE(screen.IsShown());
     EXPECT_EQ(screen.object().name(), "CosmeticRewardUI");
     EXPECT_EQ(screen.rarityText->text, "Epic");
@@ -73,7 +77,8 @@ TEST_F(CosmeticRewardUITest, TheSuitcaseOpensThenTheItemCanBeTakenAndTheScreenCl
 TEST_F(CosmeticRewardUITest, WithReducedMotionTheSuitcaseShowsOpenAndTheButtonAtOnce) {
     ASSERT_NE(Start(true), nullptr);
     ui->OpenCosmeticReward(Given(R::Rare), 3);
-    CosmeticRewardUI& screen = Screen();
+    ASSERT_NE(Screen(), nullptr);
+    CosmeticRewardUI& screen = *Screen();
     EXPECT_TRUE(ButtonShown());
     EXPECT_TRUE(screen.skeleton->IsOpen());
     EXPECT_EQ(screen.skeleton->skin, "Legend");
@@ -83,7 +88,8 @@ TEST_F(CosmeticRewardUITest, WithReducedMotionTheSuitcaseShowsOpenAndTheButtonAt
 
 TEST_F(CosmeticRewardUITest, ATileShowsTheItemsLevelQualityAndMarks) {
     ASSERT_NE(Start(), nullptr);
-    CosmeticItemUI& tile = *Screen().cosmeticUI;
+    ASSERT_NE(Screen(), nullptr);
+    CosmeticItemUI& tile = *Screen()->cosmeticUI;
     int pressed = 0;
     struct Case {
         const char* what;
@@ -101,7 +107,8 @@ TEST_F(CosmeticRewardUITest, ATileShowsTheItemsLevelQualityAndMarks) {
         SCOPED_TRACE(c.what);
         CosmeticData item = Given(c.rarity, c.quality);
         item.Level = 4;
-        tile.SetData(item, c.equipped, [&](const CosmeticData& d) { pressed += d.Level; }, true, c.showLevel);
+        tile.SetData(
+            item, c.equipped, [&](const CosmeticData& d) { pressed += d.Level; }, true, c.showLevel);
         EXPECT_EQ(tile.levelText->text, c.level);
         EXPECT_EQ(tile.equippedObj->activeSelf(), c.equipped);
         EXPECT_FALSE(tile.pickedObj->activeSelf());
@@ -117,7 +124,8 @@ TEST_F(CosmeticRewardUITest, ATileShowsTheItemsLevelQualityAndMarks) {
 
 TEST_F(CosmeticRewardUITest, AnAbilityLineWritesItsValueAsAPercentageAndLocksItsTier) {
     ASSERT_NE(Start(), nullptr);
-    SceneObject& line = TierAbilityItemUI::BuildLine(Screen().object(), "Line", 600);
+    ASSERT_NE(Screen(), nullptr);
+    SceneObject& line = TierAbilityItemUI::BuildLine(Screen()->object(), "Line", 600);
     TierAbilityItemUI& item = TierAbilityItemUI::Wrap(line);
     EXPECT_EQ(&TierAbilityItemUI::Wrap(line), &item);
     CosmeticAbilityConfigData ability;
