@@ -82,5 +82,10 @@ void AddAnalyticsCommands(ConsoleCommands& commands);
 /// The stage's operations of `call` (UnlockProduct, UpgradeProduct, UpgradeStage, PromoteProduct,
 /// ResetPromote, NextStage); none for another operation.
 std::optional<nlohmann::ordered_json> StageCall(const std::string& op, const nlohmann::json& request);
+/// The collection's operations of `call` (CosmeticHandle, LevelUpCosmetic, ResetCosmetic,
+/// MergeCosmetic, OpenCosmeticReward); none for another operation.
+std::optional<nlohmann::ordered_json> CosmeticCall(const std::string& op, const nlohmann::json& request);
+/// Adds the worn items, the better-item markers and the cosmetic income to a `state` answer.
+void AddCosmeticState(nlohmann::ordered_json& state);
 
 }  // namespace paw::app

@@ -127,6 +127,7 @@ ordered_json State() {
     ordered_json cosmetics = ordered_json::array();
     for (const CosmeticData& c : d.CosmeticData.Cosmetics) cosmetics.push_back(CosmeticJson(c));
     out["cosmetics"] = cosmetics;
+    AddCosmeticState(out);
     const int64_t now = Clock::UnixNow();
     out["promotion"] = ordered_json{{"product", EnumName(d.PromoteProduct)},
                                     {"secondsLeft", std::max<int64_t>(0, d.PromoteTime - now)},
@@ -257,6 +258,8 @@ ordered_json Call(const json& req) {
         gm.AnswerConsent(agreed.get<bool>());
     } else if (auto answer = StageCall(op, req)) {
         return *answer;
+    } else if (auto cosmetic = CosmeticCall(op, req)) {
+        return *cosmetic;
     } else {
         throw ConsoleError(fmt::format("call has no operation '{}'", op));
     }
@@ -266,8 +269,10 @@ ordered_json Call(const json& req) {
 }  // namespace
 
 void AddGameCommands(ConsoleCommands& commands) {
-    commands.Add("state", "the player's progress: stage, balances, boot state, products, upgrades, buffs, cosmetics",
-                 [](ConsoleContext&, const json&) { return State(); });
+    commands.Add(
+        "state",
+        "the player's progress: stage, balances, boot state, products, upgrades, buffs, cosmetics, what is worn",
+        [](ConsoleContext&, const json&) { return State(); });
     commands.Add("save", "the save text exactly as the file would be written now", [](ConsoleContext&, const json&) {
         return ordered_json{{"text", Game().SaveText()}};
     });

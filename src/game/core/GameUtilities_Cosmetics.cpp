@@ -114,7 +114,7 @@ bool GameUtilities::GetBestCosmetic(CosmeticData*& item, CosmeticType type) {
     }
     if (int32_t* marker = BestMarker(cosmetics, type)) *marker = replaced ? item->Id : 0;
     // Without the cosmetic manager nothing shows the badge yet.
-    if (CosmeticManager* manager = CosmeticManager::Existing()) manager->onNotificationChanged.Emit();
+    if (CosmeticManager* manager = CosmeticManager::Existing()) manager->RefreshCosmeticNoti();
     return replaced;
 }
 

@@ -1,10 +1,13 @@
 // The worn items' effects: the recomputation, one item's contribution and the lookups.
 #include "game/cosmetics/CosmeticManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <initializer_list>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "game/core/EnumNames.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameUtilities.h"
@@ -114,15 +117,12 @@ void CosmeticManager::GetCosmeticAttributes(const CosmeticData& data) {
     if (row == table->dataList.end()) return;
 
     // The tables are checked to hold every rarity and quality an item can reach; an item beyond
-    // them earns no income but keeps its abilities.
-    for (const CosmeticIncomesConfigData& incomes : table->incomes) {
-        if (incomes.rarity != data.Rarity) continue;
-        if (data.QualityLevel >= 0 && static_cast<size_t>(data.QualityLevel) < incomes.qualities.size()) {
-            const CosmeticIncomeQuality& quality = incomes.qualities[static_cast<size_t>(data.QualityLevel)];
-            totalIncome += quality.base_value + quality.levelup_value * static_cast<float>(data.Level - 1);
-        }
-        break;
-    }
+    // them earns no income, keeps its abilities and says so in the log.
+    if (const CosmeticIncomeQuality* quality = IncomeQuality(data.Rarity, data.QualityLevel))
+        totalIncome += quality->base_value + quality->levelup_value * static_cast<float>(data.Level - 1);
+    else
+        Log::Error(fmt::format("Cosmetic item {} (kind {}): no income row for {} quality {}; it earns nothing", data.Id,
+                               data.CosmeticId, EnumName(data.Rarity), data.QualityLevel));
 
     for (const CosmeticAbilityConfigData* ability : AbilitiesOfTier(*row, data.Rarity)) {
         std::string name(EnumName(ability->ability));
@@ -147,6 +147,17 @@ void CosmeticManager::UpdateAttribute(CosmeticAttribute att, const CosmeticAbili
     }
     attributes.push_back(
         {att, ability.rarity, ability.description, GameUtilities::BaseCosmeticValue(att) + ability.value});
+}
+
+const CosmeticIncomeQuality* CosmeticManager::IncomeQuality(CosmeticRarity rarity, int32_t qualityLevel) {
+    const CosmeticConfigDataList* table = CosmeticTable();
+    if (!table || qualityLevel < 0) return nullptr;
+    for (const CosmeticIncomesConfigData& incomes : table->incomes) {
+        if (incomes.rarity != rarity) continue;
+        const auto index = static_cast<size_t>(qualityLevel);
+        return index < incomes.qualities.size() ? &incomes.qualities[index] : nullptr;
+    }
+    return nullptr;
 }
 
 float CosmeticManager::GetCosmeticAttribute(CosmeticAttribute att) const {

@@ -61,4 +61,12 @@ void ShopServices::ShowOfflineUI() {
     if (UIManager* ui = UIManager::Existing()) ui->ShowOfflineUI();
 }
 
+void ShopServices::RefreshCosmeticNotification() {
+    if (UIManager* ui = UIManager::Existing()) ui->RefreshCosmeticNoti();
+}
+
+void ShopServices::OpenCosmeticReward(const CosmeticData& item, int chestKind) {
+    if (UIManager* ui = UIManager::Existing()) ui->OpenCosmeticReward(item, chestKind);
+}
+
 }  // namespace paw::game

@@ -19,6 +19,9 @@ public:
     void RefreshPiggyBank() override;
     void ShowBuffTimeText() override;
     void ShowOfflineUI() override;
+    /// The cosmetic badge and the suitcase reward screen.
+    void RefreshCosmeticNotification() override;
+    void OpenCosmeticReward(const CosmeticData& item, int chestKind) override;
 };
 
 }  // namespace paw::game

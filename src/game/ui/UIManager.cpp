@@ -15,6 +15,7 @@
 #include "game/ui/CameraManager.h"
 #include "game/ui/CheatUI.h"
 #include "game/ui/CommonUI.h"
+#include "game/ui/CosmeticRewardUI.h"
 #include "game/ui/ExpandUI.h"
 #include "game/ui/GDPRUI.h"
 #include "game/ui/MerchandiseUI.h"
@@ -140,8 +141,8 @@ void UIManager::OpenCosmetic(bool) {
     if (BaseUI* screen = cosmeticUI.Get()) screen->ShowScreen();
 }
 
-void UIManager::OpenCosmeticReward(const CosmeticData&, int) {
-    if (BaseUI* screen = cosmeticRewardUI.Get()) screen->ShowScreen();
+void UIManager::OpenCosmeticReward(const CosmeticData& data, int fromType) {
+    if (auto* screen = dynamic_cast<CosmeticRewardUI*>(cosmeticRewardUI.Get())) screen->Show(data, fromType);
 }
 
 void UIManager::OpenStore() {
@@ -245,7 +246,13 @@ void UIManager::RefreshCurrency() {
     if (affordable && TutorialGate::Step() == TutorialGate::kUpgradeArrowStep) TutorialGate::Trigger(0.0f);
 }
 
-void UIManager::RefreshCosmeticNoti() {}
+void UIManager::RefreshCosmeticNoti() {
+    SceneObject* badge = cosmeticNoti.Get();
+    const GameManager* gm = GameManager::Existing();
+    if (!badge || !gm) return;
+    const PlayerCosmeticData& cosmetics = gm->GameDataTree().CosmeticData;
+    badge->SetActive(cosmetics.BestHat != 0 || cosmetics.BestCloth != 0 || cosmetics.BestUtensil != 0);
+}
 
 void UIManager::ShowBuffNotice(bool show) {
     if (SceneObject* notice = buffNotice.Get()) notice->SetActive(show && HasScreen(marketingUI));

@@ -7,6 +7,7 @@
 #include "game/ui/BussinessUI.h"
 #include "game/ui/CheatUI.h"
 #include "game/ui/CommonUI.h"
+#include "game/ui/CosmeticRewardUI.h"
 #include "game/ui/ExpandUI.h"
 #include "game/ui/GDPRUI.h"
 #include "game/ui/MarketingUI.h"
@@ -162,6 +163,7 @@ void UIManager::BuildScreens() {
     offlineUI = Ref<OfflineEarningUI>(&OfflineEarningUI::Build(noticeCanvas->object()));
     marketingUI = Ref<MarketingUI>(&MarketingUI::Build(screens));
     merchandiseUI = Ref<BaseUI>(&MerchandiseUI::Build(screens));
+    cosmeticRewardUI = Ref<BaseUI>(&CosmeticRewardUI::Build(screens));
     SceneObject& pop = UiFactory::Node(effectCanvas->object(), "PopCurrency", {{0, 0}, {0, 0}, {96, 96}});
     auto* popper = pop.AddComponent<game::PopCurrency>();
     UiImage& icon = UiFactory::Image(pop, "icons/Gold");

@@ -10,6 +10,7 @@
 #include "engine/ui/UiRaycast.h"
 #include "game/core/LocalDataManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/ui/CosmeticRewardUI.h"
 #include "game/ui/MerchandiseItem.h"
 #include "game/ui/MerchandiseUI.h"
 #include "game/ui/NewProductUI.h"
@@ -301,6 +302,26 @@ TEST_F(TutorialTest, StepsOfScreensThisBuildLacksWait) {
     EXPECT_FALSE(t.IsShowTutorial);
     EXPECT_EQ(Data().TutorialStep, 1014);
     EXPECT_FALSE(Ui().storeBtn->object().activeSelf()) << "no button for a screen that is not there";
+    LocalDataManager::Instance()->LoadGameConfigData();
+}
+
+TEST_F(TutorialTest, TheRewardStepPointsAtTheRewardScreensButtonOnceTheSuitcaseIsOpen) {
+    // Stage 4's step, moved to this fixture's stage; the suitcase was opened by the step before.
+    TutorialManager& t = StartTutorial(AtStep(1001));
+    Row(1017).stageId = 1;
+    Data().TutorialStep = 1017;
+    const CosmeticConfigData& kind = LocalDataManager::Instance()->CosmeticConfig()->dataList.front();
+    Ui().OpenCosmeticReward(CosmeticData(kind.id, CosmeticRarity::Rare, 0), 1);
+    auto* reward = dynamic_cast<CosmeticRewardUI*>(Ui().cosmeticRewardUI.Get());
+    ASSERT_NE(reward, nullptr);
+    EXPECT_FALSE(t.IsShowTutorial) << "not while the suitcase opens";
+    ASSERT_TRUE(RunUntil([&] { return t.IsShowTutorial; }, 3.0));
+    EXPECT_EQ(t.Target(), &reward->button->object());
+    ASSERT_TRUE(Settle());
+    Input::QueueTap(Middle(t.HoleOnScreen()));
+    Frames(1);
+    EXPECT_EQ(Data().TutorialStep, 1018);
+    EXPECT_FALSE(reward->IsShown());
     LocalDataManager::Instance()->LoadGameConfigData();
 }
 

@@ -1,0 +1,181 @@
+// The changes to the player's collection: wearing and taking off, levelling, resetting, merging,
+// and the badge that follows the better-item markers.
+#include <algorithm>
+#include <string>
+
+#include "game/core/EnumNames.h"
+#include "game/core/GameManager.h"
+#include "game/core/LocalDataManager.h"
+#include "game/core/data/GameData.h"
+#include "game/cosmetics/CosmeticManager.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/ui/UIManager.h"
+
+namespace paw::game {
+
+namespace {
+
+const CosmeticConfigData* KindOf(int32_t cosmeticId) {
+    const LocalDataManager* tables = LocalDataManager::Instance();
+    const CosmeticConfigDataList* table = tables ? tables->CosmeticConfig() : nullptr;
+    if (!table) return nullptr;
+    for (const CosmeticConfigData& row : table->dataList)
+        if (row.id == cosmeticId) return &row;
+    return nullptr;
+}
+
+int32_t* SlotOf(PlayerCosmeticData& cosmetics, CosmeticType type) {
+    switch (type) {
+        case CosmeticType::Hat:
+            return &cosmetics.HatEquiped;
+        case CosmeticType::Clothes:
+            return &cosmetics.ClothEquiped;
+        case CosmeticType::Utensil:
+            return &cosmetics.UtensilEquiped;
+    }
+    return nullptr;
+}
+
+/// The player's own record of the item with `id`; null when none is owned (0 never names one).
+CosmeticData* Owned(PlayerCosmeticData& cosmetics, int32_t id) {
+    if (id == 0) return nullptr;
+    auto item = std::find_if(cosmetics.Cosmetics.begin(), cosmetics.Cosmetics.end(),
+                             [id](const CosmeticData& owned) { return owned.Id == id; });
+    return item == cosmetics.Cosmetics.end() ? nullptr : &*item;
+}
+
+/// What the player holds of a currency; nothing of one that is not held.
+double Balance(const GameData& data, CurrencyType currency) {
+    switch (currency) {
+        case CurrencyType::Gold:
+            return data.CurrentStage.Gold;
+        case CurrencyType::Diamond:
+            return data.Diamond;
+        case CurrencyType::IronKey:
+            return data.IronKey;
+        case CurrencyType::DiamondKey:
+            return data.DiamondKey;
+        default:
+            return 0.0;
+    }
+}
+
+bool SameStep(const CosmeticData& a, const CosmeticData& b) {
+    return a.CosmeticId == b.CosmeticId && a.Rarity == b.Rarity && a.QualityLevel == b.QualityLevel;
+}
+
+}  // namespace
+
+void CosmeticManager::CosmeticHandle(const CosmeticData& data, bool equip) {
+    GameManager* gm = GameManager::Existing();
+    const CosmeticConfigData* kind = KindOf(data.CosmeticId);
+    if (!gm || !kind) return;
+    if (int32_t* slot = SlotOf(gm->gameData().CosmeticData, kind->type)) *slot = equip ? data.Id : 0;
+    LoadCosmeticAttributes();
+    gm->SaveGameData();
+}
+
+bool CosmeticManager::LevelUpCosmetic(const CosmeticData& data) {
+    GameManager* gm = GameManager::Existing();
+    if (!gm) return false;
+    CosmeticData* item = Owned(gm->gameData().CosmeticData, data.Id);
+    if (!item) return false;
+    const CosmeticIncomeQuality* quality = IncomeQuality(item->Rarity, item->QualityLevel);
+    if (!quality || item->Level >= quality->max_level) return false;
+    const int32_t cost = item->Level * quality->levelup_cost;
+    // The balance checked is the one the row's currency spends.
+    if (Balance(gm->GameDataTree(), quality->levelup_costtype) < cost) return false;
+    gm->AddPlayerCurrency(quality->levelup_costtype, -cost);
+    if (AnalyticsManager* analytics = AnalyticsManager::Existing())
+        analytics->ResourceSpend(EnumName(quality->levelup_costtype), cost, std::to_string(item->CosmeticId));
+    item->Level += 1;
+    item->TotalUpgradeCost += cost;
+    gm->SaveGameData();
+    LoadCosmeticAttributes();
+    return true;
+}
+
+bool CosmeticManager::ResetCosmetic(const CosmeticData& data) {
+    GameManager* gm = GameManager::Existing();
+    if (!gm) return false;
+    CosmeticData* item = Owned(gm->gameData().CosmeticData, data.Id);
+    if (!item || item->Level < 2) return false;
+    gm->AddPlayerCurrency(CurrencyType::Diamond, item->TotalUpgradeCost);
+    gm->services().LogEarn("Diamond", item->TotalUpgradeCost, "Reset Cosmetic" + std::to_string(item->CosmeticId));
+    item->Level = 1;
+    item->TotalUpgradeCost = 0;
+    LoadCosmeticAttributes();
+    return true;
+}
+
+CosmeticData CosmeticManager::GetMergeCosmetic(const CosmeticData& mainData) {
+    using R = CosmeticRarity;
+    CosmeticData result(mainData.CosmeticId, mainData.Rarity, mainData.QualityLevel);
+    result.Id = mainData.Id;
+    switch (mainData.Rarity) {
+        case R::Common:
+            result.Rarity = R::Uncommon;
+            break;
+        case R::Uncommon:
+            result.Rarity = R::Rare;
+            break;
+        case R::Rare:
+            result.Rarity = R::Epic;
+            break;
+        case R::Epic:
+            if (mainData.QualityLevel >= 2) {
+                result.Rarity = R::Legendary;
+                result.QualityLevel = 0;
+            } else {
+                result.QualityLevel += 1;
+            }
+            break;
+        case R::Legendary:
+            if (mainData.QualityLevel >= 3) {
+                result.Rarity = R::Mystic;
+                result.QualityLevel = 0;
+            } else {
+                result.QualityLevel += 1;
+            }
+            break;
+        case R::Mystic:
+            break;
+    }
+    return result;
+}
+
+void CosmeticManager::MergeCosmetic(const CosmeticData& mainData, const CosmeticData& foodData1,
+                                    const CosmeticData& foodData2) {
+    GameManager* gm = GameManager::Existing();
+    if (!gm) return;
+    PlayerCosmeticData& cosmetics = gm->gameData().CosmeticData;
+    // Three different items, each owned as it is described: a main item given again as food, or
+    // one food item given twice, would take one item's place twice.
+    const int32_t mainId = mainData.Id, food1Id = foodData1.Id, food2Id = foodData2.Id;
+    if (mainId == food1Id || mainId == food2Id || food1Id == food2Id) return;
+    const CosmeticData* main = Owned(cosmetics, mainId);
+    const CosmeticData* food1 = Owned(cosmetics, food1Id);
+    const CosmeticData* food2 = Owned(cosmetics, food2Id);
+    if (!main || !food1 || !food2) return;
+    if (!SameStep(*main, *food1) || !SameStep(*main, *food2) || main->Rarity == CosmeticRarity::Mystic) return;
+
+    const int32_t refund = main->TotalUpgradeCost + food1->TotalUpgradeCost + food2->TotalUpgradeCost;
+    gm->AddPlayerCurrency(CurrencyType::Diamond, refund);
+    gm->services().LogEarn("Diamond", refund, "Merge Cosmetic");
+    const CosmeticData result = GetMergeCosmetic(*main);
+
+    for (int32_t* slot : {&cosmetics.HatEquiped, &cosmetics.ClothEquiped, &cosmetics.UtensilEquiped})
+        if (*slot == food1Id || *slot == food2Id) *slot = 0;
+    std::erase_if(cosmetics.Cosmetics,
+                  [&](const CosmeticData& owned) { return owned.Id == food1Id || owned.Id == food2Id; });
+    if (CosmeticData* merged = Owned(cosmetics, mainId)) *merged = result;
+    gm->SaveGameData();
+    LoadCosmeticAttributes();
+}
+
+void CosmeticManager::RefreshCosmeticNoti() {
+    onNotificationChanged.Emit();
+    if (UIManager* ui = UIManager::Existing()) ui->RefreshCosmeticNoti();
+}
+
+}  // namespace paw::game
