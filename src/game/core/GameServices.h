@@ -13,6 +13,7 @@
 namespace paw::game {
 
 struct CosmeticData;
+struct StoreConfigData;
 
 /// Direction of a resource movement in the publisher's log.
 enum class ResourceFlow { Source, Sink };
@@ -48,10 +49,24 @@ public:
     virtual void OpenCosmeticReward(const CosmeticData& /*item*/, int /*chestKind*/) {}
     virtual void RefreshChestSate() {}
     virtual void RefreshPiggyBank() {}
+    /// The store's gem widgets and packs.
+    virtual void RefreshMoneyState() {}
+    /// The main screen's starter and daily pack buttons.
+    virtual void RefreshBtnPacks() {}
+    virtual void CloseAllIAPBanners() {}
     virtual void ShowBuffTimeText() {}
+
+    // --- ads and purchases ---
+    /// A rewarded video for `placement`; `rewarded` runs once, on the main thread, when it was
+    /// watched to the end (never otherwise).
+    virtual void ShowRewardedAd(const std::string& /*placement*/, std::function<void()> /*rewarded*/) {}
+    /// Asks the purchase service to sell `item` for money; `done(true)` once when it was paid,
+    /// `done(false)` when it was not. Without a service nothing is sold and `done` is not called.
+    virtual void RequestPurchase(const StoreConfigData& /*item*/, std::function<void(bool paid)> /*done*/) {}
 
     // --- analytics ---
     virtual void LogEarn(const std::string& /*currency*/, double /*amount*/, const std::string& /*source*/) {}
+    virtual void LogSpend(const std::string& /*currency*/, double /*amount*/, const std::string& /*source*/) {}
     virtual void ResourceLog(int /*stage*/, ResourceFlow /*flow*/, const std::string& /*itemType*/,
                              const std::string& /*itemId*/, const std::string& /*currency*/, double /*amount*/) {}
 };
