@@ -21,7 +21,8 @@ void LocalTestPurchases::Purchase(const PurchaseRequest& request, std::function<
     if (outcome == Outcome::Approve) return done(PurchaseResult::Paid);
     if (outcome == Outcome::Decline) return done(PurchaseResult::Declined);
     if (!screen) return done(PurchaseResult::Failed);
-    screen->Ask(request, [done = std::move(done)](bool buy) { done(buy ? PurchaseResult::Paid : PurchaseResult::Declined); });
+    screen->Ask(request,
+                [done = std::move(done)](bool buy) { done(buy ? PurchaseResult::Paid : PurchaseResult::Declined); });
 }
 
 }  // namespace paw::game

@@ -59,7 +59,8 @@ ChestInfoUI& ChestInfoUI::Build(SceneObject& parent) {
             &UiFactory::Label(row, "Percent", "", 38, {{1.0f, 0.5f}, {-30, 0}, {180, 56}}, TextAlign::Right));
         info->rateRows.emplace_back(&row);
     }
-    UIButton& open = UiFactory::MakeUIButton(panel, "OpenBtn", "btn_green", {{0.5f, 0.0f}, {0, 60}, {420, 130}}, "Open");
+    UIButton& open =
+        UiFactory::MakeUIButton(panel, "OpenBtn", "btn_green", {{0.5f, 0.0f}, {0, 60}, {420, 130}}, "Open");
     info->openBtn = Ref<UIButton>(&open);
     open.AddListener(GameUtilities::Guarded([self] {
         if (self) self->Open();
@@ -90,7 +91,8 @@ void ChestInfoUI::Show(const StoreConfigData& row, std::function<void(const Stor
         key->sprite = StoreItemUI::RewardSprite(index == 1 ? RewardType::IronKey : RewardType::DiamondKey);
     }
     if (UiImage* diamond = diamondIcon.Get()) diamond->object().SetActive(index != 0 && keys == 0);
-    if (UiText* t = costText.Get()) t->text = index == 0 ? "Free" : keys > 0 ? fmt::format("{}/1", keys) : row.cost_value;
+    if (UiText* t = costText.Get())
+        t->text = index == 0 ? "Free" : keys > 0 ? fmt::format("{}/1", keys) : row.cost_value;
     if (UiText* t = specialText.Get()) {
         t->object().SetActive(index == 2);
         const int opened = save ? save->DiamondCosmeticBoxOpen : 0;

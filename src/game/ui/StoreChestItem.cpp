@@ -47,18 +47,20 @@ StoreChestItem& StoreChestItem::Build(SceneObject& parent, const std::string& na
         mark.raycastTarget = false;
         mark.object().SetActive(false);
         item->currentObjs.emplace_back(&mark);
-        UiText& hint = UiFactory::Label(root, fmt::format("Hint{}", i), kHints[i], 24,
-                                        {{0.5f, 1.0f}, {0, -300}, {width - 16, 34}}, TextAlign::Center, UiColors::Muted);
+        UiText& hint =
+            UiFactory::Label(root, fmt::format("Hint{}", i), kHints[i], 24, {{0.5f, 1.0f}, {0, -300}, {width - 16, 34}},
+                             TextAlign::Center, UiColors::Muted);
         hint.object().SetActive(false);
         item->nextObjs.emplace_back(&hint.object());
     }
     // The price or the keys, on a green bar; the wait in its place while it runs.
     SceneObject& normal = UiFactory::Node(root, "NormalObj", {{0.5f, 0.0f}, {0, 16}, {width - 30, 80}});
     UiFactory::Image(normal, "ui/btn_green").raycastTarget = false;
-    item->costIcon = Ref<UiImage>(&UiFactory::Picture(normal, "CostIcon", "icons/Diamond", {{0.0f, 0.5f}, {18, 4}, {56, 56}}));
+    item->costIcon =
+        Ref<UiImage>(&UiFactory::Picture(normal, "CostIcon", "icons/Diamond", {{0.0f, 0.5f}, {18, 4}, {56, 56}}));
     item->costIcon->raycastTarget = false;
-    item->costText = Ref<UiText>(&UiFactory::Label(normal, "CostText", "", 38, {{0.5f, 0.5f}, {24, 4}, {width - 120, 60}},
-                                                   TextAlign::Center, UiColors::Light));
+    item->costText = Ref<UiText>(&UiFactory::Label(
+        normal, "CostText", "", 38, {{0.5f, 0.5f}, {24, 4}, {width - 120, 60}}, TextAlign::Center, UiColors::Light));
     item->normalObj = Ref<SceneObject>(&normal);
     SceneObject& wait = UiFactory::Node(root, "WaitObj", {{0.5f, 0.0f}, {0, 16}, {width - 30, 80}});
     UiFactory::Image(wait, "ui/btn_blue_disabled").raycastTarget = false;
@@ -102,8 +104,8 @@ void StoreChestItem::Refresh() {
     }
     if (UiText* t = specialText.Get()) {
         t->object().SetActive(data.product_id == Constants::DIAMOND_BOX_ID);
-        t->text = fmt::format(fmt::runtime(kEpicLine),
-                              Constants::DIAMOND_COSMETIC_OPEN_EPIC - save->DiamondCosmeticBoxOpen);
+        t->text =
+            fmt::format(fmt::runtime(kEpicLine), Constants::DIAMOND_COSMETIC_OPEN_EPIC - save->DiamondCosmeticBoxOpen);
     }
     pressable_ = true;
 }

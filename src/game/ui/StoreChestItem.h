@@ -15,7 +15,8 @@ namespace paw::game {
 
 class StoreChestItem final : public StoreItemUI {
 public:
-    static constexpr const char* kEpicLine = "Open <color=green>{0}</color> time(s) to reach Tier <color=#EB21EB>Epic</color>";
+    static constexpr const char* kEpicLine =
+        "Open <color=green>{0}</color> time(s) to reach Tier <color=#EB21EB>Epic</color>";
 
     /// The suitcase's own press: (row, whether to show the information panel first).
     using OpenAction = std::function<void(const StoreConfigData&, bool showChestInfo)>;

@@ -18,15 +18,15 @@ StoreItemUI& StoreItemUI::Build(SceneObject& parent, const std::string& name, co
     auto* item = root.AddComponent<StoreItemUI>();
     const Vec2 size = place.size;
     UiFactory::Picture(root, "Icon", "", {{0.0f, 1.0f}, {20, -20}, {110, 110}}).raycastTarget = false;
-    item->nameText = Ref<UiText>(&UiFactory::Label(root, "Name", "", 32, {{0.0f, 1.0f}, {140, -22}, {size.x - 160, 50}},
-                                                   TextAlign::Left));
-    item->valueText = Ref<UiText>(&UiFactory::Label(root, "Value", "", 40, {{0.0f, 1.0f}, {140, -76}, {size.x - 160, 56}},
-                                                    TextAlign::Left, UiColors::Green));
+    item->nameText = Ref<UiText>(
+        &UiFactory::Label(root, "Name", "", 32, {{0.0f, 1.0f}, {140, -22}, {size.x - 160, 50}}, TextAlign::Left));
+    item->valueText = Ref<UiText>(&UiFactory::Label(
+        root, "Value", "", 40, {{0.0f, 1.0f}, {140, -76}, {size.x - 160, 56}}, TextAlign::Left, UiColors::Green));
     UIButton& buy = UiFactory::MakeUIButton(root, "BuyBtn", "btn_green", {{0.5f, 0.0f}, {0, 18}, {size.x - 60, 90}});
     SceneObject& row = UiFactory::Node(buy.object(), "Cost", {{0.5f, 0.5f}, {0, 4}, {260, 70}});
     UiFactory::Picture(row, "CostIcon", "icons/Diamond", {{0.0f, 0.5f}, {0, 0}, {60, 60}}).raycastTarget = false;
-    item->costText = Ref<UiText>(
-        &UiFactory::Label(row, "CostText", "", 42, {{0.0f, 0.5f}, {70, 0}, {190, 60}}, TextAlign::Left, UiColors::Light));
+    item->costText = Ref<UiText>(&UiFactory::Label(row, "CostText", "", 42, {{0.0f, 0.5f}, {70, 0}, {190, 60}},
+                                                   TextAlign::Left, UiColors::Light));
     item->buyBtn = Ref<UIButton>(&buy);
     return *item;
 }

@@ -15,8 +15,8 @@ StoreMoneyItem& StoreMoneyItem::Build(SceneObject& parent, const std::string& na
     auto* item = root.AddComponent<StoreMoneyItem>();
     const float width = place.size.x;
     UiFactory::Picture(root, "Icon", "icons/Diamond", {{0.5f, 1.0f}, {0, -24}, {110, 110}}).raycastTarget = false;
-    item->originalText = Ref<UiText>(&UiFactory::Label(root, "OriginalText", "", 30, {{0.5f, 1.0f}, {0, -140}, {width - 40, 40}},
-                                                       TextAlign::Center, UiColors::Muted));
+    item->originalText = Ref<UiText>(&UiFactory::Label(
+        root, "OriginalText", "", 30, {{0.5f, 1.0f}, {0, -140}, {width - 40, 40}}, TextAlign::Center, UiColors::Muted));
     item->valueText = Ref<UiText>(
         &UiFactory::Label(root, "Value", "", 44, {{0.5f, 1.0f}, {0, -180}, {width - 40, 56}}, TextAlign::Center));
     SceneObject& mark = UiFactory::Node(root, "X2", {{1.0f, 1.0f}, {-10, -10}, {84, 56}});
@@ -24,9 +24,9 @@ StoreMoneyItem& StoreMoneyItem::Build(SceneObject& parent, const std::string& na
     UiFactory::Label(mark, "Text", "x2", 34, {{0.5f, 0.5f}, {0, 0}, {76, 48}}, TextAlign::Center, UiColors::Light);
     item->x2Obj = Ref<SceneObject>(&mark);
     UIButton& buy = UiFactory::MakeUIButton(root, "BuyBtn", "btn_orange", {{0.5f, 0.0f}, {0, 16}, {width - 40, 84}});
-    item->costText = Ref<UiText>(
-        &UiFactory::Label(buy.object(), "CostText", "", 38, {{0.5f, 0.5f}, {0, 4}, {width - 60, 60}}, TextAlign::Center,
-                          UiColors::Light));
+    item->costText =
+        Ref<UiText>(&UiFactory::Label(buy.object(), "CostText", "", 38, {{0.5f, 0.5f}, {0, 4}, {width - 60, 60}},
+                                      TextAlign::Center, UiColors::Light));
     item->buyBtn = Ref<UIButton>(&buy);
     return *item;
 }

@@ -14,7 +14,8 @@
 
 namespace paw::game {
 
-StorePackItem& StorePackItem::Build(SceneObject& parent, const std::string& name, const UiPlace& place, bool pressable) {
+StorePackItem& StorePackItem::Build(SceneObject& parent, const std::string& name, const UiPlace& place,
+                                    bool pressable) {
     SceneObject& root = UiFactory::Node(parent, name, place);
     UiFactory::Image(root, "ui/row");
     auto* item = root.AddComponent<StorePackItem>();
@@ -33,7 +34,8 @@ StorePackItem& StorePackItem::Build(SceneObject& parent, const std::string& name
     // The cosmetic on the left, the other rewards in rows beside it.
     SceneObject& cosmetic = UiFactory::Node(root, "Cosmetic", {{0.0f, 1.0f}, {30, -90}, {180, 210}});
     UiFactory::Image(cosmetic, "ui/slot").raycastTarget = false;
-    item->cosmeticImg = Ref<UiImage>(&UiFactory::Picture(cosmetic, "Picture", "", {{0.5f, 1.0f}, {0, -10}, {150, 150}}));
+    item->cosmeticImg =
+        Ref<UiImage>(&UiFactory::Picture(cosmetic, "Picture", "", {{0.5f, 1.0f}, {0, -10}, {150, 150}}));
     item->cosmeticImg->raycastTarget = false;
     item->cosmeticText = Ref<UiText>(&UiFactory::Label(cosmetic, "Rarity", "", 28, {{0.5f, 0.0f}, {0, 6}, {170, 40}}));
     item->cosmeticObj = Ref<SceneObject>(&cosmetic);
@@ -47,8 +49,8 @@ StorePackItem& StorePackItem::Build(SceneObject& parent, const std::string& name
     }
     SceneObject& badge = UiFactory::Node(root, "Discount", {{1.0f, 1.0f}, {-16, -16}, {130, 110}});
     UiFactory::Image(badge, "ui/badge").raycastTarget = false;
-    item->discountText = Ref<UiText>(
-        &UiFactory::Label(badge, "Text", "", 30, {{0.5f, 0.5f}, {0, 0}, {120, 100}}, TextAlign::Center, UiColors::Light));
+    item->discountText = Ref<UiText>(&UiFactory::Label(badge, "Text", "", 30, {{0.5f, 0.5f}, {0, 0}, {120, 100}},
+                                                       TextAlign::Center, UiColors::Light));
     item->discountObj = Ref<SceneObject>(&badge);
     UIButton& buy = UiFactory::MakeUIButton(root, "BuyBtn", "btn_orange", {{1.0f, 0.0f}, {-24, 20}, {230, 96}});
     item->costText = Ref<UiText>(&UiFactory::Label(buy.object(), "CostText", "", 38, {{0.5f, 0.5f}, {0, 4}, {210, 60}},
@@ -78,7 +80,8 @@ void StorePackItem::SetData(const StoreConfigData& row, BuyAction action) {
         if (reward.type == RewardType::Cosmetic && !cosmeticShown) {
             if (auto item = reward.GetCosmeticData()) {
                 cosmeticShown = true;
-                if (UiImage* p = cosmeticImg.Get()) p->sprite = pictures ? pictures->GetCosmeticSprite(item->CosmeticId) : "";
+                if (UiImage* p = cosmeticImg.Get())
+                    p->sprite = pictures ? pictures->GetCosmeticSprite(item->CosmeticId) : "";
                 if (UiText* t = cosmeticText.Get()) {
                     t->text = EnumName(item->Rarity);
                     if (pictures) t->color = pictures->GetCosmeticRarityColor(item->Rarity);

@@ -15,8 +15,8 @@ StorePigBankItem& StorePigBankItem::Build(SceneObject& parent, const std::string
     UiFactory::Image(root, "ui/row").raycastTarget = false;
     auto* item = root.AddComponent<StorePigBankItem>();
     UiFactory::Picture(root, "Icon", "ui/icon_piggy", {{0.0f, 0.5f}, {24, 0}, {150, 150}}).raycastTarget = false;
-    item->nameText = Ref<UiText>(
-        &UiFactory::Label(root, "Name", "", 36, {{0.0f, 1.0f}, {196, -18}, {380, 50}}, TextAlign::Left));
+    item->nameText =
+        Ref<UiText>(&UiFactory::Label(root, "Name", "", 36, {{0.0f, 1.0f}, {196, -18}, {380, 50}}, TextAlign::Left));
     SceneObject& bar = UiFactory::Node(root, "Bar", {{0.0f, 0.5f}, {196, 0}, {380, 44}});
     UiFactory::Image(bar, "ui/bar_bg").raycastTarget = false;
     UiImage& fill = UiFactory::Image(UiFactory::Fill(bar, "Fill", 5), "ui/bar_fill");

@@ -43,8 +43,8 @@ StoreUI& StoreUI::Build(SceneObject& parent) {
     ui->BuildSuitcases(content);
     ui->BuildSpecial(content);
     Header(content, "PiggyHeader", "Piggy bank");
-    ui->pigBankItem = Ref<StorePigBankItem>(
-        &StorePigBankItem::Build(content, "PiggyBank", {{0.5f, 1.0f}, {0, 0}, {kWidth, 230}}));
+    ui->pigBankItem =
+        Ref<StorePigBankItem>(&StorePigBankItem::Build(content, "PiggyBank", {{0.5f, 1.0f}, {0, 0}, {kWidth, 230}}));
     ui->BuildBoosters(content);
     ui->BuildGems(content);
     ui->chestInfo = Ref<ChestInfoUI>(&ChestInfoUI::Build(root));
@@ -58,8 +58,8 @@ void StoreUI::BuildCounters(SceneObject& panel) {
         SceneObject& p = UiFactory::Node(bar, name, {{0.0f, 0.5f}, {x, 0}, {270, 76}});
         UiFactory::Image(p, "ui/counter").raycastTarget = false;
         UiFactory::Picture(p, "Icon", icon, {{0.0f, 0.5f}, {-6, 0}, {80, 80}}).raycastTarget = false;
-        return Ref<UiText>(&UiFactory::Label(p, "Amount", "0", 40, {{0.0f, 0.5f}, {80, 0}, {176, 64}}, TextAlign::Center,
-                                             UiColors::Light));
+        return Ref<UiText>(&UiFactory::Label(p, "Amount", "0", 40, {{0.0f, 0.5f}, {80, 0}, {176, 64}},
+                                             TextAlign::Center, UiColors::Light));
     };
     diamondText = pill("Diamonds", "icons/Diamond", 10);
     ironKeyText = pill("IronKeys", "icons/IronKey", 315);
@@ -122,7 +122,8 @@ void StoreUI::BuildGems(SceneObject& content) {
     for (int i = 0; i < 6; ++i) {
         const float x = 12.0f + 296.0f * static_cast<float>(i % 3);
         const float y = -330.0f * static_cast<float>(i / 3);
-        moneyItems.emplace_back(&StoreMoneyItem::Build(grid, fmt::format("Gem{}", i), {{0.0f, 1.0f}, {x, y}, {284, 310}}));
+        moneyItems.emplace_back(
+            &StoreMoneyItem::Build(grid, fmt::format("Gem{}", i), {{0.0f, 1.0f}, {x, y}, {284, 310}}));
     }
 }
 

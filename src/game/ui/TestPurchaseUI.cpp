@@ -28,10 +28,12 @@ void TestPurchaseUI::Build() {
     itemText = Ref<UiText>(&UiFactory::Label(panel, "Item", "", 50, {{0.5f, 1.0f}, {0, -210}, {800, 70}}));
     priceText = Ref<UiText>(&UiFactory::Label(panel, "Price", "", 44, {{0.5f, 1.0f}, {0, -290}, {800, 60}},
                                               TextAlign::Center, UiColors::Muted));
-    UiText& text = UiFactory::Label(panel, "Text", kExplanation, 36, {{0.5f, 1.0f}, {0, -370}, {780, 200}, Vec2{0.5f, 1.0f}},
-                                    TextAlign::Center, UiColors::Ink, false);
+    UiText& text =
+        UiFactory::Label(panel, "Text", kExplanation, 36, {{0.5f, 1.0f}, {0, -370}, {780, 200}, Vec2{0.5f, 1.0f}},
+                         TextAlign::Center, UiColors::Ink, false);
     text.wordWrap = true;
-    UIButton& buy = UiFactory::MakeUIButton(panel, "BuyBtn", "btn_green", {{0.5f, 0.0f}, {-200, 80}, {340, 120}}, "Buy");
+    UIButton& buy =
+        UiFactory::MakeUIButton(panel, "BuyBtn", "btn_green", {{0.5f, 0.0f}, {-200, 80}, {340, 120}}, "Buy");
     UIButton& cancel =
         UiFactory::MakeUIButton(panel, "CancelBtn", "btn_blue", {{0.5f, 0.0f}, {200, 80}, {340, 120}}, "Cancel");
     buyBtn = Ref<UIButton>(&buy);

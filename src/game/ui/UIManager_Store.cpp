@@ -40,8 +40,8 @@ void UIManager::BuildStore() {
     if (UIButton* daily = dailyPackBtn.Get()) {
         SceneObject& tag = UiFactory::Node(daily->object(), "LeftTime", {{0.5f, 0.0f}, {0, -34}, {170, 52}});
         UiFactory::Image(tag, "ui/tag").raycastTarget = false;
-        dailyLeftTimeText = Ref<UiText>(
-            &UiFactory::Label(tag, "Text", "", 30, {{0.5f, 0.5f}, {0, 0}, {160, 44}}, TextAlign::Center, UiColors::Light));
+        dailyLeftTimeText = Ref<UiText>(&UiFactory::Label(tag, "Text", "", 30, {{0.5f, 0.5f}, {0, 0}, {160, 44}},
+                                                          TextAlign::Center, UiColors::Light));
     }
 }
 
@@ -87,8 +87,8 @@ void UIManager::RefreshBtnPacks() {
         return !id.empty() && std::find(bought.begin(), bought.end(), id) != bought.end();
     };
     const bool starterBought = has(PackId(StoreItemType::StarterPack));
-    const bool dailyShown = starterBought && !has(PackId(StoreItemType::DailyPack)) &&
-                            HasScreen(packBanners[StoreItemType::DailyPack]);
+    const bool dailyShown =
+        starterBought && !has(PackId(StoreItemType::DailyPack)) && HasScreen(packBanners[StoreItemType::DailyPack]);
     if (starterBought) ShowButton(starterPackBtn, false);
     ShowButton(dailyPackBtn, dailyShown);
     GameTimerManager* timers = GameTimerManager::Existing();
