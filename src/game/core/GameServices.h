@@ -28,7 +28,7 @@ public:
     /// A line on the loading screen (the clock-behind stop shows one).
     virtual void ShowLoadingMessage(const std::string& /*text*/) {}
     /// Shows the consent screen; the screen calls `answered` with 1 (agreed) or 0 (declined).
-    virtual void ShowConsent(std::function<void(int)> /*answered*/) {}
+    virtual void ShowConsent(std::function<void(int)> /*answered*/) {}  // NOLINT(performance-unnecessary-value-param)
     virtual void InitAds() {}
     virtual void InitAnalytics() {}
     virtual void LoadStage() {}
@@ -59,9 +59,11 @@ public:
     // --- ads and purchases ---
     /// A rewarded video for `placement`; `rewarded` runs once, on the main thread, when it was
     /// watched to the end (never otherwise).
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): an override keeps the callback
     virtual void ShowRewardedAd(const std::string& /*placement*/, std::function<void()> /*rewarded*/) {}
     /// Asks the purchase service to sell `item` for money; `done(true)` once when it was paid,
     /// `done(false)` when it was not. Without a service nothing is sold and `done` is not called.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): an override keeps the callback
     virtual void RequestPurchase(const StoreConfigData& /*item*/, std::function<void(bool paid)> /*done*/) {}
 
     // --- analytics ---

@@ -71,7 +71,6 @@ StoreChestItem& StoreChestItem::Build(SceneObject& parent, const std::string& na
     item->waitObj = Ref<SceneObject>(&wait);
     SceneObject& key = UiFactory::Node(root, "KeyObj", {{1.0f, 1.0f}, {-16, -66}, {56, 56}});
     UiFactory::Image(key, "ui/badge").raycastTarget = false;
-    UiFactory::Label(key, "Text", "!", 36, {{0.5f, 0.5f}, {0, 2}, {50, 50}}, TextAlign::Center, UiColors::Light);
     key.SetActive(false);
     item->keyObj = Ref<SceneObject>(&key);
     Ref<StoreChestItem> self(item);

@@ -14,11 +14,11 @@ StoreMoneyItem& StoreMoneyItem::Build(SceneObject& parent, const std::string& na
     UiFactory::Image(root, "ui/row").raycastTarget = false;
     auto* item = root.AddComponent<StoreMoneyItem>();
     const float width = place.size.x;
-    UiFactory::Picture(root, "Icon", "icons/Diamond", {{0.5f, 1.0f}, {0, -24}, {110, 110}}).raycastTarget = false;
+    UiFactory::Picture(root, "Icon", "icons/Diamond", {{0.5f, 1.0f}, {0, -16}, {100, 100}}).raycastTarget = false;
     item->originalText = Ref<UiText>(&UiFactory::Label(
-        root, "OriginalText", "", 30, {{0.5f, 1.0f}, {0, -140}, {width - 40, 40}}, TextAlign::Center, UiColors::Muted));
+        root, "OriginalText", "", 30, {{0.5f, 1.0f}, {0, -116}, {width - 40, 36}}, TextAlign::Center, UiColors::Muted));
     item->valueText = Ref<UiText>(
-        &UiFactory::Label(root, "Value", "", 44, {{0.5f, 1.0f}, {0, -180}, {width - 40, 56}}, TextAlign::Center));
+        &UiFactory::Label(root, "Value", "", 44, {{0.5f, 1.0f}, {0, -150}, {width - 40, 52}}, TextAlign::Center));
     SceneObject& mark = UiFactory::Node(root, "X2", {{1.0f, 1.0f}, {-10, -10}, {84, 56}});
     UiFactory::Image(mark, "ui/tag", UiColors::Green).raycastTarget = false;
     UiFactory::Label(mark, "Text", "x2", 34, {{0.5f, 0.5f}, {0, 0}, {76, 48}}, TextAlign::Center, UiColors::Light);

@@ -41,14 +41,14 @@ StorePackItem& StorePackItem::Build(SceneObject& parent, const std::string& name
     item->cosmeticObj = Ref<SceneObject>(&cosmetic);
     for (size_t i = 0; i < kRewardRows; ++i) {
         const float x = 240.0f + 250.0f * static_cast<float>(i % 2);
-        const float y = -96.0f - 100.0f * static_cast<float>(i / 2);
+        const float y = -96.0f - 100.0f * static_cast<float>(i >= 2 ? 1 : 0);
         SceneObject& row = UiFactory::Node(root, fmt::format("Reward{}", i), {{0.0f, 1.0f}, {x, y}, {240, 90}});
         UiFactory::Picture(row, "Icon", "", {{0.0f, 0.5f}, {0, 0}, {80, 80}}).raycastTarget = false;
         UiFactory::Label(row, "Count", "", 38, {{0.0f, 0.5f}, {90, 0}, {150, 60}}, TextAlign::Left);
         item->rewardRows.emplace_back(&row);
     }
     SceneObject& badge = UiFactory::Node(root, "Discount", {{1.0f, 1.0f}, {-16, -16}, {130, 110}});
-    UiFactory::Image(badge, "ui/badge").raycastTarget = false;
+    UiFactory::Image(badge, "ui/tag", Color::Hex(0xE0533D)).raycastTarget = false;
     item->discountText = Ref<UiText>(&UiFactory::Label(badge, "Text", "", 30, {{0.5f, 0.5f}, {0, 0}, {120, 100}},
                                                        TextAlign::Center, UiColors::Light));
     item->discountObj = Ref<SceneObject>(&badge);
@@ -100,6 +100,12 @@ void StorePackItem::SetData(const StoreConfigData& row, BuyAction action) {
     for (size_t i = rows; i < rewardRows.size(); ++i)
         if (SceneObject* line = rewardRows[i].Get()) line->SetActive(false);
     if (SceneObject* o = cosmeticObj.Get()) o->SetActive(cosmeticShown);
+    // Without a cosmetic the rows take its place on the left.
+    const float left = cosmeticShown ? 240.0f : 30.0f;
+    for (size_t i = 0; i < rewardRows.size(); ++i)
+        if (SceneObject* line = rewardRows[i].Get())
+            if (auto* rect = line->GetComponent<UiRect>())
+                rect->anchoredPosition.x = left + 250.0f * static_cast<float>(i % 2);
     BindBuy();
 }
 

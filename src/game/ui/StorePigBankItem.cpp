@@ -53,7 +53,7 @@ void StorePigBankItem::Refresh() {
         fill->fillAmount = capacity > 0 ? static_cast<float>(held) / static_cast<float>(capacity) : 0.0f;
     if (UiText* t = amountText.Get()) t->text = fmt::format("{} / {}", held, capacity);
     if (UiText* t = requireText.Get())
-        t->text = fmt::format("Fills as you buy shop upgrades; take it from {}", Constants::PIGGY_REQUIRE_DIAMOND);
+        t->text = fmt::format("Shop upgrades fill it; take it from {}", Constants::PIGGY_REQUIRE_DIAMOND);
     if (UIButton* b = buyBtn.Get()) b->SetInteractable(held >= Constants::PIGGY_REQUIRE_DIAMOND);
 }
 

@@ -110,7 +110,7 @@ void StoreUI::BuildBoosters(SceneObject& content) {
     SceneObject& grid = UiFactory::Node(content, "Boosters", {{0.5f, 1.0f}, {0, 0}, {kWidth, 540}});
     for (int i = 0; i < 4; ++i) {
         const float x = 10.0f + 450.0f * static_cast<float>(i % 2);
-        const float y = -280.0f * static_cast<float>(i / 2);
+        const float y = i < 2 ? 0.0f : -280.0f;
         boosterItems.emplace_back(
             &StoreItemUI::Build(grid, fmt::format("Booster{}", i), {{0.0f, 1.0f}, {x, y}, {430, 260}}));
     }
@@ -121,7 +121,7 @@ void StoreUI::BuildGems(SceneObject& content) {
     SceneObject& grid = UiFactory::Node(content, "Gems", {{0.5f, 1.0f}, {0, 0}, {kWidth, 640}});
     for (int i = 0; i < 6; ++i) {
         const float x = 12.0f + 296.0f * static_cast<float>(i % 3);
-        const float y = -330.0f * static_cast<float>(i / 3);
+        const float y = i < 3 ? 0.0f : -330.0f;
         moneyItems.emplace_back(
             &StoreMoneyItem::Build(grid, fmt::format("Gem{}", i), {{0.0f, 1.0f}, {x, y}, {284, 310}}));
     }

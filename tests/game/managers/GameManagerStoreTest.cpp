@@ -185,7 +185,7 @@ TEST_F(GameManagerStore, ADayThatEndedWhileTheGameWasClosedOrAsleepIsResetAtBoot
     const Case cases[] = {
         {"last played earlier today", kBootTime - 60, false},
         {"last played yesterday", endOfToday - 86400, true},
-        {"last played a week ago", kBootTime - 7 * 86400, true},
+        {"last played a week ago", kBootTime - int64_t{7} * 86400, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

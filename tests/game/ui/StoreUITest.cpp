@@ -144,8 +144,10 @@ TEST_F(StoreUITest, PacksOnSaleLeaveOutWhatWasBoughtAndTheDailyPackUntilTheStart
     };
     using V = std::vector<std::string>;
     EXPECT_EQ(ids({}), (V{"x2_revenue_pack", "remove_ads_pack", "starter_pack", "closet_pack", "epic_pack"}));
-    EXPECT_EQ(ids({"starter_pack"}), (V{"x2_revenue_pack", "remove_ads_pack", "closet_pack", "epic_pack", "daily_pack"}));
-    EXPECT_EQ(ids({"starter_pack", "daily_pack", "x2_revenue_pack"}), (V{"remove_ads_pack", "closet_pack", "epic_pack"}));
+    EXPECT_EQ(ids({"starter_pack"}),
+              (V{"x2_revenue_pack", "remove_ads_pack", "closet_pack", "epic_pack", "daily_pack"}));
+    EXPECT_EQ(ids({"starter_pack", "daily_pack", "x2_revenue_pack"}),
+              (V{"remove_ads_pack", "closet_pack", "epic_pack"}));
     EXPECT_EQ(StorePackItem::DiscountText("{0}% \nOff", 0.8f), "80% \nOff");
     EXPECT_EQ(StorePackItem::DiscountText("{0}%\nOff", 0.0f), "");
 

@@ -161,7 +161,7 @@ private:
     void Note(std::string name) {
         if (!dispatcherSeen_ && DispatcherOnGameManager()) {
             dispatcherSeen_ = true;
-            calls.push_back("(dispatcher)");
+            calls.emplace_back("(dispatcher)");
         }
         calls.push_back(std::move(name));
         if (onCall) onCall(calls.back());
