@@ -12,6 +12,7 @@
 #include "game/core/LocalDataManager.h"
 #include "game/core/config/CosmeticRarityRate.h"
 #include "game/ui/StoreChestItem.h"
+#include "game/ui/StoreUI.h"
 #include "game/ui/TutorialGate.h"
 #include "game/ui/UiFactory.h"
 
@@ -108,7 +109,7 @@ void ChestInfoUI::Show(const StoreConfigData& row, std::function<void(const Stor
         if (UiText* t = rateTexts[i].Get(); t && i < percents.size()) t->text = fmt::format("{}%", percents[i]);
     }
     object().SetActive(true);
-    if (TutorialGate::Step() == 1016) TutorialGate::Trigger(0.0f);
+    if (TutorialGate::Step() == StoreUI::kChestInfoStep) TutorialGate::Trigger(0.0f);
 }
 
 void ChestInfoUI::Open() {

@@ -28,7 +28,9 @@ struct StoreConfigDataList;
 
 class StoreUI final : public BaseUI {
 public:
+    /// The tutorial's steps on the travel suitcase and on the panel's open button.
     static constexpr int kStoreStep = 1015;
+    static constexpr int kChestInfoStep = 1016;
     /// The double-gold pack's widget and the gap under it, by which the packs section shrinks.
     static constexpr float kX2PackHeight = 200.0f;
     static constexpr float yOffset = 20.0f;
