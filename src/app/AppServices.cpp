@@ -54,6 +54,11 @@ void AppServices::LogEarn(const std::string& currency, double amount, const std:
         analytics->ResourceEarn(currency, amount, source);
 }
 
+void AppServices::LogSpend(const std::string& currency, double amount, const std::string& source) {
+    if (game::AnalyticsManager* analytics = game::AnalyticsManager::Existing())
+        analytics->ResourceSpend(currency, amount, source);
+}
+
 void AppServices::LoadStage() {
     game::GameManager* gm = game::GameManager::Instance();
     if (stage_) {

@@ -27,6 +27,7 @@ public:
     void InitAnalytics() override;
     void LoadStage() override;
     void LogEarn(const std::string& currency, double amount, const std::string& source) override;
+    void LogSpend(const std::string& currency, double amount, const std::string& source) override;
 
 private:
     /// Every stage, once open, hides the loading screen.

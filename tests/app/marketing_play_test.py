@@ -35,6 +35,8 @@ def main():
         with open(path) as f:
             save = json.load(f)
         save["StageId"] = 5
+        # Both packs bought: their buttons stay off the side, where boxes land under them.
+        save["ProductBoughtIds"] = ["starter_pack", "daily_pack"]
         with open(path, "w") as f:
             json.dump(save, f, separators=(",", ":"))
         console = Console([binary, "--console", "--data-dir", data_dir, "--clock", CLOCK, "--seed", "2"])

@@ -73,6 +73,11 @@ bool Autoplay::UseBoosts() {
     if (!ui) return false;
     if (OfflineEarningUI* offline = ui->offlineUI.Get(); offline && offline->IsShown())
         return ClickIfShown(offline->x2RevenueBtn) || ClickIfShown(offline->exitBtn);
+    // The store is left once the tutorial has shown its suitcase (the bot buys nothing there).
+    const bool storeSteps =
+        TutorialGate::Step() >= StoreUI::kStoreStep && TutorialGate::Step() <= StoreUI::kChestInfoStep;
+    if (StoreUI* store = ui->storeUI.Get(); store && store->IsShown() && !TutorialGate::IsShowTutorial() && !storeSteps)
+        return ClickIfShown(store->backBtn);
     if (BuyMerchandise() || Promote()) return true;
     if (!UIManager::AdBuffRunning() && ClickIfShown(ui->buffTimeBtn)) return true;
     return ClaimInstantOffer();

@@ -40,6 +40,7 @@ Console::Console(App& app) : app_(app) {
     AddAudioCommands(commands_);
     AddTutorialCommands(commands_);
     AddAdsCommands(commands_);
+    AddPurchaseCommands(commands_);
     AddAnalyticsCommands(commands_);
 }
 

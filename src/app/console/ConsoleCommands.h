@@ -75,6 +75,8 @@ void AddAudioCommands(ConsoleCommands& commands);
 void AddUiCommands(ConsoleCommands& commands);
 /// The ads: whether a rewarded video is ready and what the next request does.
 void AddAdsCommands(ConsoleCommands& commands);
+/// Purchases for money: the test purchase and what the next one does.
+void AddPurchaseCommands(ConsoleCommands& commands);
 /// The tutorial's step and highlight: tutorial.
 void AddTutorialCommands(ConsoleCommands& commands);
 /// The analytics events sent since the previous ask: analytics.

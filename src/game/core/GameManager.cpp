@@ -17,6 +17,7 @@
 #include "game/core/data/SaveJson.h"
 #include "game/core/pools/ObjectPoolManager.h"
 #include "game/core/timers/AsyncDispatcher.h"
+#include "game/core/timers/GameTimerManager.h"
 #include "game/cosmetics/CosmeticManager.h"
 #include "game/meta/MerchandiseManager.h"
 
@@ -71,6 +72,7 @@ void GameManager::Boot() {
         services_->ShowLoadingMessage("The device clock is behind the last save. Please set the clock and restart.");
         return;
     }
+    ResetMissedDay();
     SettleConsent();
 }
 
@@ -166,8 +168,18 @@ void GameManager::OnAppPause(bool paused) {
         FlushSave();                            // what was asked to be saved, before the app sleeps
         gameData_.LastTime = Clock::UnixNow();  // in memory only: the file keeps the saved tree
     } else if (bootState_ == BootState::Running) {
+        ResetMissedDay();
         ShowOfflineEarning();
     }
+}
+
+void GameManager::ResetMissedDay() {
+    // The timer resets the day at midnight only while the game runs; a game closed or asleep
+    // over midnight catches up here.
+    if (GameTimerManager::EndOfLocalDay(gameData_.LastTime) >= Clock::UnixNow()) return;
+    GameTimerManager::ResetDay(gameData_);
+    SaveGameData();
+    if (GameTimerManager* timers = GameTimerManager::Existing()) timers->DayWasReset();
 }
 
 void GameManager::OnAppQuit() { FlushSave(); }

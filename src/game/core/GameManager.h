@@ -59,10 +59,14 @@ public:
     CosmeticData AddPlayerCosmetic(CosmeticData item);
     void ShowOfflineEarning();
 
-    // --- debug tools ---
-    /// Buys one item of the store. This build sells the piggy bank; other items are refused with a
-    /// log line. The flag has no effect.
+    // --- the store ---
+    /// Buys one item of the store: takes its key, diamonds or payment (money goes through the
+    /// purchase service, the second wooden suitcase of a day through a rewarded break) and grants
+    /// its rewards. A price in diamonds that is not a whole number refuses the sale. The flag has
+    /// no effect.
     void BuyStoreItem(const StoreConfigData& data, bool skipShowChestInfo);
+
+    // --- debug tools ---
     void TriggerGetGold(float amount);
     void TriggerX1000Gold();
     /// The developer panel's stage switch: a fresh stage record for `stage` (1..7), saved, loaded.
@@ -86,6 +90,16 @@ private:
     void UpdateCustomerClock();
     void AddRevenueBuff(RewardType type, int value);
     void OpenSuitcase(size_t rateRow, int chestKind);
+    /// The daily reset missed while the game was closed or asleep: the day of `LastTime` is over.
+    void ResetMissedDay();
+    void BuyPiggyBank(const StoreConfigData& data);
+    /// Opens a suitcase with its key, or the wooden one; false when it is paid as its cost says.
+    bool OpenSuitcaseItem(const StoreConfigData& data);
+    /// One more wooden suitcase today, and when the next one may be opened.
+    void AdvanceWoodenChest();
+    void BuyWithMoney(const StoreConfigData& data);
+    /// The analytics source of a store item: "Open …" for a suitcase, "Buy …" for the rest.
+    static std::string StoreSource(const StoreConfigData& data);
 
     GameData gameData_;
     std::shared_ptr<GameServices> services_;

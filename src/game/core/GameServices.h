@@ -13,6 +13,7 @@
 namespace paw::game {
 
 struct CosmeticData;
+struct StoreConfigData;
 
 /// Direction of a resource movement in the publisher's log.
 enum class ResourceFlow { Source, Sink };
@@ -27,7 +28,7 @@ public:
     /// A line on the loading screen (the clock-behind stop shows one).
     virtual void ShowLoadingMessage(const std::string& /*text*/) {}
     /// Shows the consent screen; the screen calls `answered` with 1 (agreed) or 0 (declined).
-    virtual void ShowConsent(std::function<void(int)> /*answered*/) {}
+    virtual void ShowConsent(std::function<void(int)> /*answered*/) {}  // NOLINT(performance-unnecessary-value-param)
     virtual void InitAds() {}
     virtual void InitAnalytics() {}
     virtual void LoadStage() {}
@@ -48,10 +49,26 @@ public:
     virtual void OpenCosmeticReward(const CosmeticData& /*item*/, int /*chestKind*/) {}
     virtual void RefreshChestSate() {}
     virtual void RefreshPiggyBank() {}
+    /// The store's gem widgets and packs.
+    virtual void RefreshMoneyState() {}
+    /// The main screen's starter and daily pack buttons.
+    virtual void RefreshBtnPacks() {}
+    virtual void CloseAllIAPBanners() {}
     virtual void ShowBuffTimeText() {}
+
+    // --- ads and purchases ---
+    /// A rewarded video for `placement`; `rewarded` runs once, on the main thread, when it was
+    /// watched to the end (never otherwise).
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): an override keeps the callback
+    virtual void ShowRewardedAd(const std::string& /*placement*/, std::function<void()> /*rewarded*/) {}
+    /// Asks the purchase service to sell `item` for money; `done(true)` once when it was paid,
+    /// `done(false)` when it was not. Without a service nothing is sold and `done` is not called.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): an override keeps the callback
+    virtual void RequestPurchase(const StoreConfigData& /*item*/, std::function<void(bool paid)> /*done*/) {}
 
     // --- analytics ---
     virtual void LogEarn(const std::string& /*currency*/, double /*amount*/, const std::string& /*source*/) {}
+    virtual void LogSpend(const std::string& /*currency*/, double /*amount*/, const std::string& /*source*/) {}
     virtual void ResourceLog(int /*stage*/, ResourceFlow /*flow*/, const std::string& /*itemType*/,
                              const std::string& /*itemId*/, const std::string& /*currency*/, double /*amount*/) {}
 };

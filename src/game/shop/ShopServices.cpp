@@ -3,6 +3,10 @@
 
 #include "engine/core/Log.h"
 #include "game/core/GameManager.h"
+#include "game/core/config/StoreConfigData.h"
+#include "game/core/timers/AsyncDispatcher.h"
+#include "game/services/AdsManager.h"
+#include "game/services/PurchaseManager.h"
 #include "game/shop/StageController.h"
 #include "game/shop/StageManager.h"
 #include "game/ui/GDPRUI.h"
@@ -57,16 +61,51 @@ void ShopServices::RefreshPiggyBank() {
     if (UIManager* ui = UIManager::Existing()) ui->RefreshPiggyBank();
 }
 
+void ShopServices::OpenCosmeticReward(const CosmeticData& item, int chestKind) {
+    if (UIManager* ui = UIManager::Existing()) ui->OpenCosmeticReward(item, chestKind);
+}
+
+void ShopServices::RefreshChestSate() {
+    if (UIManager* ui = UIManager::Existing()) ui->RefreshChestSate();
+}
+
+void ShopServices::RefreshMoneyState() {
+    if (UIManager* ui = UIManager::Existing()) ui->RefreshMoneyState();
+}
+
+void ShopServices::RefreshBtnPacks() {
+    if (UIManager* ui = UIManager::Existing()) ui->RefreshBtnPacks();
+}
+
+void ShopServices::CloseAllIAPBanners() {
+    if (UIManager* ui = UIManager::Existing()) ui->CloseAllIAPBanners();
+}
+
+void ShopServices::ShowRewardedAd(const std::string& placement, std::function<void()> rewarded) {
+    AdsManager* ads = AdsManager::Existing();
+    if (!ads) {
+        Log::Info("No ads manager: the " + placement + " break is not shown");
+        return;
+    }
+    ads->ShowRewardVideo(placement, placement, [rewarded = std::move(rewarded)] {
+        // A service may report on a thread of its own: the reward is granted on the main thread.
+        AsyncDispatcher::Dispatcher(rewarded);
+    });
+}
+
+void ShopServices::RequestPurchase(const StoreConfigData& item, std::function<void(bool)> done) {
+    PurchaseManager* purchases = PurchaseManager::Ensure();
+    if (!purchases) return;
+    std::string price = item.cost_value.empty() ? std::string() : "$" + item.cost_value;
+    purchases->Buy({item.product_id, item.name, price}, std::move(done));
+}
+
 void ShopServices::ShowOfflineUI() {
     if (UIManager* ui = UIManager::Existing()) ui->ShowOfflineUI();
 }
 
 void ShopServices::RefreshCosmeticNotification() {
     if (UIManager* ui = UIManager::Existing()) ui->RefreshCosmeticNoti();
-}
-
-void ShopServices::OpenCosmeticReward(const CosmeticData& item, int chestKind) {
-    if (UIManager* ui = UIManager::Existing()) ui->OpenCosmeticReward(item, chestKind);
 }
 
 }  // namespace paw::game

@@ -17,11 +17,19 @@ public:
     void RefreshStageUpdate() override;
     void RefreshCurrency() override;
     void RefreshPiggyBank() override;
+    void OpenCosmeticReward(const CosmeticData& item, int chestKind) override;
+    void RefreshChestSate() override;
+    void RefreshMoneyState() override;
+    void RefreshBtnPacks() override;
+    void CloseAllIAPBanners() override;
+    /// Through the ads manager; nothing without one.
+    void ShowRewardedAd(const std::string& placement, std::function<void()> rewarded) override;
+    /// Through the purchase manager (this build's test purchases).
+    void RequestPurchase(const StoreConfigData& item, std::function<void(bool paid)> done) override;
     void ShowBuffTimeText() override;
     void ShowOfflineUI() override;
-    /// The cosmetic badge and the suitcase reward screen.
+    /// The cosmetic badge.
     void RefreshCosmeticNotification() override;
-    void OpenCosmeticReward(const CosmeticData& item, int chestKind) override;
 };
 
 }  // namespace paw::game

@@ -23,6 +23,7 @@
 #include "game/ui/PopCurrency.h"
 #include "game/ui/ProductUIManager.h"
 #include "game/ui/StageUpgradeUI.h"
+#include "game/ui/StoreUI.h"
 #include "game/ui/TutorialGate.h"
 #include "game/ui/WorldMapUI.h"
 
@@ -145,38 +146,6 @@ void UIManager::OpenCosmeticReward(const CosmeticData& data, int fromType) {
     if (auto* screen = dynamic_cast<CosmeticRewardUI*>(cosmeticRewardUI.Get())) screen->Show(data, fromType);
 }
 
-void UIManager::OpenStore() {
-    if (BaseUI* screen = storeUI.Get()) screen->ShowScreen();
-}
-
-void UIManager::RefreshChestSate() {}
-void UIManager::RefreshMoneyState() {}
-
-void UIManager::RefreshPiggyBank() {
-    if (StageUpgradeUI* list = stageUpgradeUI.Get(); list && list->IsShown()) list->RefreshPiggyBank();
-}
-
-void UIManager::ShowIAPBanner(StoreItemType type) {
-    auto it = packBanners.find(type);
-    if (it == packBanners.end() || !it->second) return;
-    if (GameAudioManager* audio = GameAudioManager::Existing()) audio->PlayPopupSound();
-    it->second->ShowScreen();
-}
-
-void UIManager::CloseAllIAPBanners() {
-    for (auto& [type, banner] : packBanners)
-        if (BaseUI* b = banner.Get()) b->Hide();
-}
-
-void UIManager::RefreshBtnPacks() {
-    const GameManager* gm = GameManager::Existing();
-    if (!gm) return;
-    const auto& bought = gm->GameDataTree().ProductBoughtIds;
-    bool starterBought = std::find(bought.begin(), bought.end(), "starter_pack") != bought.end();
-    ShowButton(starterPackBtn, !starterBought && HasScreen(packBanners[StoreItemType::StarterPack]));
-    ShowButton(dailyPackBtn, starterBought && HasScreen(packBanners[StoreItemType::DailyPack]));
-}
-
 void UIManager::OpenExpandUI() {
     if (ExpandUI* expand = expandUI.Get()) {
         if (GameAudioManager* audio = GameAudioManager::Existing()) audio->PlayPopupSound();
@@ -235,6 +204,7 @@ void UIManager::PopCurrency(Vec2 fromWorld, CurrencyType type, std::function<voi
 
 void UIManager::RefreshCurrency() {
     if (CommonUI* counters = commonUI.Get()) counters->RefreshCurrency();
+    if (StoreUI* store = storeUI.Get(); store && store->IsShown()) store->RefreshCounters();
     const StageController* stage = StageManager::Current();
     const GameManager* gm = GameManager::Existing();
     bool affordable = false;
@@ -265,7 +235,7 @@ void UIManager::ShowLoading(bool show) {
 }
 
 void UIManager::HidePopups() {
-    if (BaseUI* s = storeUI.Get()) s->Hide();
+    if (StoreUI* s = storeUI.Get()) s->Hide();
     if (BaseUI* s = cosmeticUI.Get()) s->Hide();
 }
 

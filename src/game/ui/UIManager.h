@@ -20,7 +20,9 @@
 #include "game/core/Enums.h"
 #include "game/core/SingletonMonoDontDestroy.h"
 #include "game/ui/BaseUI.h"
+#include "game/ui/IAPBannerUI.h"
 #include "game/ui/MarketingUI.h"
+#include "game/ui/StoreUI.h"
 #include "game/ui/UIButton.h"
 
 namespace paw {
@@ -70,7 +72,8 @@ public:
     Ref<game::PopCurrency> popCurrencyUI;
 
     // --- screens (null: not in this build) ---
-    Ref<BaseUI> storeUI, merchandiseUI, cosmeticUI, cosmeticRewardUI, settingUI;
+    Ref<StoreUI> storeUI;
+    Ref<BaseUI> merchandiseUI, cosmeticUI, cosmeticRewardUI, settingUI;
     Ref<MarketingUI> marketingUI;
     Ref<OfflineEarningUI> offlineUI;
     Ref<GDPRUI> gdprUI;
@@ -79,7 +82,7 @@ public:
     Ref<WorldMapUI> worldMapUI;
     Ref<BussinessUI> bussinessUI;
     Ref<CheatUI> cheatUI;
-    std::map<StoreItemType, Ref<BaseUI>> packBanners;
+    std::map<StoreItemType, Ref<IAPBannerUI>> packBanners;
     Ref<ProductUIManager> productUI;
 
     // --- marketing ---
@@ -190,6 +193,8 @@ private:
     void BuildBuffTexts();
     void BuildMarketingParts();
     void BuildScreens();
+    /// The store, the pack popups and the daily pack's countdown tag.
+    void BuildStore();
     void BindButtons();
     void ListenToStages();
     void ListenToStage(StageController& stage);

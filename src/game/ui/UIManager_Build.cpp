@@ -163,6 +163,7 @@ void UIManager::BuildScreens() {
     offlineUI = Ref<OfflineEarningUI>(&OfflineEarningUI::Build(noticeCanvas->object()));
     marketingUI = Ref<MarketingUI>(&MarketingUI::Build(screens));
     merchandiseUI = Ref<BaseUI>(&MerchandiseUI::Build(screens));
+    BuildStore();
     cosmeticRewardUI = Ref<BaseUI>(&CosmeticRewardUI::Build(screens));
     SceneObject& pop = UiFactory::Node(effectCanvas->object(), "PopCurrency", {{0, 0}, {0, 0}, {96, 96}});
     auto* popper = pop.AddComponent<game::PopCurrency>();

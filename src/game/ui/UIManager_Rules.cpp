@@ -85,6 +85,7 @@ void UIManager::ActiveUIs(int stageId) {
         }
     }
     if (StarterPackBought()) ShowButton(starterPackBtn, false);
+    RefreshBtnPacks();
     ApplyMissingScreens();
 }
 

@@ -293,9 +293,11 @@ TEST_F(TutorialTest, AStepIsNeitherSkippedNorShownTwice) {
 }
 
 TEST_F(TutorialTest, StepsOfScreensThisBuildLacksWait) {
-    // The store step of stage 4, moved to this fixture's stage: the screen is not built.
+    // The store step of stage 4, moved to this fixture's stage, in a build without the store.
     TutorialManager& t = StartTutorial(AtStep(1014));
     Row(1014).stageId = 1;
+    Ui().storeUI = Ref<StoreUI>();
+    Ui().ActiveUIs(2);
     LogCapture log;
     t.TriggerTutorial(0.0f);
     Frames(1);

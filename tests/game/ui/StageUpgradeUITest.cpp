@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/core/GameUtilities.h"
+#include "game/services/LocalTestPurchases.h"
+#include "game/services/PurchaseManager.h"
 #include "game/ui/StageUpgradeItem.h"
 #include "game/ui/StageUpgradeUI.h"
 #include "game/ui/support/UiTestGame.h"
@@ -97,6 +99,12 @@ TEST_F(StageUpgradeUITest, ThePiggyBankShowsFromStageFourAndPaysFromFourHundred)
     const int diamonds = gm->gameData().Diamond;
     Frames(1);
     Click(List().buyPiggyBtn->object());
+    // The bank is sold for money: the test purchase asks first.
+    auto* purchases = dynamic_cast<LocalTestPurchases*>(PurchaseManager::Existing()->provider());
+    ASSERT_TRUE(purchases && purchases->Asking());
+    EXPECT_EQ(gm->gameData().Diamond, diamonds);
+    Frames(1);
+    Click(purchases->Screen()->buyBtn->object());
     EXPECT_EQ(gm->gameData().Diamond, diamonds + 450);
     EXPECT_EQ(gm->gameData().BankPigDiamond, 0);
     EXPECT_FALSE(List().buyPiggyBtn->interactable());

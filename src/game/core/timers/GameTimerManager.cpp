@@ -47,6 +47,19 @@ int64_t GameTimerManager::EndOfLocalDay(int64_t unix) {
     return static_cast<int64_t>(std::mktime(&local));
 }
 
+void GameTimerManager::ResetDay(GameData& data) {
+    data.WoodenChestOpenCount = 0;
+    std::string daily = DailyPackId();
+    auto& bought = data.ProductBoughtIds;
+    if (!daily.empty()) bought.erase(std::remove(bought.begin(), bought.end(), daily), bought.end());
+}
+
+void GameTimerManager::DayWasReset() {
+    currentTime = Clock::UnixNow();
+    endOfDay = EndOfLocalDay(currentTime);
+    if (resetAction) resetAction();
+}
+
 void GameTimerManager::OnCreate() { InitGameTimer(); }
 
 void GameTimerManager::OnDestroy() { TimeHelper::KillTimer(timerID); }
@@ -96,10 +109,7 @@ void GameTimerManager::CheckDailyReset() {
     GameData& data = *SaveTree();
     int32_t left = Left(endOfDay, currentTime);
     if (left < 0) {
-        data.WoodenChestOpenCount = 0;
-        std::string daily = DailyPackId();
-        auto& bought = data.ProductBoughtIds;
-        if (!daily.empty()) bought.erase(std::remove(bought.begin(), bought.end(), daily), bought.end());
+        ResetDay(data);
         if (resetAction) resetAction();
         endOfDay += kDay;
     } else if (resetCooldownAction) {

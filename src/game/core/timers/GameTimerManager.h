@@ -9,6 +9,8 @@
 
 namespace paw::game {
 
+struct GameData;
+
 class GameTimerManager final : public SingletonMonoDontDestroy<GameTimerManager> {
 public:
     int timerID = 0;
@@ -35,6 +37,12 @@ public:
     void Tick();
     /// Unix seconds of 23:59:59 local time on the day of `unix`.
     static int64_t EndOfLocalDay(int64_t unix);
+    /// What the daily reset does to the save: no wooden suitcase opened today, the daily pack on
+    /// sale again.
+    static void ResetDay(GameData& data);
+    /// A reset made outside the tick (the game slept over the end of a day): the coming end of
+    /// the day is counted from now, and the reset's callback runs.
+    void DayWasReset();
 
 protected:
     void OnCreate() override;

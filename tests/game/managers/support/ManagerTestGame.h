@@ -32,6 +32,7 @@
 #include "game/core/GameServices.h"
 #include "game/core/GameUtilities.h"
 #include "game/core/LocalDataManager.h"
+#include "game/core/config/StoreConfigData.h"
 #include "game/core/data/CosmeticData.h"
 #include "game/core/data/SaveFile.h"
 #include "game/core/data/SaveJson.h"
@@ -72,6 +73,10 @@ public:
     std::vector<std::string> calls;
     std::vector<Resource> resources;
     std::vector<Earn> earns;
+    std::vector<Earn> spends;
+    std::string adPlacement, purchasedId;
+    std::function<void()> adRewarded;
+    std::function<void(bool)> purchaseDone;
     std::vector<Reward> rewards;
     std::vector<std::string> loadingMessages;
     /// The consent screen's answer callback, while a consent screen is up.
@@ -87,6 +92,7 @@ public:
         calls.clear();
         resources.clear();
         earns.clear();
+        spends.clear();
         rewards.clear();
     }
 
@@ -119,11 +125,31 @@ public:
         Note("OpenCosmeticReward");
     }
     void RefreshChestSate() override { Note("RefreshChestSate"); }
+    void RefreshPiggyBank() override { Note("RefreshPiggyBank"); }
+    void RefreshMoneyState() override { Note("RefreshMoneyState"); }
+    void RefreshBtnPacks() override { Note("RefreshBtnPacks"); }
+    void CloseAllIAPBanners() override { Note("CloseAllIAPBanners"); }
     void ShowBuffTimeText() override { Note("ShowBuffTimeText"); }
+    /// The break asked for: its placement and what watching it to the end pays.
+    void ShowRewardedAd(const std::string& placement, std::function<void()> rewarded) override {
+        adPlacement = placement;
+        adRewarded = std::move(rewarded);
+        Note("ShowRewardedAd");
+    }
+    /// The purchase asked for: its item and the answer to give it.
+    void RequestPurchase(const StoreConfigData& item, std::function<void(bool)> done) override {
+        purchasedId = item.product_id;
+        purchaseDone = std::move(done);
+        Note("RequestPurchase");
+    }
 
     void LogEarn(const std::string& currency, double amount, const std::string& source) override {
         earns.push_back({currency, amount, source});
         Note("LogEarn");
+    }
+    void LogSpend(const std::string& currency, double amount, const std::string& source) override {
+        spends.push_back({currency, amount, source});
+        Note("LogSpend");
     }
     void ResourceLog(int stage, ResourceFlow flow, const std::string& itemType, const std::string& itemId,
                      const std::string& currency, double amount) override {
@@ -135,7 +161,7 @@ private:
     void Note(std::string name) {
         if (!dispatcherSeen_ && DispatcherOnGameManager()) {
             dispatcherSeen_ = true;
-            calls.push_back("(dispatcher)");
+            calls.emplace_back("(dispatcher)");
         }
         calls.push_back(std::move(name));
         if (onCall) onCall(calls.back());
