@@ -12,6 +12,7 @@
 #include "engine/time/Random.h"
 #include "game/core/CountryLookup.h"
 #include "game/core/EnumNames.h"
+#include "game/core/data/GameData.h"
 #include "game/cosmetics/CosmeticManager.h"
 #include "game/meta/MerchandiseManager.h"
 #include "game/shop/StageController.h"
@@ -90,6 +91,21 @@ float GameUtilities::BaseMerchandiseValue(MerchandiseType type) {
 float GameUtilities::BaseCosmeticValue(CosmeticAttribute attribute) {
     auto it = baseCosmetic.find(attribute);
     return it == baseCosmetic.end() ? 0.0f : it->second;
+}
+
+double GameUtilities::Balance(const GameData& data, CurrencyType currency) {
+    switch (currency) {
+        case CurrencyType::Gold:
+            return data.CurrentStage.Gold;
+        case CurrencyType::Diamond:
+            return data.Diamond;
+        case CurrencyType::IronKey:
+            return data.IronKey;
+        case CurrencyType::DiamondKey:
+            return data.DiamondKey;
+        default:
+            return 0.0;
+    }
 }
 
 float GameUtilities::MerchandiseValue(MerchandiseType type) {

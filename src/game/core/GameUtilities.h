@@ -23,6 +23,9 @@ namespace paw::game {
 
 struct ProductData;
 struct CosmeticRarityRate;
+struct CosmeticConfigData;
+struct GameData;
+struct PlayerCosmeticData;
 
 class GameUtilities {
 public:
@@ -135,6 +138,12 @@ public:
     static void SettleConsent(int setConsent, std::function<void()> ask, std::function<void()> goOn);
 
     /// A merchandise value from its manager, or the base value while there is none.
+    /// What the player holds of a currency (the running stage's gold); 0 of one that is not held.
+    static double Balance(const GameData& data, CurrencyType currency);
+    /// The configured cosmetic kind `cosmeticId`, or null.
+    static const CosmeticConfigData* CosmeticRow(int32_t cosmeticId);
+    /// The worn item's id of a slot type; null for a value that is no slot.
+    static int32_t* EquippedSlot(PlayerCosmeticData& cosmetics, CosmeticType type);
     static float MerchandiseValue(MerchandiseType type);
     /// A cosmetic attribute from its manager, or the base value while there is none.
     static float CosmeticAttributeValue(CosmeticAttribute attribute);

@@ -22,26 +22,7 @@ const std::vector<CosmeticConfigData>* CosmeticRows() {
     return table ? &table->dataList : nullptr;
 }
 
-const CosmeticConfigData* CosmeticRow(int32_t cosmeticId) {
-    if (const auto* rows = CosmeticRows())
-        for (const auto& row : *rows)
-            if (row.id == cosmeticId) return &row;
-    return nullptr;
-}
-
-// The worn item's id and the better-item marker of a slot type; null for a value that is no slot.
-int32_t* EquippedSlot(PlayerCosmeticData& cosmetics, CosmeticType type) {
-    switch (type) {
-        case CosmeticType::Hat:
-            return &cosmetics.HatEquiped;
-        case CosmeticType::Clothes:
-            return &cosmetics.ClothEquiped;
-        case CosmeticType::Utensil:
-            return &cosmetics.UtensilEquiped;
-    }
-    return nullptr;
-}
-
+// The better-item marker of a slot type; null for a value that is no slot.
 int32_t* BestMarker(PlayerCosmeticData& cosmetics, CosmeticType type) {
     switch (type) {
         case CosmeticType::Hat:
@@ -55,6 +36,25 @@ int32_t* BestMarker(PlayerCosmeticData& cosmetics, CosmeticType type) {
 }
 
 }  // namespace
+
+const CosmeticConfigData* GameUtilities::CosmeticRow(int32_t cosmeticId) {
+    if (const auto* rows = CosmeticRows())
+        for (const auto& row : *rows)
+            if (row.id == cosmeticId) return &row;
+    return nullptr;
+}
+
+int32_t* GameUtilities::EquippedSlot(PlayerCosmeticData& cosmetics, CosmeticType type) {
+    switch (type) {
+        case CosmeticType::Hat:
+            return &cosmetics.HatEquiped;
+        case CosmeticType::Clothes:
+            return &cosmetics.ClothEquiped;
+        case CosmeticType::Utensil:
+            return &cosmetics.UtensilEquiped;
+    }
+    return nullptr;
+}
 
 std::optional<CosmeticData> GameUtilities::RandomCosmeticByRate(const CosmeticRarityRate& rates) {
     int r = Random::Range(0, 100);

@@ -5,6 +5,7 @@
 
 #include "game/core/EnumNames.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameUtilities.h"
 #include "game/core/LocalDataManager.h"
 #include "game/core/data/GameData.h"
 #include "game/cosmetics/CosmeticManager.h"
@@ -15,49 +16,12 @@ namespace paw::game {
 
 namespace {
 
-const CosmeticConfigData* KindOf(int32_t cosmeticId) {
-    const LocalDataManager* tables = LocalDataManager::Instance();
-    const CosmeticConfigDataList* table = tables ? tables->CosmeticConfig() : nullptr;
-    if (!table) return nullptr;
-    for (const CosmeticConfigData& row : table->dataList)
-        if (row.id == cosmeticId) return &row;
-    return nullptr;
-}
-
-int32_t* SlotOf(PlayerCosmeticData& cosmetics, CosmeticType type) {
-    switch (type) {
-        case CosmeticType::Hat:
-            return &cosmetics.HatEquiped;
-        case CosmeticType::Clothes:
-            return &cosmetics.ClothEquiped;
-        case CosmeticType::Utensil:
-            return &cosmetics.UtensilEquiped;
-    }
-    return nullptr;
-}
-
 /// The player's own record of the item with `id`; null when none is owned (0 never names one).
 CosmeticData* Owned(PlayerCosmeticData& cosmetics, int32_t id) {
     if (id == 0) return nullptr;
     auto item = std::find_if(cosmetics.Cosmetics.begin(), cosmetics.Cosmetics.end(),
                              [id](const CosmeticData& owned) { return owned.Id == id; });
     return item == cosmetics.Cosmetics.end() ? nullptr : &*item;
-}
-
-/// What the player holds of a currency; nothing of one that is not held.
-double Balance(const GameData& data, CurrencyType currency) {
-    switch (currency) {
-        case CurrencyType::Gold:
-            return data.CurrentStage.Gold;
-        case CurrencyType::Diamond:
-            return data.Diamond;
-        case CurrencyType::IronKey:
-            return data.IronKey;
-        case CurrencyType::DiamondKey:
-            return data.DiamondKey;
-        default:
-            return 0.0;
-    }
 }
 
 bool SameStep(const CosmeticData& a, const CosmeticData& b) {
@@ -68,9 +32,10 @@ bool SameStep(const CosmeticData& a, const CosmeticData& b) {
 
 void CosmeticManager::CosmeticHandle(const CosmeticData& data, bool equip) {
     GameManager* gm = GameManager::Existing();
-    const CosmeticConfigData* kind = KindOf(data.CosmeticId);
+    const CosmeticConfigData* kind = GameUtilities::CosmeticRow(data.CosmeticId);
     if (!gm || !kind) return;
-    if (int32_t* slot = SlotOf(gm->gameData().CosmeticData, kind->type)) *slot = equip ? data.Id : 0;
+    if (int32_t* slot = GameUtilities::EquippedSlot(gm->gameData().CosmeticData, kind->type))
+        *slot = equip ? data.Id : 0;
     LoadCosmeticAttributes();
     gm->SaveGameData();
 }
@@ -84,7 +49,7 @@ bool CosmeticManager::LevelUpCosmetic(const CosmeticData& data) {
     if (!quality || item->Level >= quality->max_level) return false;
     const int32_t cost = item->Level * quality->levelup_cost;
     // The balance checked is the one the row's currency spends.
-    if (Balance(gm->GameDataTree(), quality->levelup_costtype) < cost) return false;
+    if (GameUtilities::Balance(gm->GameDataTree(), quality->levelup_costtype) < cost) return false;
     gm->AddPlayerCurrency(quality->levelup_costtype, -cost);
     if (AnalyticsManager* analytics = AnalyticsManager::Existing())
         analytics->ResourceSpend(EnumName(quality->levelup_costtype), cost, std::to_string(item->CosmeticId));

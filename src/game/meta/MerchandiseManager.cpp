@@ -18,21 +18,6 @@ namespace paw::game {
 
 namespace {
 /// What the player holds of a currency a boost can be priced in; nothing of one that is not held.
-double Balance(const GameData& data, CurrencyType currency) {
-    switch (currency) {
-        case CurrencyType::Gold:
-            return data.CurrentStage.Gold;
-        case CurrencyType::Diamond:
-            return data.Diamond;
-        case CurrencyType::IronKey:
-            return data.IronKey;
-        case CurrencyType::DiamondKey:
-            return data.DiamondKey;
-        default:
-            return 0.0;
-    }
-}
-
 void ReportSpend(CurrencyType currency, double amount, MerchandiseType type) {
     if (AnalyticsManager* analytics = AnalyticsManager::Existing())
         analytics->ResourceSpend(EnumName(currency), amount, "Upgrade Merchandise " + EnumName(type));
@@ -113,7 +98,7 @@ bool MerchandiseManager::Raise(MerchandiseData& owned, const MerchandiseConfigDa
 bool MerchandiseManager::BuyFirst(const MerchandiseConfigData& row) {
     GameManager* gm = GameManager::Existing();
     // The row names the currency it is priced in, and that is the balance that has to pay it.
-    if (Balance(gm->GameDataTree(), row.costType) < row.costValue) return false;
+    if (GameUtilities::Balance(gm->GameDataTree(), row.costType) < row.costValue) return false;
     if (row.costValue > 0) {
         gm->AddPlayerCurrency(row.costType, -row.costValue);
         ReportSpend(row.costType, row.costValue, row.type);
