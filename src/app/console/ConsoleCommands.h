@@ -16,6 +16,10 @@ class Scene;
 class SceneObject;
 }  // namespace paw
 
+namespace paw::game {
+class GameManager;
+}
+
 namespace paw::app {
 
 class App;
@@ -57,6 +61,8 @@ bool HasArg(const nlohmann::json& request, const char* field);
 Vec2 QueueTapAt(Scene& scene, Vec2 world);
 /// The first object of that name, depth first over the roots, inactive ones included.
 SceneObject* FindAnywhere(Scene& scene, const std::string& name);
+/// The running game manager; ConsoleError when the game has none.
+game::GameManager& RunningGame();
 /// The time fields of an answer that ran frames: `frame`, `gameSeconds`, `unix`.
 nlohmann::ordered_json TimeFields();
 /// Throws ConsoleError while the app is paused (a paused app runs no frames).

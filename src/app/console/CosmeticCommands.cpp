@@ -19,12 +19,6 @@ using namespace paw::game;
 
 namespace {
 
-GameManager& Game() {
-    GameManager* gm = GameManager::Instance();
-    if (!gm) throw ConsoleError("the game manager is not running");
-    return *gm;
-}
-
 CosmeticManager& Cosmetics() {
     CosmeticManager* cosmetics = CosmeticManager::Existing();
     if (!cosmetics) throw ConsoleError("the cosmetic manager is not running");
@@ -34,7 +28,7 @@ CosmeticManager& Cosmetics() {
 /// The owned item whose Id the request's `field` names.
 CosmeticData OwnedArg(const json& req, const char* field) {
     const int32_t id = static_cast<int32_t>(NumberArg(req, field, 1, 2147483647));
-    for (const CosmeticData& item : Game().GameDataTree().CosmeticData.Cosmetics)
+    for (const CosmeticData& item : RunningGame().GameDataTree().CosmeticData.Cosmetics)
         if (item.Id == id) return item;
     throw ConsoleError(fmt::format("\"{}\": the player owns no item {}", field, id));
 }
@@ -42,7 +36,7 @@ CosmeticData OwnedArg(const json& req, const char* field) {
 }  // namespace
 
 void AddCosmeticState(ordered_json& state) {
-    const PlayerCosmeticData& worn = Game().GameDataTree().CosmeticData;
+    const PlayerCosmeticData& worn = RunningGame().GameDataTree().CosmeticData;
     state["equipped"] =
         ordered_json{{"hat", worn.HatEquiped}, {"clothes", worn.ClothEquiped}, {"utensil", worn.UtensilEquiped}};
     state["bestItems"] =

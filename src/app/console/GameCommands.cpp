@@ -21,13 +21,13 @@ using nlohmann::json;
 using nlohmann::ordered_json;
 using namespace paw::game;
 
-namespace {
-
-GameManager& Game() {
+GameManager& RunningGame() {
     GameManager* gm = GameManager::Instance();
     if (!gm) throw ConsoleError("the game manager is not running");
     return *gm;
 }
+
+namespace {
 
 const char* BootName(BootState s) {
     switch (s) {
@@ -102,7 +102,7 @@ ordered_json CosmeticJson(const CosmeticData& c) {
 }
 
 ordered_json State() {
-    GameManager& gm = Game();
+    GameManager& gm = RunningGame();
     const GameData& d = gm.GameDataTree();
     ordered_json out;
     out["stageId"] = d.StageId;
@@ -229,7 +229,7 @@ std::vector<RewardData> RewardsArg(const json& v) {
 
 ordered_json Call(const json& req) {
     std::string op = StringArg(req, "op");
-    GameManager& gm = Game();
+    GameManager& gm = RunningGame();
     if (op == "AddPlayerCurrency") {
         gm.AddPlayerCurrency(EnumArg<CurrencyType>(Field(req, "type"), "type"), Number(Field(req, "amount"), "amount"));
     } else if (op == "AddPlayerReward") {
@@ -274,7 +274,7 @@ void AddGameCommands(ConsoleCommands& commands) {
         "the player's progress: stage, balances, boot state, products, upgrades, buffs, cosmetics, what is worn",
         [](ConsoleContext&, const json&) { return State(); });
     commands.Add("save", "the save text exactly as the file would be written now", [](ConsoleContext&, const json&) {
-        return ordered_json{{"text", Game().SaveText()}};
+        return ordered_json{{"text", RunningGame().SaveText()}};
     });
     commands.Add("eval", "an economy formula: {\"fn\": name, \"args\": [...]}",
                  [](ConsoleContext&, const json& req) { return Eval(req); });
