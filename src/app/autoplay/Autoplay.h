@@ -44,6 +44,7 @@ private:
     /// Breaks, offline earnings, the revenue buff, the boosts screen, promotions and the instant
     /// offer (Autoplay_Boosts.cpp).
     bool UseBoosts();
+    bool OpenSuitcases();
     bool BuyMerchandise();
     bool Promote();
     bool ClaimInstantOffer();

@@ -1,13 +1,15 @@
 // The bot's use of the boosts: it sits through sponsored breaks, collects offline earnings (twice
 // them when a break is there to watch), keeps the revenue buff running, spends its diamonds on the
 // boosts screen (the cheapest purchase or raise first), promotes its dearest product whenever a
-// promotion may start, and now and then watches a break for an instant offer.
+// promotion may start, now and then watches a break for an instant offer, and opens the suitcases
+// that cost no diamonds (the travel suitcase when its wait is over, the others with keys).
 #include <algorithm>
 #include <optional>
 
 #include "app/autoplay/Autoplay.h"
 #include "app/autoplay/ScreenTaps.h"
 #include "engine/core/SceneObject.h"
+#include "engine/time/Clock.h"
 #include "engine/ui/UiScrollView.h"
 #include "game/core/Constants.h"
 #include "game/core/GameManager.h"
@@ -16,11 +18,14 @@
 #include "game/services/AdsManager.h"
 #include "game/shop/StageController.h"
 #include "game/shop/StageManager.h"
+#include "game/ui/ChestInfoUI.h"
+#include "game/ui/CosmeticRewardUI.h"
 #include "game/ui/MarketingUI.h"
 #include "game/ui/MerchandiseItem.h"
 #include "game/ui/MerchandiseUI.h"
 #include "game/ui/MerketingItemUI.h"
 #include "game/ui/OfflineEarningUI.h"
+#include "game/ui/StoreChestItem.h"
 #include "game/ui/TutorialGate.h"
 #include "game/ui/UIManager.h"
 
@@ -63,6 +68,18 @@ std::optional<MerchandiseType> AffordableBoost() {
     }
     return best;
 }
+
+// A suitcase the bot opens now without spending diamonds: the travel suitcase once its wait is
+// over, the others with a key.
+bool SuitcaseReady(const std::string& productId) {
+    const GameManager* gm = GameManager::Existing();
+    if (!gm) return false;
+    const GameData& data = gm->GameDataTree();
+    if (productId == Constants::WOODEN_BOX_ID) return data.NextTimeOpenWoodenChest <= Clock::UnixNow();
+    if (productId == Constants::IRON_BOX_ID) return data.IronKey > 0;
+    if (productId == Constants::DIAMOND_BOX_ID) return data.DiamondKey > 0;
+    return false;
+}
 }  // namespace
 
 bool Autoplay::UseBoosts() {
@@ -73,6 +90,7 @@ bool Autoplay::UseBoosts() {
     if (!ui) return false;
     if (OfflineEarningUI* offline = ui->offlineUI.Get(); offline && offline->IsShown())
         return ClickIfShown(offline->x2RevenueBtn) || ClickIfShown(offline->exitBtn);
+    if (OpenSuitcases()) return true;
     // The store is left once the tutorial has shown its suitcase (the bot buys nothing there).
     const bool storeSteps =
         TutorialGate::Step() >= StoreUI::kStoreStep && TutorialGate::Step() <= StoreUI::kChestInfoStep;
@@ -81,6 +99,34 @@ bool Autoplay::UseBoosts() {
     if (BuyMerchandise() || Promote()) return true;
     if (!UIManager::AdBuffRunning() && ClickIfShown(ui->buffTimeBtn)) return true;
     return ClaimInstantOffer();
+}
+
+// The suitcases that open without diamonds are opened through the store, and the item each gave is
+// looked at until the reward screen's button comes.
+bool Autoplay::OpenSuitcases() {
+    UIManager* ui = UIManager::Existing();
+    if (auto* reward = dynamic_cast<CosmeticRewardUI*>(ui->cosmeticRewardUI.Get()); reward && reward->IsShown()) {
+        ClickIfShown(reward->button);
+        return true;
+    }
+    StoreUI* store = ui->storeUI.Get();
+    const LocalDataManager* tables = LocalDataManager::Existing();
+    const StoreConfigDataList* config = tables ? tables->StoreConfig() : nullptr;
+    if (!store || !config || TutorialGate::IsShowTutorial()) return false;
+    if (ChestInfoUI* info = store->chestInfo.Get(); info && info->IsShown())
+        return ClickIfShown(info->openBtn) || ClickIfShown(info->closeBtn);
+    const auto ready = std::find_if(config->suitcase.begin(), config->suitcase.end(),
+                                    [](const StoreConfigData& row) { return SuitcaseReady(row.product_id); });
+    if (ready == config->suitcase.end()) return false;
+    if (!store->IsShown()) return ClickIfShown(ui->storeBtn);
+    for (const auto& entry : store->chestItems) {
+        const StoreChestItem* chest = entry.Get();
+        if (!chest || chest->data.product_id != ready->product_id || !chest->chestBtn) continue;
+        const SceneObject& button = chest->chestBtn->object();
+        if (ScreenTaps::Click(button)) return true;
+        if (store->scrollRect && ScreenTaps::ScrollTowards(button, store->scrollRect->object())) return true;
+    }
+    return false;
 }
 
 bool Autoplay::BuyMerchandise() {
