@@ -21,15 +21,6 @@ const SpriteDataAssets* Pictures() {
     return tables ? tables->SpriteDataAssets() : nullptr;
 }
 
-const CosmeticConfigData* KindOf(int32_t cosmeticId) {
-    const LocalDataManager* tables = LocalDataManager::Existing();
-    const CosmeticConfigDataList* table = tables ? tables->CosmeticConfig() : nullptr;
-    if (table)
-        for (const CosmeticConfigData& row : table->dataList)
-            if (row.id == cosmeticId) return &row;
-    return nullptr;
-}
-
 void Show(const Ref<SceneObject>& object, bool shown) {
     if (SceneObject* o = object.Get()) o->SetActive(shown);
 }
@@ -115,7 +106,7 @@ void CosmeticItemUI::SetData(const CosmeticData& cosmeticData, bool isEquip,
         frame->color = Color{0.45f + 0.55f * hue.r, 0.45f + 0.55f * hue.g, 0.45f + 0.55f * hue.b, 1.0f};
     }
     Show(bestObject, false);
-    if (const CosmeticConfigData* kind = KindOf(data.CosmeticId)) {
+    if (const CosmeticConfigData* kind = GameUtilities::CosmeticRow(data.CosmeticId)) {
         if (UiImage* type = typeIcon.Get())
             type->sprite = pictures ? pictures->GetCosmeticTypeSprite(kind->type, 0) : std::string();
         if (UiImage* picture = icon.Get())

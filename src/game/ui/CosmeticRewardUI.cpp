@@ -32,15 +32,6 @@ UiAnimationClip CardPop() {
     };
     return clip;
 }
-
-const CosmeticConfigData* KindOf(int32_t cosmeticId) {
-    const LocalDataManager* tables = LocalDataManager::Existing();
-    const CosmeticConfigDataList* table = tables ? tables->CosmeticConfig() : nullptr;
-    if (table)
-        for (const CosmeticConfigData& row : table->dataList)
-            if (row.id == cosmeticId) return &row;
-    return nullptr;
-}
 }  // namespace
 
 CosmeticRewardUI& CosmeticRewardUI::Build(SceneObject& parent) {
@@ -103,7 +94,7 @@ void CosmeticRewardUI::Show(const CosmeticData& cosmeticData, int fromType) {
         text->color = pictures ? pictures->GetCosmeticRarityColor(cosmeticData.Rarity) : UiColors::Ink;
     }
     if (CosmeticItemUI* tile = cosmeticUI.Get()) tile->SetData(cosmeticData, false, nullptr, false, true);
-    const CosmeticConfigData* kind = KindOf(cosmeticData.CosmeticId);
+    const CosmeticConfigData* kind = GameUtilities::CosmeticRow(cosmeticData.CosmeticId);
     if (UiText* text = nameText.Get()) text->text = kind ? kind->name : std::string();
 
     CosmeticSuitcase* suitcase = skeleton.Get();
