@@ -40,6 +40,11 @@ class Console:
         return self.process.wait(timeout=60)
 
 
+def widgets(console):
+    """The visible widgets by path, as the console's `ui` lists them."""
+    return {w["path"]: w for w in console.ask({"cmd": "ui"})["widgets"]}
+
+
 def write_save(binary, data_dir, step, gold):
     """A fresh game's save in `data_dir`, at tutorial step `step` with `gold` and consent given."""
     asked = subprocess.run([binary, "--console", "--data-dir", data_dir, "--clock", CLOCK],
@@ -69,7 +74,7 @@ class Player:
         self.upgrades_done = False
 
     def widgets(self):
-        return {w["path"]: w for w in self.c.ask({"cmd": "ui"})["widgets"]}
+        return widgets(self.c)
 
     def click(self, path):
         self.presses += 1

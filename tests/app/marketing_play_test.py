@@ -12,14 +12,11 @@ import os
 import sys
 import tempfile
 
-from console_player import CLOCK, Console, fail, write_save
+from console_player import CLOCK, Console, fail, widgets, write_save
 
 MARKETING = "UIManager/MainCanvas/MainUI/MarketingBtn"
 INSTANT = "UIManager/MainCanvas/MainUI/InstantGoldBtn"
 
-
-def widgets(console):
-    return {w["path"]: w for w in console.ask({"cmd": "ui"})["widgets"]}
 
 
 def click(console, path):

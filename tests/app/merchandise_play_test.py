@@ -12,7 +12,7 @@ import os
 import sys
 import tempfile
 
-from console_player import CLOCK, Console, fail, write_save
+from console_player import CLOCK, Console, fail, widgets, write_save
 
 TEACHING_STEP = 1012
 DIAMONDS = 1000
@@ -24,9 +24,6 @@ def boost(state, name):
             return b
     fail("state lists no boost %s: %s" % (name, state["merchandise"]))
 
-
-def widgets(console):
-    return {w["path"]: w for w in console.ask({"cmd": "ui"})["widgets"]}
 
 
 LIST = "UIManager/PopupCanvas/MerchandiseUI/Panel/ScrollView/Viewport"

@@ -13,7 +13,7 @@ import subprocess
 import sys
 import tempfile
 
-from console_player import CLOCK, Console, fail
+from console_player import CLOCK, Console, fail, widgets
 
 SCREEN = "UIManager/NoticeCanvas/OfflineEarningUI"
 
@@ -31,9 +31,6 @@ def write_shop(binary, data_dir):
     with open(os.path.join(data_dir, "data.json"), "w") as f:
         json.dump(save, f)
 
-
-def widgets(c):
-    return {w["path"]: w for w in c.ask({"cmd": "ui"})["widgets"]}
 
 
 def gold(c):

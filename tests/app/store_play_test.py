@@ -11,7 +11,7 @@ import os
 import sys
 import tempfile
 
-from console_player import CLOCK, Console, fail, write_save
+from console_player import CLOCK, Console, fail, widgets, write_save
 
 MAIN = "UIManager/MainCanvas/MainUI/"
 STORE = "UIManager/PopupCanvas/StoreUI/"
@@ -19,9 +19,6 @@ CONTENT = STORE + "Panel/ScrollView/Viewport/Content/"
 INFO = STORE + "ChestInfo/"
 REWARD = "UIManager/PopupCanvas/CosmeticRewardUI/"
 
-
-def widgets(console):
-    return {w["path"]: w for w in console.ask({"cmd": "ui"})["widgets"]}
 
 
 def click(console, path):
