@@ -24,6 +24,7 @@ namespace paw::game {
 struct ProductData;
 struct CosmeticRarityRate;
 struct CosmeticConfigData;
+class SpriteDataAssets;
 struct GameData;
 struct PlayerCosmeticData;
 
@@ -137,14 +138,16 @@ public:
     /// `ask`, any other `goOn` (at a later frame, as GetCountry answers).
     static void SettleConsent(int setConsent, std::function<void()> ask, std::function<void()> goOn);
 
-    /// A merchandise value from its manager, or the base value while there is none.
     /// What the player holds of a currency (the running stage's gold); 0 of one that is not held.
     static double Balance(const GameData& data, CurrencyType currency);
     /// The configured cosmetic kind `cosmeticId`, or null.
     static const CosmeticConfigData* CosmeticRow(int32_t cosmeticId);
     /// The worn item's id of a slot type; null for a value that is no slot.
     static int32_t* EquippedSlot(PlayerCosmeticData& cosmetics, CosmeticType type);
+    /// A merchandise value from its manager, or the base value while there is none.
     static float MerchandiseValue(MerchandiseType type);
+    /// The picture catalogue of the loaded tables, or null before they are loaded.
+    static const SpriteDataAssets* Pictures();
     /// A cosmetic attribute from its manager, or the base value while there is none.
     static float CosmeticAttributeValue(CosmeticAttribute attribute);
 

@@ -37,6 +37,11 @@ int32_t* BestMarker(PlayerCosmeticData& cosmetics, CosmeticType type) {
 
 }  // namespace
 
+const SpriteDataAssets* GameUtilities::Pictures() {
+    const LocalDataManager* tables = LocalDataManager::Existing();
+    return tables ? tables->SpriteDataAssets() : nullptr;
+}
+
 const CosmeticConfigData* GameUtilities::CosmeticRow(int32_t cosmeticId) {
     if (const auto* rows = CosmeticRows())
         for (const auto& row : *rows)

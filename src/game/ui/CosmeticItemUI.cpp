@@ -4,11 +4,12 @@
 #include <fmt/format.h>
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/UiCanvasGroup.h"
 #include "game/audio/GameAudioManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameUtilities.h"
-#include "game/core/LocalDataManager.h"
 #include "game/core/SpriteDataAssets.h"
+#include "game/core/config/CosmeticConfigData.h"
 #include "game/core/data/GameData.h"
 #include "game/ui/TutorialGate.h"
 #include "game/ui/UiFactory.h"
@@ -16,11 +17,6 @@
 namespace paw::game {
 
 namespace {
-const SpriteDataAssets* Pictures() {
-    const LocalDataManager* tables = LocalDataManager::Existing();
-    return tables ? tables->SpriteDataAssets() : nullptr;
-}
-
 void Show(const Ref<SceneObject>& object, bool shown) {
     if (SceneObject* o = object.Get()) o->SetActive(shown);
 }
@@ -31,8 +27,9 @@ CosmeticItemUI& CosmeticItemUI::Build(SceneObject& parent, const std::string& na
     SceneObject& tile = UiFactory::Node(parent, name, {anchor, position, {size, size}, Vec2{0.5f, 0.5f}});
     const float u = size / kSize;  // the parts are laid out for a tile of kSize
     auto* item = tile.AddComponent<CosmeticItemUI>();
-    item->frameImg =
-        Ref<UiImage>(&UiFactory::Picture(tile, "Frame", "ui/input", {{0.5f, 0.5f}, {0, 0}, {size, size}}, false));
+    UiImage& frame = UiFactory::Picture(tile, "Frame", "ui/input", {{0.5f, 0.5f}, {0, 0}, {size, size}}, false);
+    frame.raycastTarget = true;  // the frame takes the tile's presses
+    item->frameImg = Ref<UiImage>(&frame);
     auto picture = [&](const char* part, Vec2 at, Vec2 offset, float side) {
         UiImage& image = UiFactory::Picture(tile, part, "", {at, offset * u, Vec2{side, side} * u, Vec2{0.5f, 0.5f}});
         image.raycastTarget = false;
@@ -97,7 +94,7 @@ void CosmeticItemUI::SetData(const CosmeticData& cosmeticData, bool isEquip,
         level->text = showLevel ? fmt::format("Lv.{}", data.Level) : std::string();
         if (SceneObject* tag = level->object().parent()) tag->SetActive(showLevel);
     }
-    const SpriteDataAssets* pictures = Pictures();
+    const SpriteDataAssets* pictures = GameUtilities::Pictures();
     if (UiImage* rarity = rarityIcon.Get())
         rarity->sprite = pictures ? pictures->GetCosmeticRaritySprite(data.Rarity, 0) : std::string();
     if (UiImage* frame = frameImg.Get()) {
@@ -128,6 +125,12 @@ void CosmeticItemUI::SetData(const CosmeticData& cosmeticData, bool isEquip,
 void CosmeticItemUI::SetBestObject(bool show) { Show(bestObject, show); }
 
 void CosmeticItemUI::SetPicked(bool picked) { Show(pickedObj, picked); }
+
+void CosmeticItemUI::SetDimmed(bool dimmed) {
+    auto* group = object().GetComponent<UiCanvasGroup>();
+    if (!group) group = object().AddComponent<UiCanvasGroup>();
+    group->alpha = dimmed ? 0.45f : 1.0f;
+}
 
 void CosmeticItemUI::Press() {
     TutorialGate::Release(&object());

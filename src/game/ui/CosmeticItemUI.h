@@ -42,6 +42,8 @@ public:
                  bool canClick, bool showLevel);
     void SetBestObject(bool show);
     void SetPicked(bool picked);
+    /// Faded while it cannot be chosen (in a merge, an item that does not match).
+    void SetDimmed(bool dimmed);
 
 private:
     void Press();

@@ -6,8 +6,8 @@
 #include "game/core/EnumNames.h"
 #include "game/core/GameSettings.h"
 #include "game/core/GameUtilities.h"
-#include "game/core/LocalDataManager.h"
 #include "game/core/SpriteDataAssets.h"
+#include "game/core/config/CosmeticConfigData.h"
 #include "game/ui/TutorialGate.h"
 #include "game/ui/UiFactory.h"
 
@@ -83,8 +83,7 @@ void CosmeticRewardUI::Show(const CosmeticData& cosmeticData, int fromType) {
     ShowScreen();
     if (UIButton* b = button.Get()) b->object().SetActive(false);
 
-    const LocalDataManager* tables = LocalDataManager::Existing();
-    const SpriteDataAssets* pictures = tables ? tables->SpriteDataAssets() : nullptr;
+    const SpriteDataAssets* pictures = GameUtilities::Pictures();
     if (UiImage* box = rarityBoxImg.Get(); box && pictures) {
         const std::string frame = pictures->GetCosmeticRaritySprite(cosmeticData.Rarity, 2);
         if (!frame.empty()) box->sprite = frame;

@@ -13,11 +13,12 @@ namespace paw::game {
 SceneObject& TierAbilityItemUI::BuildLine(SceneObject& parent, const std::string& name, float width) {
     SceneObject& line = UiFactory::Node(parent, name, {{0.5f, 1.0f}, {0, 0}, {width, kHeight}});
     UiFactory::Image(line, "rarity/Common_row").raycastTarget = false;
-    UiText& text = UiFactory::Label(line, "AttText", "", 30, {{0.0f, 0.5f}, {24, 0}, {width - 110, kHeight - 8}},
+    // The text runs between the tier's emblem on the left and the lock by the dots on the right.
+    UiText& text = UiFactory::Label(line, "AttText", "", 30, {{0.0f, 0.5f}, {78, 0}, {width - 200, kHeight - 8}},
                                     TextAlign::Left, UiColors::Ink);
     text.overflow = UiTextOverflow::Shrink;
     text.wordWrap = false;
-    UiFactory::Picture(line, "LockIcon", "ui/icon_lock", {{1.0f, 0.5f}, {-20, 0}, {50, 50}}).raycastTarget = false;
+    UiFactory::Picture(line, "LockIcon", "ui/icon_lock", {{1.0f, 0.5f}, {-76, 0}, {44, 44}}).raycastTarget = false;
     return line;
 }
 

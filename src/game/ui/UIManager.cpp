@@ -16,6 +16,7 @@
 #include "game/ui/CheatUI.h"
 #include "game/ui/CommonUI.h"
 #include "game/ui/CosmeticRewardUI.h"
+#include "game/ui/CosmeticUI.h"
 #include "game/ui/ExpandUI.h"
 #include "game/ui/GDPRUI.h"
 #include "game/ui/MerchandiseUI.h"
@@ -138,8 +139,8 @@ void UIManager::OpenMerchandise(bool refreshPos) {
         refreshPos);
 }
 
-void UIManager::OpenCosmetic(bool) {
-    if (BaseUI* screen = cosmeticUI.Get()) screen->ShowScreen();
+void UIManager::OpenCosmetic(bool showEquiped) {
+    if (auto* screen = dynamic_cast<CosmeticUI*>(cosmeticUI.Get())) screen->OpenPopup(showEquiped);
 }
 
 void UIManager::OpenCosmeticReward(const CosmeticData& data, int fromType) {

@@ -8,6 +8,7 @@
 #include "game/ui/CheatUI.h"
 #include "game/ui/CommonUI.h"
 #include "game/ui/CosmeticRewardUI.h"
+#include "game/ui/CosmeticUI.h"
 #include "game/ui/ExpandUI.h"
 #include "game/ui/GDPRUI.h"
 #include "game/ui/MarketingUI.h"
@@ -164,6 +165,7 @@ void UIManager::BuildScreens() {
     marketingUI = Ref<MarketingUI>(&MarketingUI::Build(screens));
     merchandiseUI = Ref<BaseUI>(&MerchandiseUI::Build(screens));
     BuildStore();
+    cosmeticUI = Ref<BaseUI>(&CosmeticUI::Build(screens));
     cosmeticRewardUI = Ref<BaseUI>(&CosmeticRewardUI::Build(screens));
     SceneObject& pop = UiFactory::Node(effectCanvas->object(), "PopCurrency", {{0, 0}, {0, 0}, {96, 96}});
     auto* popper = pop.AddComponent<game::PopCurrency>();

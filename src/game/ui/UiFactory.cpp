@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UiAnimation.h"
 #include "engine/ui/UiContentSizeFitter.h"
+#include "engine/ui/UiGridLayout.h"
 #include "engine/ui/UiMask.h"
 #include "engine/ui/UiScrollView.h"
 #include "engine/ui/UiScrollbar.h"
@@ -34,6 +35,9 @@ const std::map<std::string, UiBorder>& Borders() {
             {"ui/bar_fill", {24, 24, 20, 20}},
             {"ui/bar_fill_gold", {24, 24, 20, 20}},
         };
+        // An ability line keeps its tier's emblem on the left and its dots on the right.
+        for (const char* rarity : {"Common", "Uncommon", "Rare", "Epic", "Legendary", "Mystic"})
+            m[std::string("rarity/") + rarity + "_row"] = {62, 66, 20, 20};
         for (const char* family : {"ui/btn_green", "ui/btn_orange", "ui/btn_blue"})
             for (const char* look : {"", "_pressed", "_disabled"}) m[std::string(family) + look] = all(40);
         return m;
@@ -173,18 +177,37 @@ UIButton& UiFactory::MakeUIButton(SceneObject& parent, const std::string& name, 
 }
 
 UiScrollList UiFactory::ScrollList(SceneObject& parent, const UiPlace& place, float rowWidth) {
+    UiScrollList list = ScrollWindow(parent, place, rowWidth);
+    auto* rows = list.content->AddComponent<UiVerticalLayout>();
+    rows->spacing = 16.0f;
+    rows->padding.top = 8.0f;
+    rows->padding.bottom = 8.0f;
+    rows->childAlignment = UiChildAlignment::UpperCenter;
+    return list;
+}
+
+UiScrollList UiFactory::ScrollGrid(SceneObject& parent, const UiPlace& place, float width, Vec2 cell, Vec2 spacing,
+                                   int columns) {
+    UiScrollList list = ScrollWindow(parent, place, width);
+    auto* grid = list.content->AddComponent<UiGridLayout>();
+    grid->cellSize = cell;
+    grid->spacing = spacing;
+    grid->constraint = UiGridConstraint::FixedColumnCount;
+    grid->constraintCount = columns;
+    grid->padding.top = 24.0f;  // room for the marks that stand out of a cell's top
+    grid->padding.bottom = 8.0f;
+    grid->childAlignment = UiChildAlignment::UpperCenter;
+    return list;
+}
+
+UiScrollList UiFactory::ScrollWindow(SceneObject& parent, const UiPlace& place, float contentWidth) {
     SceneObject& view = Node(parent, "ScrollView", place);
     auto* scroll = view.AddComponent<UiScrollView>();
     SceneObject& viewport = Fill(view, "Viewport");
     viewport.GetComponent<UiRect>()->SetOffsets({0, 0}, {-40, 0});  // the scrollbar's lane on the right
     viewport.AddComponent<UiMask>();
     Solid(viewport, Color{1, 1, 1, 0});  // empty space between rows takes drags too
-    SceneObject& content = Node(viewport, "Content", {{0.5f, 1.0f}, {0, 0}, {rowWidth, 0}});
-    auto* rows = content.AddComponent<UiVerticalLayout>();
-    rows->spacing = 16.0f;
-    rows->padding.top = 8.0f;
-    rows->padding.bottom = 8.0f;
-    rows->childAlignment = UiChildAlignment::UpperCenter;
+    SceneObject& content = Node(viewport, "Content", {{0.5f, 1.0f}, {0, 0}, {contentWidth, 0}});
     content.AddComponent<UiContentSizeFitter>()->verticalFit = UiFitMode::PreferredSize;
     SceneObject& track = Node(view, "Scrollbar", {{1.0f, 0.5f}, {-8, 0}, {20, 0}, Vec2{1.0f, 0.5f}});
     auto* lane = track.GetComponent<UiRect>();  // the lane runs the list's whole height

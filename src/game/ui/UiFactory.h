@@ -110,9 +110,17 @@ public:
     /// A list of rows `rowWidth` wide, 16 apart, that scrolls by wheel and by drag inside a window
     /// placed as told, with a scrollbar in a lane on its right.
     static UiScrollList ScrollList(SceneObject& parent, const UiPlace& place, float rowWidth);
+    /// The same window with its content `width` wide laid out in a grid of `columns` cells of
+    /// `cell`, `spacing` apart, filled row by row.
+    static UiScrollList ScrollGrid(SceneObject& parent, const UiPlace& place, float width, Vec2 cell, Vec2 spacing,
+                                   int columns);
 
     /// The nine-slice borders of an art-set picture; none for a picture drawn whole.
     static UiBorder BorderOf(const std::string& sprite);
+
+private:
+    /// A scrolling window with its scrollbar and a content as tall as it needs, not yet laid out.
+    static UiScrollList ScrollWindow(SceneObject& parent, const UiPlace& place, float contentWidth);
 };
 
 }  // namespace paw::game

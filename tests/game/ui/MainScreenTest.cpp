@@ -40,12 +40,13 @@ TEST_F(MainScreenTest, StagesAndTutorialStepsDecideTheControls) {
         EXPECT_EQ(ui.upgradeBtn->object().child(0)->activeSelf(), c.upgradeEnabled) << "the icon of a disabled button";
         EXPECT_EQ(ui.commonUI->diamondCounter->activeSelf(), c.diamonds);
         // Screens this build lacks keep their buttons hidden; the next-stage button is always there.
-        for (const Ref<UIButton>* b :
-             {&ui.cosmeticBtn, &ui.marketingBtn, &ui.instantGoldBtn, &ui.buffTimeBtn, &ui.cheatBtn})
+        for (const Ref<UIButton>* b : {&ui.marketingBtn, &ui.instantGoldBtn, &ui.buffTimeBtn, &ui.cheatBtn})
             EXPECT_FALSE((*b)->object().activeSelf()) << (*b)->object().name();
         EXPECT_EQ(ui.storeBtn->object().activeSelf(), c.stage >= 4) << "the store from the fourth stage";
         EXPECT_TRUE(ui.merchandiseBtn->object().activeSelf());
         EXPECT_EQ(ui.merchandiseBtn->interactable(), c.stage >= 2) << "the boosts from the second stage";
+        EXPECT_TRUE(ui.cosmeticBtn->object().activeSelf());
+        EXPECT_EQ(ui.cosmeticBtn->interactable(), c.stage >= 4) << "the collection from the fourth stage";
         EXPECT_TRUE(ui.nextStageBtn->object().activeSelf());
         EXPECT_EQ(ui.settingBtn->object().activeSelf(), c.stage >= 2) << "the settings from the second stage";
     }
