@@ -135,7 +135,10 @@ void CosmeticItemUI::SetDimmed(bool dimmed) {
 void CosmeticItemUI::Press() {
     TutorialGate::Release(&object());
     if (GameAudioManager* audio = GameAudioManager::Existing()) audio->PlaySound(AudioType::ButtonOpen);
-    if (callback) callback(data);
+    // The action may redraw this very tile (a list refilled for a new choice): it gets copies.
+    const std::function<void(const CosmeticData&)> action = callback;
+    const CosmeticData pressed = data;
+    if (action) action(pressed);
 }
 
 }  // namespace paw::game

@@ -8,7 +8,6 @@
 #include "game/audio/GameAudioManager.h"
 #include "game/core/EnumNames.h"
 #include "game/core/GameUtilities.h"
-#include "game/core/LocalDataManager.h"
 #include "game/core/SpriteDataAssets.h"
 #include "game/ui/UiFactory.h"
 
@@ -114,8 +113,7 @@ void CosmeticMergeConfirm::Show(const CosmeticData& main, const CosmeticData& fo
     for (const auto& [tile, item] : tiles)
         if (CosmeticItemUI* t = tile->Get()) t->SetData(*item, false, nullptr, false, true);
     if (UiText* text = txtResultRarity.Get()) {
-        const LocalDataManager* tables = LocalDataManager::Existing();
-        const SpriteDataAssets* pictures = tables ? tables->SpriteDataAssets() : nullptr;
+        const SpriteDataAssets* pictures = GameUtilities::Pictures();
         text->text = RarityText(result.Rarity, result.QualityLevel);
         text->color = pictures ? pictures->GetCosmeticRarityColor(result.Rarity) : UiColors::Ink;
     }

@@ -11,7 +11,6 @@
 #include "game/audio/GameAudioManager.h"
 #include "game/core/EnumNames.h"
 #include "game/core/GameUtilities.h"
-#include "game/core/LocalDataManager.h"
 #include "game/core/SpriteDataAssets.h"
 #include "game/core/config/CosmeticConfigData.h"
 #include "game/core/config/CosmeticIncomeQuality.h"
@@ -154,8 +153,7 @@ const CosmeticAbilityConfigData* CosmeticMergeResult::TierAbility(const Cosmetic
 }
 
 void CosmeticMergeResult::Show(const CosmeticData& item, int32_t refund) {
-    const LocalDataManager* tables = LocalDataManager::Existing();
-    const SpriteDataAssets* pictures = tables ? tables->SpriteDataAssets() : nullptr;
+    const SpriteDataAssets* pictures = GameUtilities::Pictures();
     auto raritySprite = [&](int index) {
         return pictures ? pictures->GetCosmeticRaritySprite(item.Rarity, index) : std::string();
     };

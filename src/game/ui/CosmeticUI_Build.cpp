@@ -5,6 +5,8 @@
 #include "engine/ui/UiScrollView.h"
 #include "game/audio/GameAudioManager.h"
 #include "game/core/GameUtilities.h"
+#include "game/ui/CosmeticMergeConfirm.h"
+#include "game/ui/CosmeticMergeResult.h"
 #include "game/ui/CosmeticUI.h"
 #include "game/ui/UiFactory.h"
 
@@ -26,8 +28,8 @@ SceneObject& Section(SceneObject& panel, const std::string& name) {
     return UiFactory::Node(panel, name, {{0.5f, 1.0f}, {0, kSectionTop}, {kSectionWidth, kSectionHeight}});
 }
 
-UiText& Caption(SceneObject& parent, const std::string& name, const std::string& text, float size, Vec2 at,
-                Vec2 box, TextAlign align = TextAlign::Center) {
+UiText& Caption(SceneObject& parent, const std::string& name, const std::string& text, float size, Vec2 at, Vec2 box,
+                TextAlign align = TextAlign::Center) {
     UiText& label = UiFactory::Label(parent, name, text, size, {{0.5f, 1.0f}, at, box}, align);
     label.overflow = UiTextOverflow::Shrink;
     return label;
@@ -54,6 +56,8 @@ CosmeticUI& CosmeticUI::Build(SceneObject& parent) {
     ui->BuildInfoPanel(root);
     ui->BuildStatsPanel(root);
     ui->BuildMergeHelp(root);
+    ui->mergeConfirm = Ref<CosmeticMergeConfirm>(&CosmeticMergeConfirm::Build(root));
+    ui->mergeResult = Ref<CosmeticMergeResult>(&CosmeticMergeResult::Build(root));
     root.SetActive(false);
     return *ui;
 }
@@ -84,9 +88,8 @@ void CosmeticUI::BuildEquipSection(SceneObject& panel) {
     UiFactory::Image(income, "ui/row").raycastTarget = false;
     UiFactory::Label(income, "Caption", "Income from worn items", 36, {{0.0f, 0.5f}, {40, 0}, {560, 60}},
                      TextAlign::Left);
-    UiText& total =
-        UiFactory::Label(income, "IncomeTotal", "+0%", 56, {{1.0f, 0.5f}, {-40, 0}, {260, 80}}, TextAlign::Right,
-                         UiColors::Green);
+    UiText& total = UiFactory::Label(income, "IncomeTotal", "+0%", 56, {{1.0f, 0.5f}, {-40, 0}, {260, 80}},
+                                     TextAlign::Right, UiColors::Green);
     total.overflow = UiTextOverflow::Shrink;
     incomeTotalText = Ref<UiText>(&total);
 
@@ -115,8 +118,8 @@ void CosmeticUI::BuildMergeSections(SceneObject& panel) {
                             "raise it one step.",
                             42, {0, -60}, {860, 260});
     intro.wordWrap = true;
-    Caption(about, "Ladder", "Common > Uncommon > Rare > Epic > Legendary > Mystic", 32, {0, -380}, {900, 60})
-        .color = UiColors::Muted;
+    Caption(about, "Ladder", "Common > Uncommon > Rare > Epic > Legendary > Mystic", 32, {0, -380}, {900, 60}).color =
+        UiColors::Muted;
 
     Ref<CosmeticUI> self(this);
     mergeInfoBtn = Ref<UIButton>(&UiFactory::MakeUIButton(panel, "MergeInfoBtn", "round",
@@ -177,8 +180,8 @@ void CosmeticUI::BuildMergeSections(SceneObject& panel) {
     ability.wordWrap = true;
     abilityText = Ref<UiText>(&ability);
 
-    combineBtn = Ref<UIButton>(&UiFactory::MakeUIButton(merge, "CombineBtn", "btn_green",
-                                                        {{0.5f, 1.0f}, {0, -528}, {420, 110}}, "Merge", 48));
+    combineBtn = Ref<UIButton>(
+        &UiFactory::MakeUIButton(merge, "CombineBtn", "btn_green", {{0.5f, 1.0f}, {0, -528}, {420, 110}}, "Merge", 48));
     combineBtn->AddListener(GameUtilities::Guarded([self] {
         if (!self) return;
         if (GameAudioManager* audio = GameAudioManager::Existing()) audio->PlaySound(AudioType::ButtonOpen);
@@ -191,9 +194,8 @@ void CosmeticUI::BuildMergeSections(SceneObject& panel) {
 
 void CosmeticUI::BuildList(SceneObject& panel) {
     const float width = kColumns * kTile + (kColumns - 1) * kTileGap;
-    UiScrollList list =
-        UiFactory::ScrollGrid(panel, {{0.5f, 1.0f}, {0, kListTop}, {960, kPanelHeight + kListTop - 30}}, width,
-                              {kTile, kTile}, {kTileGap, kTileGap}, kColumns);
+    UiScrollList list = UiFactory::ScrollGrid(panel, {{0.5f, 1.0f}, {0, kListTop}, {960, kPanelHeight + kListTop - 30}},
+                                              width, {kTile, kTile}, {kTileGap, kTileGap}, kColumns);
     scrollView = Ref<UiScrollView>(list.scroll);
     container = Ref<SceneObject>(list.content);
     SceneObject& first = CosmeticItemUI::Build(*list.content, "CosmeticItem_0", {0.5f, 0.5f}, {0, 0}).object();

@@ -12,6 +12,7 @@
 #include "game/core/config/CosmeticIncomeQuality.h"
 #include "game/core/data/GameData.h"
 #include "game/cosmetics/CosmeticManager.h"
+#include "game/ui/CosmeticMergeConfirm.h"
 #include "game/ui/CosmeticUI.h"
 #include "game/ui/TutorialGate.h"
 #include "game/ui/UiFactory.h"
@@ -57,11 +58,12 @@ void CosmeticUI::BuildInfoPanel(SceneObject& root) {
 
     SceneObject& card = UiFactory::Node(info, "Card", {{0.5f, 0.5f}, {0, -20}, {kCardWidth, kCardHeight}});
     UiFactory::Image(card, "ui/popup");
-    closeInfoBtn = Ref<UIButton>(
-        &UiFactory::MakeUIButton(card, "CloseInfoBtn", "close", {{1.0f, 1.0f}, {-20, -20}, {100, 100}, Vec2{0.5f, 0.5f}}));
+    closeInfoBtn = Ref<UIButton>(&UiFactory::MakeUIButton(card, "CloseInfoBtn", "close",
+                                                          {{1.0f, 1.0f}, {-20, -20}, {100, 100}, Vec2{0.5f, 0.5f}}));
     closeInfoBtn->AddListener(GameUtilities::Guarded(close));
 
-    typeIcon = Ref<UiImage>(&UiFactory::Picture(card, "TypeIcon", "", {{0.0f, 1.0f}, {90, -90}, {90, 90}, Vec2{0.5f, 0.5f}}));
+    typeIcon =
+        Ref<UiImage>(&UiFactory::Picture(card, "TypeIcon", "", {{0.0f, 1.0f}, {90, -90}, {90, 90}, Vec2{0.5f, 0.5f}}));
     UiText& name = UiFactory::Label(card, "NameText", "", 52, {{0.5f, 1.0f}, {0, -50}, {600, 70}});
     name.overflow = UiTextOverflow::Shrink;
     name.wordWrap = false;
@@ -75,11 +77,11 @@ void CosmeticUI::BuildInfoPanel(SceneObject& root) {
     frame.raycastTarget = false;
     rarityBox = Ref<UiImage>(&frame);
     cosmeticIcon = Ref<UiImage>(&UiFactory::Picture(box, "CosmeticIcon", "", {{0.5f, 0.5f}, {0, 0}, {210, 210}}));
-    rarityIcon =
-        Ref<UiImage>(&UiFactory::Picture(box, "RarityIcon", "", {{1.0f, 1.0f}, {-44, -44}, {64, 64}, Vec2{0.5f, 0.5f}}));
+    rarityIcon = Ref<UiImage>(
+        &UiFactory::Picture(box, "RarityIcon", "", {{1.0f, 1.0f}, {-44, -44}, {64, 64}, Vec2{0.5f, 0.5f}}));
     imgQualityBox =
         Ref<UiImage>(&UiFactory::Picture(box, "QualityBox", "", {{0.0f, 0.0f}, {44, 44}, {60, 60}, Vec2{0.5f, 0.5f}}));
-        // Over the dots drawn on the frame's lower edge.
+    // Over the dots drawn on the frame's lower edge.
     SceneObject& dotRow = UiFactory::Node(box, "Dots", {{0.5f, 0.0f}, {0, 8}, {140, 24}});
     for (int i = 0; i < CosmeticItemUI::kQualityDots; ++i) {
         UiImage& dot = UiFactory::Picture(dotRow, fmt::format("Dot_{}", i), "ui/round",
@@ -110,8 +112,8 @@ void CosmeticUI::BuildInfoPanel(SceneObject& root) {
     levelUpCoinObj = Ref<SceneObject>(
         &UiFactory::Picture(cost, "CoinIcon", "icons/Diamond", {{0.0f, 0.5f}, {20, 0}, {48, 48}, Vec2{0.5f, 0.5f}})
              .object());
-    UiText& costText =
-        UiFactory::Label(cost, "CostText", "", 40, {{0.5f, 0.5f}, {24, 0}, {160, 50}}, TextAlign::Center, UiColors::Light);
+    UiText& costText = UiFactory::Label(cost, "CostText", "", 40, {{0.5f, 0.5f}, {24, 0}, {160, 50}}, TextAlign::Center,
+                                        UiColors::Light);
     costText.wordWrap = false;
     levelUpCostText = Ref<UiText>(&costText);
     levelUpBtn = Ref<UIButton>(&up);
@@ -123,8 +125,8 @@ void CosmeticUI::BuildInfoPanel(SceneObject& root) {
     resetBtn->AddListener(GameUtilities::Guarded([self] {
         if (self) self->Reset();
     }));
-    equipBtn = Ref<UIButton>(&UiFactory::MakeUIButton(card, "EquipBtn", "btn_blue", {{0.5f, 1.0f}, {0, -1250}, {620, 130}},
-                                                      "Equip", 48));
+    equipBtn = Ref<UIButton>(
+        &UiFactory::MakeUIButton(card, "EquipBtn", "btn_blue", {{0.5f, 1.0f}, {0, -1250}, {620, 130}}, "Equip", 48));
     equipBtn->AddListener(GameUtilities::Guarded([self] {
         if (self) self->Equip(true);
     }));
@@ -140,15 +142,17 @@ void CosmeticUI::ShowInfo(const CosmeticData& data) {
     Show(infoObj, true);
     cosmeticData = data;
     const SpriteDataAssets* pictures = GameUtilities::Pictures();
-    auto colour = [pictures](CosmeticRarity r) { return pictures ? pictures->GetCosmeticRarityColor(r) : UiColors::Ink; };
+    auto colour = [pictures](CosmeticRarity r) {
+        return pictures ? pictures->GetCosmeticRarityColor(r) : UiColors::Ink;
+    };
     const CosmeticConfigData* kind = GameUtilities::CosmeticRow(data.CosmeticId);
     if (kind) {
         if (UiText* t = nameText.Get()) t->text = kind->name;
         if (UiImage* i = typeIcon.Get()) i->sprite = pictures ? pictures->GetCosmeticTypeSprite(kind->type, 1) : "";
-        if (UiImage* i = rarityIcon.Get()) i->sprite = pictures ? pictures->GetCosmeticRaritySprite(data.Rarity, 0) : "";
+        if (UiImage* i = rarityIcon.Get())
+            i->sprite = pictures ? pictures->GetCosmeticRaritySprite(data.Rarity, 0) : "";
         if (UiText* t = rarityText.Get()) {
-            const std::string rarity = EnumName(data.Rarity);
-            t->text = data.QualityLevel > 0 ? fmt::format("{}+{}", rarity, data.QualityLevel) : rarity;
+            t->text = CosmeticMergeConfirm::RarityText(data.Rarity, data.QualityLevel);
             t->color = colour(data.Rarity);
         }
         if (UiImage* i = rarityBox.Get(); i && pictures) {
@@ -169,7 +173,9 @@ void CosmeticUI::ShowInfo(const CosmeticData& data) {
     if (UiText* t = levelText.Get()) t->text = fmt::format("Lv.{}/{}", data.Level, maxLevel);
     const double base = row ? row->base_value : 0.0, step = row ? row->levelup_value : 0.0;
     if (UiText* t = revenueText.Get()) t->text = IncomePercent(base + step * (data.Level - 1));
-    if (UiText* t = additionRevunueText.Get()) t->text = IncomePercent(step);
+    // A level adds a fraction of a percent on the lower rarities: it is shown to a tenth.
+    if (UiText* t = additionRevunueText.Get())
+        t->text = "+" + TierAbilityItemUI::Percent(static_cast<float>(step)) + "%";
     const bool canLevel = row && data.Level < maxLevel;
     Show(levelUpCoinObj, canLevel);
     if (UiText* t = levelUpCostText.Get())
@@ -184,9 +190,9 @@ void CosmeticUI::ShowInfo(const CosmeticData& data) {
     if (kind) {
         using R = CosmeticRarity;
         const std::pair<const CosmeticAbilityConfigData*, R> tiers[] = {{&kind->rare_ability, R::Rare},
-                                                                         {&kind->epic_ability, R::Epic},
-                                                                         {&kind->legendary_ability, R::Legendary},
-                                                                         {&kind->mystic_ability, R::Mystic}};
+                                                                        {&kind->epic_ability, R::Epic},
+                                                                        {&kind->legendary_ability, R::Legendary},
+                                                                        {&kind->mystic_ability, R::Mystic}};
         for (size_t i = 0; i < abilities.size() && i < 4; ++i)
             if (TierAbilityItemUI* line = abilities[i].Get()) {
                 line->SetData(*tiers[i].first, data.Rarity >= tiers[i].second, colour(tiers[i].second));
@@ -255,7 +261,8 @@ void CosmeticUI::RefreshCosmeticInfo(const CosmeticData& data) {
         const GameManager* gm = GameManager::Existing();
         const int32_t bestId = gm ? gm->GameDataTree().CosmeticData.GetBestItemID(kind->type) : 0;
         for (const auto& entry : items)
-            if (CosmeticItemUI* other = entry.Get(); other && other->object().activeSelf() && other->data.Id != bestId) {
+            if (CosmeticItemUI* other = entry.Get();
+                other && other->object().activeSelf() && other->data.Id != bestId) {
                 const CosmeticConfigData* otherKind = GameUtilities::CosmeticRow(other->data.CosmeticId);
                 if (otherKind && otherKind->type == kind->type) other->SetBestObject(false);
             }

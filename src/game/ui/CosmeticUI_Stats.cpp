@@ -80,19 +80,17 @@ void CosmeticUI::BuildStatsPanel(SceneObject& root) {
     SceneObject& total = UiFactory::Node(top, "Total", {{0.5f, 1.0f}, {0, -100}, {itemSize.x, 100}});
     UiFactory::Image(total, "ui/row").raycastTarget = false;
     UiFactory::Label(total, "Caption", "Income", 38, {{0.0f, 0.5f}, {30, 0}, {400, 60}}, TextAlign::Left);
-    UiText& income =
-        UiFactory::Label(total, "TotalIncome", "+0%", 52, {{1.0f, 0.5f}, {-30, 0}, {300, 76}}, TextAlign::Right,
-                         UiColors::Green);
+    UiText& income = UiFactory::Label(total, "TotalIncome", "+0%", 52, {{1.0f, 0.5f}, {-30, 0}, {300, 76}},
+                                      TextAlign::Right, UiColors::Green);
     totalIncomeText = Ref<UiText>(&income);
 
     SceneObject& middle = UiFactory::Node(box, "Middle", {{0.5f, 1.0f}, {0, -kTopHeight}, {itemSize.x, 0}});
     abilityBoxMiddle = Ref<SceneObject>(&middle);
     SceneObject& first = TierAbilityItemUI::BuildLine(middle, "AbilityLine_0", itemSize.x);
     abilityItem = Ref<SceneObject>(&first);
-    UiText& none = UiFactory::Label(middle, "NoAbility",
-                                    "Rare and better items bring abilities: wear one to see it here.", 34,
-                                    {{0.5f, 1.0f}, {0, 0}, {itemSize.x, 2 * itemSize.y}}, TextAlign::Center,
-                                    UiColors::Muted);
+    UiText& none =
+        UiFactory::Label(middle, "NoAbility", "Rare and better items bring abilities: wear one to see it here.", 34,
+                         {{0.5f, 1.0f}, {0, 0}, {itemSize.x, 2 * itemSize.y}}, TextAlign::Center, UiColors::Muted);
     none.wordWrap = true;
     noAbilityStatText = Ref<UiText>(&none);
 
@@ -116,8 +114,8 @@ void CosmeticUI::OpenStatInfo() {
         for (const auto& [name, ability] : manager->Abilities()) {
             if (statLines.empty() && abilityItem) statLines.emplace_back(&TierAbilityItemUI::Wrap(*abilityItem));
             while (statLines.size() <= n)
-                statLines.emplace_back(&TierAbilityItemUI::Wrap(
-                    TierAbilityItemUI::BuildLine(*middle, fmt::format("AbilityLine_{}", statLines.size()), itemSize.x)));
+                statLines.emplace_back(&TierAbilityItemUI::Wrap(TierAbilityItemUI::BuildLine(
+                    *middle, fmt::format("AbilityLine_{}", statLines.size()), itemSize.x)));
             TierAbilityItemUI& line = *statLines[n];
             line.object().SetActive(true);
             SetTop(line.object(), -(itemSize.y + statSpacing) * static_cast<float>(n));
@@ -152,9 +150,10 @@ void CosmeticUI::BuildMergeHelp(SceneObject& root) {
     mergeInfoScroll = Ref<UiScrollView>(list.scroll);
     int i = 0;
     for (const char* paragraph : kHelp) {
-        SceneObject& row = UiFactory::Node(*list.content, fmt::format("Help_{}", i++), {{0.5f, 1.0f}, {0, 0}, {780, 150}});
-        UiText& text = UiFactory::Label(row, "Text", paragraph, 36, {{0.5f, 0.5f}, {0, 0}, {780, 150}},
-                                        TextAlign::Left);
+        SceneObject& row =
+            UiFactory::Node(*list.content, fmt::format("Help_{}", i++), {{0.5f, 1.0f}, {0, 0}, {780, 150}});
+        UiText& text =
+            UiFactory::Label(row, "Text", paragraph, 36, {{0.5f, 0.5f}, {0, 0}, {780, 150}}, TextAlign::Left);
         text.wordWrap = true;
         text.bold = false;
     }

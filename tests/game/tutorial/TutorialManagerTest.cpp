@@ -11,6 +11,7 @@
 #include "game/core/LocalDataManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/CosmeticRewardUI.h"
+#include "game/ui/CosmeticUI.h"
 #include "game/ui/MerchandiseItem.h"
 #include "game/ui/MerchandiseUI.h"
 #include "game/ui/NewProductUI.h"
@@ -324,6 +325,47 @@ TEST_F(TutorialTest, TheRewardStepPointsAtTheRewardScreensButtonOnceTheSuitcaseI
     Frames(1);
     EXPECT_EQ(Data().TutorialStep, 1018);
     EXPECT_FALSE(reward->IsShown());
+    LocalDataManager::Instance()->LoadGameConfigData();
+}
+
+TEST_F(TutorialTest, TheCollectionStepsLeadFromTheButtonThroughTheFirstItemToWearingIt) {
+    // Stage 4's steps, moved to this fixture's stage, with the item the suitcase step gave.
+    TutorialManager& t = StartTutorial(AtStep(1018));
+    for (int step : {1018, 1019, 1020}) Row(step).stageId = 1;
+    const CosmeticConfigData& kind = LocalDataManager::Instance()->CosmeticConfig()->dataList.front();
+    CosmeticData item(kind.id, CosmeticRarity::Common, 0);
+    item.Id = 1;
+    Data().CosmeticData.Cosmetics = {item};
+    Data().CosmeticIndex = 2;
+    t.TriggerTutorial(0.0f);
+    Frames(1);
+    ASSERT_TRUE(t.IsShowTutorial);
+    EXPECT_EQ(t.Target(), &Ui().cosmeticBtn->object());
+    EXPECT_TRUE(Ui().cosmeticBtn->interactable()) << "the step enables the button it points at";
+    ASSERT_TRUE(Settle());
+    Input::QueueTap(Middle(t.HoleOnScreen()));
+    Frames(1);
+    EXPECT_EQ(Data().TutorialStep, 1019);
+    auto* screen = dynamic_cast<CosmeticUI*>(Ui().cosmeticUI.Get());
+    ASSERT_TRUE(screen && screen->IsShown());
+
+    ASSERT_TRUE(RunUntil([&] { return t.IsShowTutorial && t.Settled(); }, 3.0));
+    EXPECT_EQ(t.Target(), &screen->items.front()->object());
+    EXPECT_EQ(t.Target()->name(), "CosmeticItem_0");
+    Input::QueueTap(Middle(t.HoleOnScreen()));
+    Frames(1);
+    EXPECT_EQ(Data().TutorialStep, 1020);
+    ASSERT_TRUE(screen->infoObj->activeInHierarchy()) << "the item's panel";
+
+    ASSERT_TRUE(RunUntil([&] { return t.IsShowTutorial && t.Settled(); }, 3.0));
+    EXPECT_EQ(t.Target(), &screen->equipBtn->object());
+    Input::QueueTap(Middle(t.HoleOnScreen()));
+    Frames(1);
+    EXPECT_EQ(Data().TutorialStep, 1021);
+    EXPECT_EQ(Data().CosmeticData.HatEquiped + Data().CosmeticData.ClothEquiped + Data().CosmeticData.UtensilEquiped, 1)
+        << "the item is worn";
+    EXPECT_FALSE(t.IsShowTutorial);
+    EXPECT_FALSE(screen->IsShown()) << "the step ends on the main screen";
     LocalDataManager::Instance()->LoadGameConfigData();
 }
 
