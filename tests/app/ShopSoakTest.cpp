@@ -3,7 +3,8 @@
 // every ordered unit is handed over once or still owed, no task is held twice or held and queued,
 // every held slot belongs to a customer in the shop, gold moves only by sales, tips, purchases and
 // the boosts paid onto the running stage (instant offers),
-// the pools stay as small as the most objects ever in use, and nothing is logged as an error. On
+// the pools stay as small as the most objects ever in use, and nothing is logged as an error; by the
+// end of stage 5 the bot wears items and has merged some. On
 // the cargo stage at most one order is current and no queued order gets a maker; on stage seven no
 // chef or main character ever makes a pizza.
 #include <gtest/gtest.h>
@@ -242,6 +243,13 @@ TEST_P(ShopSoakTest, TheBotPlaysAndTheShopStaysConsistent) {
         for (const auto& s : bot->stages()) completed = completed || (s.stageId == id && s.completed);
         EXPECT_TRUE(completed) << "stage " << id;
     }
+    // From the fourth stage the suitcases fill the collection: the bot wears and merges its items.
+    for (const auto& s : bot->stages())
+        if (s.completed && s.stageId == 5) {
+            EXPECT_GT(s.itemsWorn, 0) << "nothing worn on stage 5 with " << s.itemsOwned << " items";
+            EXPECT_GT(s.merges, 0) << "no merge by the end of stage 5";
+            EXPECT_GT(s.wornIncome, 0.0);
+        }
     EXPECT_TRUE(firstError_.empty()) << firstError_;
 }
 

@@ -18,6 +18,8 @@
 #include "game/core/EnumNames.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameUtilities.h"
+#include "game/core/data/GameData.h"
+#include "game/cosmetics/CosmeticManager.h"
 #include "game/shop/AddBoxController.h"
 #include "game/shop/CoinTipController.h"
 #include "game/shop/StageController.h"
@@ -39,16 +41,6 @@ using namespace paw::game;
 namespace {
 
 bool Owned(ProductType type) { return StageController::PlayerProduct(type) != nullptr; }
-
-// Whether one of the screens (the upgrade list, the boosts, the marketing...) is open over the shop.
-bool ScreenOver() {
-    const UIManager* ui = UIManager::Existing();
-    const Canvas* screens = ui ? ui->popupCanvas.Get() : nullptr;
-    if (!screens) return false;
-    for (const auto& child : screens->object().children())
-        if (child->activeSelf() && child->GetComponent<BaseUI>()) return true;
-    return false;
-}
 
 }  // namespace
 
@@ -117,10 +109,17 @@ void Autoplay::Think() {
     const bool complete = config.completeLevel > 0 && stage->TotalProductLevel() >= config.completeLevel;
     if (StageStats* s = Current(); complete && s && !s->completed) {
         s->completed = true;
+        const PlayerCosmeticData& collection = gm->GameDataTree().CosmeticData;
+        s->itemsOwned = static_cast<int>(collection.Cosmetics.size());
+        s->itemsWorn = (collection.HatEquiped != 0) + (collection.ClothEquiped != 0) + (collection.UtensilEquiped != 0);
+        // Items get numbers in turn and a merge takes two away.
+        s->merges = (gm->GameDataTree().CosmeticIndex - 1 - s->itemsOwned) / 2;
+        const CosmeticManager* cosmetics = CosmeticManager::Existing();
+        s->wornIncome = cosmetics ? cosmetics->TotalIncom() : 0.0;
         if (onStageEvent) onStageEvent(*s);
     }
     // Things of the shop floor wait while a screen covers the shop: the screen is dealt with first.
-    if (FollowTutorial() || UseBoosts() || (!ScreenOver() && (TapAddBox() || TapCoin()))) return;
+    if (FollowTutorial() || UseBoosts() || (!ScreenTaps::ScreenShown() && (TapAddBox() || TapCoin()))) return;
     if (complete) {
         if (stage->StageId() >= 7) {
             finished_ = true;

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/autoplay/StageStats.h"
@@ -32,6 +34,10 @@ public:
     /// Heard each time a stage record opens or completes (progress lines).
     std::function<void(const StageStats&)> onStageEvent;
 
+    /// The cheapest boost purchase within `budget` diamonds (the next boost in table order or a
+    /// raise) and its price.
+    static std::optional<std::pair<game::MerchandiseType, double>> CheapestBoost(double budget);
+
 protected:
     void OnCreate() override;
     void OnFrame() override;
@@ -46,6 +52,9 @@ private:
     bool UseBoosts();
     bool OpenSuitcases();
     bool BuyMerchandise();
+    /// Wears the best item of each slot, merges three alike, levels what is worn with the
+    /// diamonds the next boost does not need (Autoplay_Cosmetics.cpp).
+    bool UseCosmetics();
     bool Promote();
     bool ClaimInstantOffer();
     bool TapAddBox();

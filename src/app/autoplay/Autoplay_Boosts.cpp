@@ -42,31 +42,9 @@ bool ClickIfShown(const Ref<UIButton>& button) {
 // The cheapest boost purchase the diamonds pay for now: the next boost in table order, or a raise.
 std::optional<MerchandiseType> AffordableBoost() {
     const GameManager* gm = GameManager::Existing();
-    const LocalDataManager* tables = LocalDataManager::Existing();
-    const MerchandiseConfigDataList* table = tables ? tables->MerchandiseConfig() : nullptr;
-    if (!gm || !table) return std::nullopt;
-    const GameData& data = gm->GameDataTree();
-    std::optional<MerchandiseType> best;
-    double bestPrice = 0.0;
-    bool nextInOrderSeen = false;
-    for (const MerchandiseConfigData& row : table->dataList) {
-        auto owned = std::find_if(data.Merchandises.begin(), data.Merchandises.end(),
-                                  [&row](const MerchandiseData& m) { return m.Type == row.type; });
-        double price = 0.0;
-        if (owned != data.Merchandises.end()) {
-            if (owned->Level >= Constants::MAX_MERCHANDISE_LEVEL) continue;
-            price = MerchandiseManager::RaisePrice(owned->Level);
-        } else {
-            if (nextInOrderSeen) continue;  // boosts are bought one after another
-            nextInOrderSeen = true;
-            if (row.costType != CurrencyType::Diamond) continue;
-            price = row.costValue;
-        }
-        if (price > data.Diamond || (best && price >= bestPrice)) continue;
-        best = row.type;
-        bestPrice = price;
-    }
-    return best;
+    if (!gm) return std::nullopt;
+    const auto best = Autoplay::CheapestBoost(gm->GameDataTree().Diamond);
+    return best ? std::optional<MerchandiseType>(best->first) : std::nullopt;
 }
 
 // A suitcase the bot opens now without spending diamonds: the travel suitcase once its wait is
@@ -82,6 +60,33 @@ bool SuitcaseReady(const std::string& productId) {
 }
 }  // namespace
 
+std::optional<std::pair<MerchandiseType, double>> Autoplay::CheapestBoost(double budget) {
+    const GameManager* gm = GameManager::Existing();
+    const LocalDataManager* tables = LocalDataManager::Existing();
+    const MerchandiseConfigDataList* table = tables ? tables->MerchandiseConfig() : nullptr;
+    if (!gm || !table) return std::nullopt;
+    const GameData& data = gm->GameDataTree();
+    std::optional<std::pair<MerchandiseType, double>> best;
+    bool nextInOrderSeen = false;
+    for (const MerchandiseConfigData& row : table->dataList) {
+        auto owned = std::find_if(data.Merchandises.begin(), data.Merchandises.end(),
+                                  [&row](const MerchandiseData& m) { return m.Type == row.type; });
+        double price = 0.0;
+        if (owned != data.Merchandises.end()) {
+            if (owned->Level >= Constants::MAX_MERCHANDISE_LEVEL) continue;
+            price = MerchandiseManager::RaisePrice(owned->Level);
+        } else {
+            if (nextInOrderSeen) continue;  // boosts are bought one after another
+            nextInOrderSeen = true;
+            if (row.costType != CurrencyType::Diamond) continue;
+            price = row.costValue;
+        }
+        if (price > budget || (best && price >= best->second)) continue;
+        best = std::pair{row.type, price};
+    }
+    return best;
+}
+
 bool Autoplay::UseBoosts() {
     const AdsManager* ads = AdsManager::Existing();
     // A break on screen is sat through: nothing else can be pressed meanwhile.
@@ -96,6 +101,7 @@ bool Autoplay::UseBoosts() {
         TutorialGate::Step() >= StoreUI::kStoreStep && TutorialGate::Step() <= StoreUI::kChestInfoStep;
     if (StoreUI* store = ui->storeUI.Get(); store && store->IsShown() && !TutorialGate::IsShowTutorial() && !storeSteps)
         return ClickIfShown(store->backBtn);
+    if (UseCosmetics()) return true;
     if (BuyMerchandise() || Promote()) return true;
     if (!UIManager::AdBuffRunning() && ClickIfShown(ui->buffTimeBtn)) return true;
     return ClaimInstantOffer();

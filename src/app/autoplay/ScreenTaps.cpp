@@ -14,7 +14,9 @@
 #include "engine/ui/UiInteractable.h"
 #include "engine/ui/UiRaycast.h"
 #include "engine/ui/UiRect.h"
+#include "game/ui/BaseUI.h"
 #include "game/ui/CameraManager.h"
+#include "game/ui/UIManager.h"
 
 namespace paw::app {
 
@@ -50,6 +52,15 @@ bool ScreenTaps::Pressable(const SceneObject& widget) {
     // The press must land on the widget itself, not on something drawn over it.
     SceneObject* hit = UiRaycast::Hit(*widget.scene(), centre);
     return hit && (hit == &widget || hit->IsChildOf(&widget) || UiRaycast::HandlerOf(hit) == &widget);
+}
+
+bool ScreenTaps::ScreenShown() {
+    const game::UIManager* ui = game::UIManager::Existing();
+    const Canvas* screens = ui ? ui->popupCanvas.Get() : nullptr;
+    if (!screens) return false;
+    for (const auto& child : screens->object().children())
+        if (child->activeSelf() && child->GetComponent<game::BaseUI>()) return true;
+    return false;
 }
 
 bool ScreenTaps::Click(const SceneObject& widget) {

@@ -28,6 +28,9 @@ public:
     /// A turn of the mouse wheel over `view` towards `widget` (a row out of a list's window);
     /// false when the widget is already in it.
     static bool ScrollTowards(const SceneObject& widget, const SceneObject& view);
+    /// Whether a screen of the popup canvas (a list, the store, the collection…) is shown over the
+    /// shop.
+    static bool ScreenShown();
     /// A tap on the shop floor where nothing takes it (it closes what a press elsewhere closes).
     static bool TapFloor();
 };

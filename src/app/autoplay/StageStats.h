@@ -1,4 +1,5 @@
-// StageStats: what the bot saw on one stage — time, customers, units, gold and purchases.
+// StageStats: what the bot saw on one stage — time, customers, units, gold, purchases and the
+// collection it had at the end.
 #pragma once
 
 #include <map>
@@ -17,6 +18,12 @@ struct StageStats {
     double goldFromTips = 0.0;
     int upgradesBought = 0;
     bool completed = false;
+    /// The collection when the stage was completed: items owned, items worn, merges made so far
+    /// and the income fraction the worn items add.
+    int itemsOwned = 0;
+    int itemsWorn = 0;
+    int merges = 0;
+    double wornIncome = 0.0;
 };
 
 }  // namespace paw::app

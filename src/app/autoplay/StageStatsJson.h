@@ -19,7 +19,11 @@ inline nlohmann::ordered_json StageStatsJson(const StageStats& s) {
                                   {"goldFromSales", s.goldFromSales},
                                   {"goldFromTips", s.goldFromTips},
                                   {"upgradesBought", s.upgradesBought},
-                                  {"completed", s.completed}};
+                                  {"completed", s.completed},
+                                  {"itemsOwned", s.itemsOwned},
+                                  {"itemsWorn", s.itemsWorn},
+                                  {"merges", s.merges},
+                                  {"wornIncome", std::round(s.wornIncome * 1000.0) / 1000.0}};
 }
 
 inline nlohmann::ordered_json StagesJson(const std::vector<StageStats>& stages) {

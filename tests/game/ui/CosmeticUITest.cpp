@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "game/core/GameUtilities.h"
-#include "game/core/config/CosmeticIncomeQuality.h"
 #include "game/core/LocalDataManager.h"
+#include "game/core/config/CosmeticIncomeQuality.h"
 #include "game/cosmetics/CosmeticManager.h"
 #include "game/ui/CosmeticUI.h"
 #include "game/ui/support/ScreenTestGame.h"
@@ -77,8 +77,8 @@ TEST_F(CosmeticUITest, TheListSortsByLevelQualityAndRarityAndKeepsWornItemsInThe
     EXPECT_TRUE(screen->hatEquipItem->object().activeSelf());
     EXPECT_EQ(screen->hatEquipItem->data.Id, 4);
     EXPECT_FALSE(screen->clothEquipItem->object().activeSelf());
-    EXPECT_EQ(screen->incomeTotalText->text, CosmeticUI::IncomePercent(Row(R::Uncommon).base_value +
-                                                                       Row(R::Uncommon).levelup_value));
+    EXPECT_EQ(screen->incomeTotalText->text,
+              CosmeticUI::IncomePercent(Row(R::Uncommon).base_value + Row(R::Uncommon).levelup_value));
     EXPECT_TRUE(screen->mergeBtn->object().activeSelf());
 
     screen->OpenPopup(true);
@@ -257,7 +257,8 @@ TEST_F(CosmeticUITest, TheStatisticsPanelGrowsWithItsLines) {
     for (const auto& line : screen->statLines) shown += line->object().activeSelf() ? 1 : 0;
     EXPECT_EQ(shown, n);
     const float middle = screen->abilityBoxMiddle->GetComponent<UiRect>()->sizeDelta.y;
-    EXPECT_FLOAT_EQ(middle, screen->itemSize.y * static_cast<float>(n) + screen->statSpacing * static_cast<float>(n - 1));
+    EXPECT_FLOAT_EQ(middle,
+                    screen->itemSize.y * static_cast<float>(n) + screen->statSpacing * static_cast<float>(n - 1));
     const UiRect& bottom = *screen->abilityBoxBottom->GetComponent<UiRect>();
     const float topHeight = screen->abilityBoxTop->GetComponent<UiRect>()->sizeDelta.y;
     EXPECT_FLOAT_EQ(bottom.anchoredPosition.y, -(topHeight + middle)) << "the bottom sits right under the lines";
