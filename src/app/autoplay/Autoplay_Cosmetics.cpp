@@ -53,7 +53,8 @@ bool Worn(const PlayerCosmeticData& c, int32_t id) {
 std::optional<CosmeticPlan> MergePlan(const PlayerCosmeticData& c) {
     std::map<std::tuple<int32_t, CosmeticRarity, int32_t>, std::vector<const CosmeticData*>> alike;
     for (const CosmeticData& item : c.Cosmetics)
-        if (item.Rarity != CosmeticRarity::Mystic) alike[{item.CosmeticId, item.Rarity, item.QualityLevel}].push_back(&item);
+        if (item.Rarity != CosmeticRarity::Mystic)
+            alike[{item.CosmeticId, item.Rarity, item.QualityLevel}].push_back(&item);
     for (auto& [step, items] : alike) {
         if (items.size() < 3) continue;
         // The item kept is the one worn, else the highest level; the two lowest levels go into it.
@@ -74,7 +75,8 @@ std::optional<CosmeticPlan> EquipPlan(PlayerCosmeticData& c) {
         for (const CosmeticData& item : c.Cosmetics) {
             const CosmeticConfigData* kind = GameUtilities::CosmeticRow(item.CosmeticId);
             if (!kind || kind->type != type) continue;
-            if (!best || Income(item) > Income(*best) + 1e-9 || (item.Id == *worn && Income(item) >= Income(*best) - 1e-9))
+            if (!best || Income(item) > Income(*best) + 1e-9 ||
+                (item.Id == *worn && Income(item) >= Income(*best) - 1e-9))
                 best = &item;
         }
         if (best && best->Id != *worn) return CosmeticPlan{CosmeticPlan::Kind::Equip, best->Id};
@@ -118,8 +120,7 @@ CosmeticPlan Plan() {
 // window first when it is out of it.
 bool PressTile(const CosmeticUI& screen, int32_t id) {
     for (const Ref<CosmeticItemUI>& slot : {screen.hatEquipItem, screen.clothEquipItem, screen.utensilEquipItem})
-        if (const CosmeticItemUI* tile = slot.Get();
-            tile && tile->object().activeInHierarchy() && tile->data.Id == id)
+        if (const CosmeticItemUI* tile = slot.Get(); tile && tile->object().activeInHierarchy() && tile->data.Id == id)
             return ScreenTaps::Click(tile->object());
     for (const auto& entry : screen.items) {
         const CosmeticItemUI* tile = entry.Get();
@@ -166,7 +167,8 @@ bool Autoplay::UseCosmetics() {
     if (!screen) return false;
     // While the tutorial leads through the collection, its highlights are followed instead.
     const int step = TutorialGate::Step();
-    if (TutorialGate::IsShowTutorial() || (step >= TutorialManager::kCosmeticButtonStep && step <= CosmeticUI::kEquipStep))
+    if (TutorialGate::IsShowTutorial() ||
+        (step >= TutorialManager::kCosmeticButtonStep && step <= CosmeticUI::kEquipStep))
         return false;
     if (CosmeticMergeResult* result = screen->mergeResult.Get(); result && result->IsShown())
         return Press(result->closeBtn);
