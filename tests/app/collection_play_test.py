@@ -4,7 +4,7 @@ each wait (the second one of the day through a sponsored break); the vintage sui
 iron key and the luxury suitcase with diamond keys, the fifth of those giving an Epic item; in the
 collection three identical Epic items merge into one of a higher quality (picked, confirmed, shown); and
 wearing an item by its tile and the equip button raises the income `state` reports and the walking
-speed `stage` reports.
+speed `stage` reports; after a night away the travel suitcase's count and the daily pack are back.
 
     collection_play_test.py BINARY
 """
@@ -167,6 +167,32 @@ def equip(console):
     print("equip: income %s -> %s, cat's speed %s -> %s" % (income, after["cosmeticIncome"], speed, faster))
 
 
+def night_away(console):
+    """A night in the background: the next day the travel suitcase's count and the daily pack are
+    back (the daily reset catches up on resume)."""
+    if MAIN + "DailyPackBtn" in widgets(console):
+        fail("the daily pack is offered though it was bought today")
+    console.ask({"cmd": "pause"})
+    console.ask({"cmd": "clock", "add": 86400})
+    console.ask({"cmd": "resume"})
+    console.ask({"cmd": "advance", "seconds": 2})  # the title shows for a moment on the way back
+    offline = "UIManager/NoticeCanvas/OfflineEarningUI/Panel/CollectBtn"
+    if offline in widgets(console):
+        click(console, offline)
+    data = saved(console)
+    if data["WoodenChestOpenCount"] != 0 or "daily_pack" in data["ProductBoughtIds"]:
+        fail("no daily reset after a night away: count %s, bought %s"
+             % (data["WoodenChestOpenCount"], data["ProductBoughtIds"]))
+    if MAIN + "DailyPackBtn" not in widgets(console):
+        fail("the daily pack is not offered again")
+    click(console, MAIN + "StoreBtn")
+    shown = widgets(console)
+    if SUITCASES + "TravelSuitcase/WaitObj" in shown:
+        fail("the travel suitcase still waits")
+    click(console, STORE + "Panel/CloseBtn")
+    print("night away: the travel suitcase's count and the daily pack are back")
+
+
 def main():
     binary = sys.argv[1]
     with tempfile.TemporaryDirectory(prefix="paw-collection-play-") as data_dir:
@@ -174,7 +200,8 @@ def main():
         path = os.path.join(data_dir, "data.json")
         with open(path) as f:
             data = json.load(f)
-        data.update({"StageId": 4, "Diamond": 500, "IronKey": 1, "DiamondKey": 5})
+        data.update({"StageId": 4, "Diamond": 500, "IronKey": 1, "DiamondKey": 5,
+                     "ProductBoughtIds": ["starter_pack", "daily_pack"]})
         with open(path, "w") as f:
             json.dump(data, f, separators=(",", ":"))
         console = Console([binary, "--console", "--data-dir", data_dir, "--clock", CLOCK, "--seed", "5"])
@@ -182,6 +209,7 @@ def main():
         suitcases(console)
         merge(console)
         equip(console)
+        night_away(console)
         code = console.close()
         if code != 0:
             fail("the console ended with %d" % code)

@@ -43,7 +43,8 @@ bool Press(const Ref<UIButton>& button) {
 
 double Income(const CosmeticData& item) {
     const CosmeticIncomeQuality* row = CosmeticManager::IncomeQuality(item.Rarity, item.QualityLevel);
-    return row ? row->base_value + row->levelup_value * (item.Level - 1) : 0.0;
+    return row ? static_cast<double>(row->base_value) + static_cast<double>(row->levelup_value) * (item.Level - 1)
+               : 0.0;
 }
 
 bool Worn(const PlayerCosmeticData& c, int32_t id) {

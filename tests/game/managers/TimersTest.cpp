@@ -168,6 +168,25 @@ TEST_F(TimersGameTimer, DailyResetHappensOnceJustAfterTheEndOfTheDay) {
     EXPECT_EQ(gm->gameData().WoodenChestOpenCount, 0);
 }
 
+TEST_F(TimersGameTimer, AResetActionThatRegistersAgainRunsOnceAtMidnight) {
+    // The daily pack's button registers again whenever it is redrawn, as it is by the reset.
+    GameData save = RunningSave(1);
+    save.ProductBoughtIds = {"starter_pack", "daily_pack"};
+    GameTimerManager* timers = Start(save, kEndOfDay - 1);
+    ASSERT_NE(timers, nullptr);
+    int resets = 0;
+    std::function<void()> reregister;
+    reregister = [&] {
+        ++resets;
+        ASSERT_LT(resets, 5) << "the reset runs again from inside itself";
+        timers->SetReset([](int) {}, reregister);
+    };
+    timers->SetReset([](int) {}, reregister);
+    RunFor(3.0);
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(timers->endOfDay, kEndOfDay + 86400);
+}
+
 TEST_F(TimersGameTimer, WoodenSuitcaseCountsDownThenIsReady) {
     GameData save = RunningSave(1);
     save.NextTimeOpenWoodenChest = kBootTime + 3;

@@ -57,7 +57,17 @@ void GameTimerManager::ResetDay(GameData& data) {
 void GameTimerManager::DayWasReset() {
     currentTime = Clock::UnixNow();
     endOfDay = EndOfLocalDay(currentTime);
+    AfterDayReset();
+}
+
+void GameTimerManager::AfterDayReset() {
     if (resetAction) resetAction();
+    // Only a daily pack on offer waits on the day; one bought today must come back too, and the
+    // travel suitcase's count starts again.
+    if (GameManager* gm = GameManager::Existing()) {
+        gm->services().RefreshBtnPacks();
+        gm->services().RefreshChestSate();
+    }
 }
 
 void GameTimerManager::OnCreate() { InitGameTimer(); }
@@ -110,8 +120,8 @@ void GameTimerManager::CheckDailyReset() {
     int32_t left = Left(endOfDay, currentTime);
     if (left < 0) {
         ResetDay(data);
-        if (resetAction) resetAction();
         endOfDay += kDay;
+        AfterDayReset();
     } else if (resetCooldownAction) {
         resetCooldownAction(left);
     }

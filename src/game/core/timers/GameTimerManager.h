@@ -50,6 +50,8 @@ protected:
 
 private:
     void CheckDailyReset();
+    /// The reset action, then the pack buttons and the suitcases redrawn for the new day.
+    void AfterDayReset();
     void CheckWoodenChest();
     void CheckBuff();
     void CheckPromotion();
