@@ -196,14 +196,8 @@ def night_away(console):
 def main():
     binary = sys.argv[1]
     with tempfile.TemporaryDirectory(prefix="paw-collection-play-") as data_dir:
-        write_save(binary, data_dir, 1023, 1e6)
-        path = os.path.join(data_dir, "data.json")
-        with open(path) as f:
-            data = json.load(f)
-        data.update({"StageId": 4, "Diamond": 500, "IronKey": 1, "DiamondKey": 5,
-                     "ProductBoughtIds": ["starter_pack", "daily_pack"]})
-        with open(path, "w") as f:
-            json.dump(data, f, separators=(",", ":"))
+        write_save(binary, data_dir, 1023, 1e6, StageId=4, Diamond=500, IronKey=1, DiamondKey=5,
+                   ProductBoughtIds=["starter_pack", "daily_pack"])
         console = Console([binary, "--console", "--data-dir", data_dir, "--clock", CLOCK, "--seed", "5"])
         console.ask({"cmd": "advance", "seconds": 3})
         suitcases(console)

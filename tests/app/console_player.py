@@ -45,14 +45,16 @@ def widgets(console):
     return {w["path"]: w for w in console.ask({"cmd": "ui"})["widgets"]}
 
 
-def write_save(binary, data_dir, step, gold):
-    """A fresh game's save in `data_dir`, at tutorial step `step` with `gold` and consent given."""
+def write_save(binary, data_dir, step, gold, **fields):
+    """A fresh game's save in `data_dir`, at tutorial step `step` with `gold` and consent given;
+    `fields` set further fields of the save (`StageId=4`)."""
     asked = subprocess.run([binary, "--console", "--data-dir", data_dir, "--clock", CLOCK],
                            input='{"cmd":"save"}\n', capture_output=True, text=True, timeout=60)
     save = json.loads(json.loads(asked.stdout.splitlines()[0])["text"])
     save["TutorialStep"] = step
     save["SetConsent"] = 1
     save["CurrentStage"]["Gold"] = gold
+    save.update(fields)
     with open(os.path.join(data_dir, "data.json"), "w") as f:
         json.dump(save, f, separators=(",", ":"))
 

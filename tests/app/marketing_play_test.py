@@ -7,8 +7,6 @@ sponsored break watched (`ads next complete`): the gold it showed is paid once.
 
     marketing_play_test.py BINARY
 """
-import json
-import os
 import sys
 import tempfile
 
@@ -27,15 +25,8 @@ def click(console, path):
 def main():
     binary = sys.argv[1]
     with tempfile.TemporaryDirectory(prefix="paw-marketing-play-") as data_dir:
-        write_save(binary, data_dir, 1023, 1e9)
-        path = os.path.join(data_dir, "data.json")
-        with open(path) as f:
-            save = json.load(f)
-        save["StageId"] = 5
         # Both packs bought: their buttons stay off the side, where boxes land under them.
-        save["ProductBoughtIds"] = ["starter_pack", "daily_pack"]
-        with open(path, "w") as f:
-            json.dump(save, f, separators=(",", ":"))
+        write_save(binary, data_dir, 1023, 1e9, StageId=5, ProductBoughtIds=["starter_pack", "daily_pack"])
         console = Console([binary, "--console", "--data-dir", data_dir, "--clock", CLOCK, "--seed", "2"])
         console.ask({"cmd": "advance", "seconds": 3})
 

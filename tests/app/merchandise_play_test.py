@@ -7,8 +7,6 @@ boost).
 
     merchandise_play_test.py BINARY
 """
-import json
-import os
 import sys
 import tempfile
 
@@ -59,14 +57,7 @@ def settled_highlight(console, step):
 def main():
     binary = sys.argv[1]
     with tempfile.TemporaryDirectory(prefix="paw-merchandise-play-") as data_dir:
-        write_save(binary, data_dir, TEACHING_STEP, 0)
-        path = os.path.join(data_dir, "data.json")
-        with open(path) as f:
-            save = json.load(f)
-        save["StageId"] = 2
-        save["Diamond"] = DIAMONDS
-        with open(path, "w") as f:
-            json.dump(save, f, separators=(",", ":"))
+        write_save(binary, data_dir, TEACHING_STEP, 0, StageId=2, Diamond=DIAMONDS)
         console = Console([binary, "--console", "--data-dir", data_dir, "--clock", CLOCK, "--seed", "1"])
 
         # The shop's first product comes with its first customer; its levels up to 5 start the step.

@@ -7,7 +7,6 @@ answered `purchase next approve` is granted once, one answered `decline` grants 
     store_play_test.py BINARY
 """
 import json
-import os
 import sys
 import tempfile
 
@@ -69,13 +68,7 @@ def open_suitcase(console, name):
 def main():
     binary = sys.argv[1]
     with tempfile.TemporaryDirectory(prefix="paw-store-play-") as data_dir:
-        write_save(binary, data_dir, 1023, 1e6)
-        path = os.path.join(data_dir, "data.json")
-        with open(path) as f:
-            data = json.load(f)
-        data.update({"StageId": 4, "Diamond": 500, "IronKey": 1, "DiamondKey": 0})
-        with open(path, "w") as f:
-            json.dump(data, f, separators=(",", ":"))
+        write_save(binary, data_dir, 1023, 1e6, StageId=4, Diamond=500, IronKey=1, DiamondKey=0)
         console = Console([binary, "--console", "--data-dir", data_dir, "--clock", CLOCK, "--seed", "3"])
         console.ask({"cmd": "advance", "seconds": 3})
 

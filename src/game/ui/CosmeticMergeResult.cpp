@@ -136,22 +136,6 @@ CosmeticMergeResult& CosmeticMergeResult::Build(SceneObject& parent) {
     return *ui;
 }
 
-const CosmeticAbilityConfigData* CosmeticMergeResult::TierAbility(const CosmeticConfigData& kind,
-                                                                  CosmeticRarity rarity) {
-    switch (rarity) {
-        case CosmeticRarity::Rare:
-            return &kind.rare_ability;
-        case CosmeticRarity::Epic:
-            return &kind.epic_ability;
-        case CosmeticRarity::Legendary:
-            return &kind.legendary_ability;
-        case CosmeticRarity::Mystic:
-            return &kind.mystic_ability;
-        default:
-            return nullptr;
-    }
-}
-
 void CosmeticMergeResult::Show(const CosmeticData& item, int32_t refund) {
     const SpriteDataAssets* pictures = GameUtilities::Pictures();
     auto raritySprite = [&](int index) {
@@ -185,7 +169,7 @@ void CosmeticMergeResult::Show(const CosmeticData& item, int32_t refund) {
         icon->sprite = kind && pictures ? pictures->GetCosmeticSprite(item.CosmeticId) : std::string();
     if (UiText* text = txtLevel.Get()) text->text = "Lv.1";
 
-    const CosmeticAbilityConfigData* ability = kind ? TierAbility(*kind, item.Rarity) : nullptr;
+    const CosmeticAbilityConfigData* ability = kind ? kind->TierAbility(item.Rarity) : nullptr;
     SetShown(newAbilObj, ability != nullptr);
     if (ability) {
         if (UiImage* back = imgNewAbil.Get())

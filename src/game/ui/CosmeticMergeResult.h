@@ -16,9 +16,6 @@
 
 namespace paw::game {
 
-struct CosmeticAbilityConfigData;
-struct CosmeticConfigData;
-
 class CosmeticMergeResult final : public BaseUI {
 public:
     static constexpr const char* kTitle = "Merged!";
@@ -45,9 +42,6 @@ public:
     static CosmeticMergeResult& Build(SceneObject& parent);
     /// Shows `item`, just made by a merge that gave back `refund` diamonds.
     void Show(const CosmeticData& item, int32_t refund);
-
-    /// The ability a kind gains at `rarity` itself (Rare and up), or null below Rare.
-    static const CosmeticAbilityConfigData* TierAbility(const CosmeticConfigData& kind, CosmeticRarity rarity);
 
 private:
     void Close();

@@ -241,13 +241,7 @@ void CosmeticUI::ShowMergePreview(const CosmeticData& main) {
         text->color = colour(R::Mystic);
         return;
     }
-    const CosmeticAbilityConfigData* ability = nullptr;
-    if (kind) {
-        if (preview.Rarity == R::Rare) ability = &kind->rare_ability;
-        if (preview.Rarity == R::Epic) ability = &kind->epic_ability;
-        if (preview.Rarity == R::Legendary) ability = &kind->legendary_ability;
-        if (preview.Rarity == R::Mystic) ability = &kind->mystic_ability;
-    }
+    const CosmeticAbilityConfigData* ability = kind ? kind->TierAbility(preview.Rarity) : nullptr;
     text->text = ability ? TierAbilityItemUI::AbilityText(*ability) : std::string("No Extra Ability");
     text->color = colour(ability ? preview.Rarity : R::Common);
 }

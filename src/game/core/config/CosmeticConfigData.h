@@ -17,6 +17,22 @@ struct CosmeticConfigData {
     CosmeticAbilityConfigData epic_ability;
     CosmeticAbilityConfigData legendary_ability;
     CosmeticAbilityConfigData mystic_ability;
+
+    /// The ability of a rarity's tier; none below Rare.
+    const CosmeticAbilityConfigData* TierAbility(CosmeticRarity rarity) const {
+        switch (rarity) {
+            case CosmeticRarity::Rare:
+                return &rare_ability;
+            case CosmeticRarity::Epic:
+                return &epic_ability;
+            case CosmeticRarity::Legendary:
+                return &legendary_ability;
+            case CosmeticRarity::Mystic:
+                return &mystic_ability;
+            default:
+                return nullptr;
+        }
+    }
 };
 
 }  // namespace paw::game
