@@ -1,6 +1,8 @@
 // Reading the deployment settings.
 #include "game/core/DeploySettings.h"
 
+#include <algorithm>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Content.h"
@@ -45,10 +47,21 @@ DeploySettings DeploySettings::Load() {
         Log::Warning(std::string(kFile) + ": not a JSON object; the defaults are used");
         return settings;
     }
+    const std::string addresses[] = {"privacyPolicyUrl", "websiteUrl", "logHost", "configHost", "geolocationUrl"};
     for (const auto& [key, value] : root.items())
-        if (key != "privacyPolicyUrl" && key != "websiteUrl") Fault("/" + key, "unknown setting");
+        if (std::find(std::begin(addresses), std::end(addresses), key) == std::end(addresses) && key != "gameId")
+            Fault("/" + key, "unknown setting");
     ReadAddress(root, "privacyPolicyUrl", settings.privacyPolicyUrl);
     ReadAddress(root, "websiteUrl", settings.websiteUrl);
+    ReadAddress(root, "logHost", settings.logHost);
+    ReadAddress(root, "configHost", settings.configHost);
+    ReadAddress(root, "geolocationUrl", settings.geolocationUrl);
+    if (const auto it = root.find("gameId"); it != root.end()) {
+        if (it->is_string())
+            settings.gameId = it->get<std::string>();
+        else
+            Fault("/gameId", "not a text");
+    }
     return settings;
 }
 

@@ -1,5 +1,7 @@
 // DeploySettings: what one deployment of the game sets apart from the code — the addresses of the
-// publisher's privacy-policy page and web site — read from `deploy.json` in the content folder.
+// publisher's privacy-policy page and web site, of its log and remote-configuration services and
+// of the country lookup, and the game's id with the publisher — read from `deploy.json` in the
+// content folder. Every one is empty by default: the game then sends nothing anywhere.
 #pragma once
 
 #include <string>
@@ -12,6 +14,14 @@ struct DeploySettings {
     /// The privacy-policy page and the web site; empty when the deployment has none.
     std::string privacyPolicyUrl;
     std::string websiteUrl;
+    /// Where the publisher's log records are posted ("https://log.example.com"; the record's path
+    /// follows) and where the remote configuration is asked; empty: nothing is sent.
+    std::string logHost;
+    std::string configHost;
+    /// The game's id with the publisher (the records' header and the configuration request).
+    std::string gameId;
+    /// The country lookup's address, asked once per boot; empty: the device's region decides.
+    std::string geolocationUrl;
 
     /// The settings of the content folder's file. A missing file gives the defaults (no
     /// addresses). A file that does not parse logs one line naming it and gives the defaults; a
