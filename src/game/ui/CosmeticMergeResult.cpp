@@ -32,6 +32,8 @@ constexpr float kAbilityHeight = 150.0f;
 constexpr float kRefundY = -1076.0f;
 constexpr float kRefundUpY = kAbilityY - 30.0f;
 constexpr float kAbilityRoom = kRefundUpY - kRefundY;
+/// What the panel loses when no diamonds come back and the refund's line is left out.
+constexpr float kRefundRoom = 100.0f;
 
 void SetShown(const Ref<SceneObject>& object, bool shown) {
     if (SceneObject* o = object.Get()) o->SetActive(shown);
@@ -183,7 +185,8 @@ void CosmeticMergeResult::Show(const CosmeticData& item, int32_t refund) {
         if (SceneObject* row = text->object().parent())
             if (auto* rect = row->GetComponent<UiRect>()) rect->anchoredPosition.y = ability ? kRefundY : kRefundUpY;
     if (SceneObject* panel = newAbilObj ? newAbilObj->parent() : nullptr)
-        if (auto* rect = panel->GetComponent<UiRect>()) rect->sizeDelta.y = kPanelHeight - (ability ? 0 : kAbilityRoom);
+        if (auto* rect = panel->GetComponent<UiRect>())
+            rect->sizeDelta.y = kPanelHeight - (ability ? 0 : kAbilityRoom) - (refund > 0 ? 0 : kRefundRoom);
 
     const CosmeticIncomeQuality* income = CosmeticManager::IncomeQuality(item.Rarity, item.QualityLevel);
     if (UiText* text = txtRevenue.Get()) {
