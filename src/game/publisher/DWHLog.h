@@ -151,6 +151,8 @@ private:
     std::string lastError_;
     int sessionId_ = 0;
     std::function<void()> afterPump_;
+    /// One pump at a time (the schedule's, or one asked for by the console).
+    std::mutex pumpMutex_;
 
     std::mutex scheduleMutex_;
     std::condition_variable scheduleWake_;

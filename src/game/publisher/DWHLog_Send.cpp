@@ -105,6 +105,7 @@ void DWHLog::SendNoWait() {
 }
 
 void DWHLog::Pump() {
+    std::lock_guard one(pumpMutex_);
     FlushResources();
     RunPass();
     SendNoWait();
