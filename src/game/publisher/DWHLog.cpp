@@ -54,7 +54,9 @@ bool DWHLog::Checked(const char* operation, const std::function<void()>& make) {
         make();
         return true;
     } catch (const DwhCheckError& e) {
-        paw::Log::Error(e.what());
+        // The publisher's rule refused the record; the game itself is fine (a screen closed
+        // within 5 seconds, a cosmetic of a one-digit id), so this is no error of the game's.
+        paw::Log::Warning(e.what());
         paw::Log::Debug(fmt::format("{} record dropped", operation));
         return false;
     }

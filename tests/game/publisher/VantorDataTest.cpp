@@ -112,7 +112,10 @@ TEST_F(VantorDataTest, ConcurrentWritersNeverCorruptTheFileOrLoseAChange) {
         for (std::thread& t : threads) t.join();
         for (const auto& list : taken) numbers.insert(list.begin(), list.end());
         ASSERT_TRUE(second.Flush());
-        ASSERT_TRUE(store.Flush());  // the last write: its tree is the file's
+        ASSERT_TRUE(nlohmann::json::parse(Read(folder / "data/Sdk/Data.txt"), nullptr, false).is_object());
+        // Stores over one file: the last write's tree is the file's.
+        store.SetInt("last", 1);
+        ASSERT_TRUE(store.Flush());
     }
     EXPECT_EQ(numbers.size(), 200u);
     ASSERT_TRUE(nlohmann::json::parse(Read(folder / "data/Sdk/Data.txt"), nullptr, false).is_object());
