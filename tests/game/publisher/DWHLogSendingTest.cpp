@@ -170,6 +170,15 @@ TEST_F(DWHLogSendingTest, WithoutALogHostNothingIsRequestedAndTheQueueStaysBound
     EXPECT_EQ(Waiting().front()["Time"], 50);
 }
 
+TEST_F(DWHLogSendingTest, AnExceptionReportIsSentAtOnceOnAWorker) {
+    Log().ExceptionLog("Null stage in the expand screen");
+    HttpClient::StopWorkers();
+    std::vector<HttpRequest> sent = http.RequestsTo(DWHLog::kExceptionPath);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(json::parse(sent[0].body)["Message"], "Null stage in the expand screen");
+    EXPECT_EQ(sent[0].timeoutSeconds, 5.0);
+}
+
 TEST_F(DWHLogSendingTest, PlayTimeIsStoredAtStopAndSentAtTheNextStart) {
     clock->Add(100.0);
     main->Stop();

@@ -5,6 +5,8 @@
 #include "game/publisher/DwhSimplifyLog.h"
 #include "game/publisher/VantorGameLog.h"
 #include "game/publisher/support/PublisherFixture.h"
+#include "game/services/AnalyticsAdReporter.h"
+#include "game/shop/ShopServices.h"
 
 namespace paw::game::testing {
 namespace {
@@ -36,6 +38,21 @@ TEST_F(DwhLogCacheTest, EarlyCallsAreHeldAndReplayedOnceTheSdkHasStarted) {
     EXPECT_EQ(Waiting().back()["Difficulty"], "Normal");
     EXPECT_EQ(Waiting().back()["Status"], "Pass");
     EXPECT_EQ(Waiting().back()["Duration"], 300);
+}
+
+TEST_F(DwhLogCacheTest, TheGamesAdsAndResourceReportsReachTheLog) {
+    Start();
+    AnalyticsAdReporter().AdsLog(3, "Reward", "DoubleOffline");
+    EXPECT_EQ(Waiting().back()["AdWhere"], "DoubleOffline");
+    EXPECT_EQ(Waiting().back()["Level"], 3);
+    ShopServices services;
+    services.ResourceLog(3, ResourceFlow::Sink, "gem", "gem", "gem", 40);
+    services.ResourceLog(3, ResourceFlow::Sink, "gem", "gem", "gem", 2);
+    Log().FlushResources();
+    ASSERT_EQ(Log().NoWaitSnapshot().size(), 1u);
+    json record = json::parse(Log().NoWaitSnapshot()[0].Data);
+    EXPECT_EQ(record["FlowType"], "Sink");
+    EXPECT_EQ(record["Amount"], 42);
 }
 
 TEST_F(DwhLogCacheTest, TheCacheKeepsTheNewestHundred) {
