@@ -63,7 +63,7 @@ void VantorConfigLoader::Run() {
     request.timeoutSeconds = kTimeoutSeconds;
     // The request may take long: the lock is not held over it, so records can read the A/B state.
     lock.unlock();
-    HttpResponse response = http_.Perform(request);
+    HttpResponse response = (http_ ? *http_ : HttpClient::Current()).Perform(request);
     lock.lock();
     if (!response.Ok()) {
         Log::Warning(fmt::format("Remote configuration not updated: {}",

@@ -23,8 +23,8 @@ public:
     static constexpr double kTimeoutSeconds = 100.0;
 
     /// `host`: where the configuration is asked; empty: only the stored answer applies and
-    /// nothing is requested.
-    VantorConfigLoader(VantorData& store, HttpClient& http, std::string host, VantorIdentity identity)
+    /// nothing is requested. `http` null: the process-wide client at the time of the request.
+    VantorConfigLoader(VantorData& store, HttpClient* http, std::string host, VantorIdentity identity)
         : store_(store), http_(http), host_(std::move(host)), identity_(std::move(identity)) {}
 
     void Run();
@@ -37,7 +37,7 @@ private:
     static bool ApplyAnswer(const std::string& text);
 
     VantorData& store_;
-    HttpClient& http_;
+    HttpClient* http_;
     std::string host_;
     VantorIdentity identity_;
 };

@@ -5,7 +5,6 @@
 #include <thread>
 
 #include "engine/core/Log.h"
-#include "engine/net/HttpClient.h"
 #include "engine/time/Clock.h"
 #include "game/publisher/DWHLog.h"
 #include "game/publisher/DwhLogCache.h"
@@ -60,8 +59,7 @@ std::vector<std::string> VantorMain::Init() {
          }},
         {kConfigPriority, "VantorConfig",
          [&] {
-             HttpClient& http = options_.http ? *options_.http : HttpClient::Current();
-             auto loader = std::make_shared<VantorConfigLoader>(*store_, http, options_.configHost, identity);
+             auto loader = std::make_shared<VantorConfigLoader>(*store_, options_.http, options_.configHost, identity);
              if (!options_.background) {
                  loader->Run();
                  return;
