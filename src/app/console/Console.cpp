@@ -42,6 +42,7 @@ Console::Console(App& app) : app_(app) {
     AddAdsCommands(commands_);
     AddPurchaseCommands(commands_);
     AddAnalyticsCommands(commands_);
+    AddPublisherCommands(commands_);
 }
 
 std::string Console::Handle(const std::string& line) {

@@ -87,6 +87,8 @@ void AddPurchaseCommands(ConsoleCommands& commands);
 void AddTutorialCommands(ConsoleCommands& commands);
 /// The analytics events sent since the previous ask: analytics.
 void AddAnalyticsCommands(ConsoleCommands& commands);
+/// The publisher's log: its queues and counts: publisher.
+void AddPublisherCommands(ConsoleCommands& commands);
 /// The stage's operations of `call` (UnlockProduct, UpgradeProduct, UpgradeStage, PromoteProduct,
 /// ResetPromote, NextStage); none for another operation.
 std::optional<nlohmann::ordered_json> StageCall(const std::string& op, const nlohmann::json& request);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "game/publisher/VantorGameLog.h"
 #include "game/services/AnalyticsManager.h"
 
 namespace paw::game {
@@ -41,6 +42,10 @@ void AnalyticsAdReporter::AppOpenPaid(const std::string& platform, double value)
 
 void AnalyticsAdReporter::AdQualityRevenue(const CustomMediationRevenue& record) {
     Log::Debug(fmt::format("ad quality: {} {} revenue {}", record.mediationNetwork, record.adType, record.revenue));
+}
+
+void AnalyticsAdReporter::AdsLog(int stageId, const std::string& adType, const std::string& placement) {
+    VantorGameLog::Ads(stageId, adType, placement);
 }
 
 }  // namespace paw::game

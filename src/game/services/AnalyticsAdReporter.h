@@ -14,6 +14,8 @@ public:
     void Impression(const std::string& platform, const AdImpression& impression) override;
     void AppOpenPaid(const std::string& platform, double value) override;
     void AdQualityRevenue(const CustomMediationRevenue& record) override;
+    /// To the publisher's log.
+    void AdsLog(int stageId, const std::string& adType, const std::string& placement) override;
 };
 
 }  // namespace paw::game

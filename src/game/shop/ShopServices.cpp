@@ -2,9 +2,15 @@
 #include "game/shop/ShopServices.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/Platform.h"
+#include "game/core/DeploySettings.h"
 #include "game/core/GameManager.h"
 #include "game/core/config/StoreConfigData.h"
 #include "game/core/timers/AsyncDispatcher.h"
+#include "game/publisher/VantorGameLog.h"
+#include "game/publisher/VantorLifecycle.h"
 #include "game/services/AdsManager.h"
 #include "game/services/PurchaseManager.h"
 #include "game/shop/StageController.h"
@@ -106,6 +112,25 @@ void ShopServices::ShowOfflineUI() {
 
 void ShopServices::RefreshCosmeticNotification() {
     if (UIManager* ui = UIManager::Existing()) ui->RefreshCosmeticNoti();
+}
+
+void ShopServices::InitPublisherSdk() {
+    Scene* scene = Scene::Current();
+    if (!scene || VantorMain::Current()) return;
+    // The deployment settings are read once, when the SDK starts.
+    const DeploySettings deploy = DeploySettings::Load();
+    VantorMain::Options options;
+    options.dataFolder = Platform::DataFolder();
+    options.logHost = deploy.logHost;
+    options.configHost = deploy.configHost;
+    options.gameId = deploy.gameId;
+    scene->CreateObject("VantorMain")->AddComponent<VantorLifecycle>()->Start(std::move(options));
+}
+
+void ShopServices::ResourceLog(int stage, ResourceFlow flow, const std::string& itemType, const std::string& itemId,
+                               const std::string& currency, double amount) {
+    VantorGameLog::Resource(stage, flow == ResourceFlow::Source ? "Source" : "Sink", itemType, itemId, currency,
+                            static_cast<int64_t>(amount));
 }
 
 }  // namespace paw::game

@@ -1,5 +1,5 @@
 // ShopServices: the game manager's services as far as the shop is built: the running stage and
-// its screens. Calls of subsystems still to come keep their defaults.
+// its screens, and the publisher's SDK. Calls of subsystems still to come keep their defaults.
 #pragma once
 
 #include "game/core/GameServices.h"
@@ -30,6 +30,11 @@ public:
     void ShowOfflineUI() override;
     /// The cosmetic badge.
     void RefreshCosmeticNotification() override;
+    /// Starts the publisher's SDK (VantorMain) with the deployment's log and configuration hosts.
+    void InitPublisherSdk() override;
+    /// The publisher's resource record.
+    void ResourceLog(int stage, ResourceFlow flow, const std::string& itemType, const std::string& itemId,
+                     const std::string& currency, double amount) override;
 };
 
 }  // namespace paw::game
