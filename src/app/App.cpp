@@ -23,6 +23,8 @@
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/net/CurlHttpClient.h"
+#include "engine/net/HttpClient.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -32,15 +34,19 @@
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
 #include "game/audio/GameAudioManager.h"
+#include "game/core/CountryLookup.h"
+#include "game/core/DeploySettings.h"
 #include "game/core/DeveloperMode.h"
 #include "game/core/GameComponents.h"
 #include "game/core/GameManager.h"
 #include "game/core/LocalDataManager.h"
 #include "game/core/pools/ObjectPoolManager.h"
+#include "game/core/timers/AsyncDispatcher.h"
 #include "game/core/timers/GameTimerManager.h"
 #include "game/core/timers/TimeHelper.h"
 #include "game/cosmetics/CosmeticManager.h"
 #include "game/meta/MerchandiseManager.h"
+#include "game/services/HttpCountryLookup.h"
 #include "game/shop/StageController.h"
 #include "game/shop/StageManager.h"
 #include "game/tutorial/TutorialManager.h"
@@ -115,6 +121,7 @@ App::App(const Options& options) : options_(options) {
         Clock::Install(simClock_);
     }
     Input::Reset();
+    InstallNetwork();
     // Sound only where someone can hear it; every other mode plays silently with the same timing.
     if (windowed) {
         std::string note;
@@ -137,6 +144,18 @@ App::App(const Options& options) : options_(options) {
         Log::Error(problem);
         StopBoot(problem);
     }
+}
+
+void App::InstallNetwork() {
+    game::DeploySettings::Install(options_.deployFile.empty() ? game::DeploySettings::Load()
+                                                              : game::DeploySettings::LoadFile(options_.deployFile));
+    HttpClient::Install(std::make_shared<CurlHttpClient>());
+    // Answers are handled between frames on the main thread, like every other service callback.
+    HttpClient::SetDelivery([](std::function<void()> handle) { game::AsyncDispatcher::Dispatcher(std::move(handle)); });
+    // Without an address the device's region decides, as the offline lookup answers nothing.
+    const std::string geolocation = game::DeploySettings::Current().geolocationUrl;
+    game::CountryLookup::Install(geolocation.empty() ? nullptr
+                                                     : std::make_shared<game::HttpCountryLookup>(geolocation));
 }
 
 std::string App::CheckDataFolder() const {
@@ -236,12 +255,19 @@ App::~App() {
     Input::Reset();
     Clock::Install(nullptr);
     AudioDevice::Install(nullptr);
+    // The next app of the process (tests) starts from the defaults again.
+    game::CountryLookup::Install(nullptr);
+    HttpClient::SetDelivery(nullptr);
+    HttpClient::Install(nullptr);
+    game::DeploySettings::Install(std::nullopt);
 }
 
 void App::Quit() {
     if (quit_) return;
     quit_ = true;
     if (scene_) scene_->BroadcastAppQuit();
+    // The requests the game sent, on its way out too, finish before the app goes.
+    HttpClient::StopWorkers();
 }
 
 int App::Run() {
@@ -256,6 +282,8 @@ int App::Run() {
             return RunConsole();
         case RunMode::Balance:
             return RunBalance();
+        case RunMode::Collector:
+            break;  // no game: main runs the collector on its own
     }
     return 2;
 }

@@ -78,6 +78,8 @@ private:
     int RunBalance();
     void Quit();
     void BuildCamera();
+    /// The deployment settings, the HTTP client and the country lookup of this run.
+    void InstallNetwork();
     void BootGame();
     /// What keeps the game from booting at all, checked before it starts; empty when nothing.
     std::string CheckDataFolder() const;

@@ -48,6 +48,8 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
                    ? std::string()
                    : std::string("a region is two letters, like US");
     });
+    cli.add_option("--deploy", o.deployFile, "Deployment settings file (default: deploy.json in the content folder)")
+        ->check(CLI::ExistingFile);
     cli.fallthrough();  // the common flags also follow "balance"
     CLI::App* balance = cli.add_subcommand(
         "balance", "The bot plays a fresh game through the stages; writes balance.json, balance.csv and plots");
@@ -56,6 +58,19 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
         ->check(CLI::Range(1, 7));
     balance->add_option("--max-hours", o.balanceMaxHours, "Stop after this much game time")
         ->check(CLI::Range(0.01, 1000.0));
+    CLI::App* collector = cli.add_subcommand(
+        "collector", "For developers: receives the game's log records and configuration requests on 127.0.0.1");
+    collector->add_option("--port", o.collectorPort, "Port to listen on (0: any free one)")
+        ->required()
+        ->check(CLI::Range(0, 65535));
+    collector->add_option("--out", o.collectorOut, "Folder for the received records (one .jsonl file per path)")
+        ->required();
+    collector->add_option("--config", o.collectorConfig, "File whose text answers the configuration request")
+        ->check(CLI::ExistingFile);
+    collector->add_option("--fail-rate", o.collectorFailRate, "Share of requests answered 500 (0 to 1)")
+        ->check(CLI::Range(0.0, 1.0));
+    collector->add_option("--delay-ms", o.collectorDelayMs, "Wait this long before every answer")
+        ->check(CLI::Range(0, 600000));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -81,6 +96,16 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
         std::fprintf(stderr, "--window goes with --console\n");
         exitCode = 2;
         return std::nullopt;
+    }
+    if (collector->parsed()) {
+        if (modes > 0 || o.autoplay) {
+            std::fprintf(stderr, "collector runs on its own: it starts no game\n");
+            exitCode = 2;
+            return std::nullopt;
+        }
+        o.mode = RunMode::Collector;
+        exitCode = 0;
+        return o;
     }
     if (balance->parsed()) {
         if (modes > 0) {

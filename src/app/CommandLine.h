@@ -7,7 +7,7 @@
 
 namespace paw::app {
 
-enum class RunMode { Window, Headless, Screenshot, Console, Balance };
+enum class RunMode { Window, Headless, Screenshot, Console, Balance, Collector };
 
 struct Options {
     RunMode mode = RunMode::Window;
@@ -22,12 +22,18 @@ struct Options {
     std::string dataDir;                // --data-dir; empty: see App::dataFolder
     std::string contentDir;
     std::string region;
-    std::optional<int> stage;       // --stage N: start on stage N with a fresh stage record
-    bool autoplay = false;          // --autoplay: the bot plays
-    bool developer = false;         // --developer: the developer panel is offered
-    std::string balanceOut;         // balance --out DIR
-    int balanceLastStage = 7;       // balance --last-stage N
-    double balanceMaxHours = 12.0;  // balance --max-hours H (game time)
+    std::string deployFile;          // --deploy FILE: the deployment settings instead of the content folder's
+    std::optional<int> stage;        // --stage N: start on stage N with a fresh stage record
+    bool autoplay = false;           // --autoplay: the bot plays
+    bool developer = false;          // --developer: the developer panel is offered
+    std::string balanceOut;          // balance --out DIR
+    int balanceLastStage = 7;        // balance --last-stage N
+    double balanceMaxHours = 12.0;   // balance --max-hours H (game time)
+    int collectorPort = 0;           // collector --port N (0: any free port)
+    std::string collectorOut;        // collector --out DIR
+    std::string collectorConfig;     // collector --config FILE
+    double collectorFailRate = 0.0;  // collector --fail-rate R
+    int collectorDelayMs = 0;        // collector --delay-ms D
 };
 
 /// Parses argv. Returns the options, or none after printing help or an error (then `exitCode`

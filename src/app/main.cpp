@@ -4,11 +4,13 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "app/collector/Collector.h"
 
 int main(int argc, char** argv) {
     int exitCode = 0;
     auto options = paw::app::ParseCommandLine(argc, argv, exitCode);
     if (!options) return exitCode;
+    if (options->mode == paw::app::RunMode::Collector) return paw::app::RunCollector(*options);
     // The modes without a window keep their data in a folder of their own; an interrupt lets them
     // end through the usual exit, which removes it.
     if (options->mode != paw::app::RunMode::Window) paw::app::App::InstallInterruptHandler();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,43 @@ TEST(CommandLine, DeveloperModeIsOnOnlyForTheRunThatAsksForIt) {
         EXPECT_FALSE(game::DeveloperMode::enabled);
     }
     std::filesystem::remove_all(dir);
+}
+
+TEST(CommandLine, TheCollectorRunsOnItsOwnAndTheDeployFileMustExist) {
+    const Options collector = Parse(
+        {"collector", "--port", "0", "--out", "records", "--fail-rate", "0.25", "--delay-ms", "40", "--seed", "9"});
+    EXPECT_EQ(collector.mode, RunMode::Collector);
+    EXPECT_EQ(collector.collectorOut, "records");
+    EXPECT_DOUBLE_EQ(collector.collectorFailRate, 0.25);
+    EXPECT_EQ(collector.collectorDelayMs, 40);
+    EXPECT_EQ(collector.seed, 9u);
+
+    const auto dir = test::ProcessTempFolder("paw-command-line-deploy");
+    std::filesystem::create_directories(dir);
+    const std::string deploy = (dir / "deploy.json").string();
+    std::ofstream(deploy) << "{}";
+    EXPECT_EQ(Parse({"--headless", "--deploy", deploy}).deployFile, deploy);
+    std::filesystem::remove_all(dir);
+
+    const std::vector<std::vector<std::string>> refused = {
+        {"collector", "--out", "records"},
+        {"collector", "--port", "0", "--out", "records", "--fail-rate", "1.5"},
+        {"collector", "--port", "0", "--out", "records", "--headless"},
+        {"--headless", "--deploy", "no-such-deploy.json"},
+    };
+    for (std::vector<std::string> args : refused) {
+        args.insert(args.begin(), "pawmporium");
+        std::vector<char*> argv;
+        argv.reserve(args.size());
+        for (auto& a : args) argv.push_back(a.data());
+        int exitCode = 0;
+        ::testing::internal::CaptureStderr();
+        ::testing::internal::CaptureStdout();
+        EXPECT_FALSE(ParseCommandLine(static_cast<int>(argv.size()), argv.data(), exitCode).has_value()) << args[1];
+        ::testing::internal::GetCapturedStdout();
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(exitCode, 0);
+    }
 }
 
 }  // namespace

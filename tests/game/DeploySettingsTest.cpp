@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Content.h"
 #include "engine/core/Log.h"
 #include "game/config/ConfigTestFolder.h"
 #include "game/core/DeploySettings.h"
@@ -69,6 +70,40 @@ TEST(DeploySettingsTest, FaultsNameTheFileAndFieldAndKeepTheDefault) {
         ASSERT_EQ(log.lines.size(), c.lines.size());
         for (size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(log.lines[i].rfind(c.lines[i], 0), 0u) << log.lines[i];
     }
+}
+
+TEST(DeploySettingsTest, AFileGivenByPathIsCheckedTheSameAndNamedInTheLines) {
+    ConfigTestFolder folder;
+    const std::string path = Content::Root() + "/staging.json";
+    folder.WriteText(
+        "staging.json",
+        R"({"logHost": "http://127.0.0.1:8123", "gameId": "paw-staging", "configHost": "ftp://x", "x": 1})");
+    LogLines log;
+    const DeploySettings settings = DeploySettings::LoadFile(path);
+    EXPECT_EQ(settings.logHost, "http://127.0.0.1:8123");
+    EXPECT_EQ(settings.gameId, "paw-staging");
+    EXPECT_EQ(settings.configHost, "");
+    const std::vector<std::string> expected = {path + ": /x: unknown setting",
+                                               path + ": /configHost: \"ftp://x\" is not an http or https address"};
+    ASSERT_EQ(log.lines.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(log.lines[i].rfind(expected[i], 0), 0u) << log.lines[i];
+
+    log.lines.clear();
+    EXPECT_EQ(DeploySettings::LoadFile(path + ".missing").logHost, "");
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].rfind(path + ".missing: cannot be read", 0), 0u) << log.lines[0];
+}
+
+TEST(DeploySettingsTest, CurrentIsTheInstalledSettingsOrElseTheContentFoldersFile) {
+    ConfigTestFolder folder;
+    folder.WriteText(DeploySettings::kFile, R"({"gameId": "from-content"})");
+    EXPECT_EQ(DeploySettings::Current().gameId, "from-content");
+    DeploySettings installed;
+    installed.gameId = "installed";
+    DeploySettings::Install(installed);
+    EXPECT_EQ(DeploySettings::Current().gameId, "installed");
+    DeploySettings::Install(std::nullopt);
+    EXPECT_EQ(DeploySettings::Current().gameId, "from-content");
 }
 
 TEST(DeploySettingsTest, OnlyHttpAndHttpsAddressesAreWebAddresses) {

@@ -7,7 +7,8 @@ there is any.
 
 The layers, by folder:
   src/engine/         engine/, the standard library, nlohmann, fmt; system headers only in
-                      src/engine/platform/, where the device's services are implemented
+                      src/engine/platform/, where the device's services are implemented, and
+                      libcurl only in src/engine/net/, where HTTP is implemented
   src/game/           engine/, game/, the standard library, nlohmann, fmt
   src/platform/<x>/   engine/, platform/, its device library (SDL), the standard library, nlohmann, fmt
   src/app/            anything
@@ -52,6 +53,8 @@ RULES = {
     "engine-platform": ({"engine", "system"} | COMMON_LIBRARIES,
                         "the engine's platform folder may include only engine/, system headers, the standard library, "
                         "nlohmann and fmt"),
+    "engine-net": ({"engine", "curl"} | COMMON_LIBRARIES,
+                   "the engine's net folder may include only engine/, libcurl, the standard library, nlohmann and fmt"),
     "game": ({"engine", "game"} | COMMON_LIBRARIES,
              "the game may include only engine/, game/, the standard library, nlohmann and fmt"),
     "platform": ({"engine", "platform", "SDL"} | COMMON_LIBRARIES,
@@ -73,7 +76,7 @@ def layer_of(rel):
     if parts[0] != "src" or len(parts) < 3:
         return None
     if parts[1] == "engine":
-        return "engine-platform" if parts[2] == "platform" else "engine"
+        return {"platform": "engine-platform", "net": "engine-net"}.get(parts[2], "engine")
     if parts[1] in ("game", "platform", "app"):
         return parts[1]
     return None
@@ -92,6 +95,8 @@ def kind_of(bracket, name):
         return "SDL"
     if first == "CLI":
         return "CLI11"
+    if first == "curl":
+        return "curl"
     return "system"
 
 

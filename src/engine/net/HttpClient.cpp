@@ -1,6 +1,8 @@
 // The process-wide HTTP client and the workers behind Send.
 #include "engine/net/HttpClient.h"
 
+#include <atomic>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -22,9 +24,35 @@ HttpClient::Delivery& Deliver() {
     return delivery;
 }
 
-std::vector<std::thread>& Workers() {
-    static std::vector<std::thread> workers;
+struct Worker {
+    std::thread thread;
+    /// Set by the worker as its last step, so a finished one can be joined without waiting.
+    std::shared_ptr<std::atomic<bool>> finished;
+};
+
+std::vector<Worker>& Workers() {
+    static std::vector<Worker> workers;
     return workers;
+}
+
+// Takes the finished workers out of the list (under the lock); they are joined outside it.
+std::vector<Worker> TakeFinished() {
+    std::vector<Worker> finished;
+    auto& workers = Workers();
+    for (auto it = workers.begin(); it != workers.end();) {
+        if (it->finished->load()) {
+            finished.push_back(std::move(*it));
+            it = workers.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return finished;
+}
+
+void Join(std::vector<Worker>& workers) {
+    for (Worker& worker : workers)
+        if (worker.thread.joinable()) worker.thread.join();
 }
 }  // namespace
 
@@ -35,20 +63,34 @@ HttpResponse OfflineHttpClient::Perform(const HttpRequest&) {
 }
 
 void HttpClient::Send(HttpRequest request, Done done) {
-    std::lock_guard<std::mutex> guard(Lock());
-    // The client stays alive while the worker uses it, even if another is installed meanwhile.
-    std::shared_ptr<HttpClient> client = Installed();
-    HttpClient* self = this;
-    if (self != client.get()) client.reset();  // a client that is not the installed one is the caller's
-    Delivery delivery = Deliver();
-    Workers().emplace_back([self, client, request = std::move(request), done = std::move(done), delivery]() mutable {
-        HttpResponse response = self->Perform(request);
-        if (!done) return;
-        if (delivery)
-            delivery([done = std::move(done), response = std::move(response)]() mutable { done(std::move(response)); });
-        else
-            done(std::move(response));
-    });
+    std::vector<Worker> finished;
+    {
+        std::lock_guard<std::mutex> guard(Lock());
+        // A long run sends many requests: the workers that are done go now rather than at quit.
+        finished = TakeFinished();
+        // The client stays alive while the worker uses it, even if another is installed meanwhile.
+        std::shared_ptr<HttpClient> client = Installed();
+        HttpClient* self = this;
+        if (self != client.get()) client.reset();  // a client that is not the installed one is the caller's
+        Delivery delivery = Deliver();
+        auto flag = std::make_shared<std::atomic<bool>>(false);
+        std::thread thread(
+            [self, client, request = std::move(request), done = std::move(done), delivery, flag]() mutable {
+                HttpResponse response = self->Perform(request);
+                if (done) {
+                    if (delivery)
+                        delivery([done = std::move(done), response = std::move(response)]() mutable {
+                            done(std::move(response));
+                        });
+                    else
+                        done(std::move(response));
+                }
+                done = nullptr;  // what the answer's handler holds goes before the worker counts as finished
+                flag->store(true);
+            });
+        Workers().push_back(Worker{std::move(thread), std::move(flag)});
+    }
+    Join(finished);
 }
 
 HttpClient& HttpClient::Current() {
@@ -67,13 +109,21 @@ void HttpClient::SetDelivery(Delivery delivery) {
 }
 
 void HttpClient::StopWorkers() {
-    std::vector<std::thread> running;
-    {
-        std::lock_guard<std::mutex> guard(Lock());
-        running.swap(Workers());
+    // An answer handled on a worker may send again: wait until no worker is left.
+    for (;;) {
+        std::vector<Worker> running;
+        {
+            std::lock_guard<std::mutex> guard(Lock());
+            running.swap(Workers());
+        }
+        if (running.empty()) return;
+        Join(running);
     }
-    for (std::thread& worker : running)
-        if (worker.joinable()) worker.join();
+}
+
+size_t HttpClient::WorkerCount() {
+    std::lock_guard<std::mutex> guard(Lock());
+    return Workers().size();
 }
 
 }  // namespace paw

@@ -5,6 +5,7 @@
 // every request with an error, until a real one is installed.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -58,6 +59,8 @@ public:
     /// Waits for the requests `Send` has started, then stops its workers (at quit, and between
     /// tests).
     static void StopWorkers();
+    /// The workers `Send` keeps (running, or finished and not yet reaped by a later `Send`).
+    static size_t WorkerCount();
 };
 
 /// A client with no network: every request fails at once with "offline".

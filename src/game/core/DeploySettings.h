@@ -4,6 +4,7 @@
 // content folder. Every one is empty by default: the game then sends nothing anywhere.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace paw::game {
@@ -28,6 +29,17 @@ struct DeploySettings {
     /// field of the wrong kind, an address that is not http(s) or an unknown field logs one line
     /// naming the file and the field, which keeps its default.
     static DeploySettings Load();
+    /// The same from a file anywhere (`--deploy FILE`); the log lines name that file. A missing
+    /// or unreadable file logs one line and gives the defaults.
+    static DeploySettings LoadFile(const std::string& path);
+    /// Reads the settings from text, `name` being what the log lines call it.
+    static DeploySettings Parse(const std::string& text, const std::string& name);
+
+    /// The process-wide settings, safe from any thread: the ones installed by the app at start,
+    /// or, while none are, the content folder's file read anew (`Load`).
+    static DeploySettings Current();
+    /// Installs the process-wide settings; none: back to the content folder's file.
+    static void Install(std::optional<DeploySettings> settings);
     /// Whether the text is an address the system browser may be asked to open: http:// or
     /// https:// followed by a host.
     static bool IsWebAddress(const std::string& url);
