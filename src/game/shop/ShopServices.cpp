@@ -118,7 +118,7 @@ void ShopServices::InitPublisherSdk() {
     Scene* scene = Scene::Current();
     if (!scene || VantorMain::Current()) return;
     // The deployment settings are read once, when the SDK starts.
-    const DeploySettings deploy = DeploySettings::Load();
+    const DeploySettings deploy = DeploySettings::Current();
     VantorMain::Options options;
     options.dataFolder = Platform::DataFolder();
     options.logHost = deploy.logHost;

@@ -54,7 +54,7 @@ GDPRUI& GDPRUI::Build(SceneObject& parent) {
         if (self) self->Skip();
     });
 
-    const DeploySettings settings = DeploySettings::Load();
+    const DeploySettings settings = DeploySettings::Current();
     ui->policyUrl = settings.privacyPolicyUrl;
     ui->websiteUrl = settings.websiteUrl;
     root.SetActive(false);
