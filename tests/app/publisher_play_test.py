@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """A game pointed at the developers' collector (`--deploy` naming it as the log host) delivers its
 records: the first day's retention record, the summed resource record of a diamond reward, the
-ads record of a sponsored break and the session record of a screen kept open, each with the
-deployment's game id and numbered from 1 within its kind. Then the collector stops for a minute
+ads record of a sponsored break, the session record of a screen kept open and the level record of
+moving on from a complete stage 2, each with the deployment's game id and numbered from 1 within
+its kind; the remote configuration asked of the collector names the A/B test the records carry. Then the collector stops for a minute
 while the player keeps going: the waiting records stay queued, and once the collector is back on
 the same port they all arrive.
 
@@ -33,12 +34,13 @@ def free_port():
 class Collector:
     """The collector on a fixed port, its output discarded (it prints a line per request)."""
 
-    def __init__(self, binary, port, out):
-        self.binary, self.port, self.out = binary, port, out
+    def __init__(self, binary, port, out, config):
+        self.binary, self.port, self.out, self.config = binary, port, out, config
         self.proc = None
 
     def start(self):
-        self.proc = subprocess.Popen([self.binary, "collector", "--port", str(self.port), "--out", self.out],
+        self.proc = subprocess.Popen([self.binary, "collector", "--port", str(self.port), "--out", self.out,
+                                      "--config", self.config],
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         for _ in range(100):
             try:
@@ -86,12 +88,22 @@ def main():
         out = os.path.join(work, "records")
         data_dir = os.path.join(work, "data")
         os.makedirs(data_dir)
-        collector = Collector(binary, free_port(), out)
+        config = os.path.join(work, "config.json")
+        with open(config, "w") as f:
+            json.dump({"RunningAbTesting": "tip_test",
+                       "Configs": [{"Name": "config1", "Value": 7, "AbTesting": True}]}, f)
+        collector = Collector(binary, free_port(), out, config)
         collector.start()
+        host = "http://127.0.0.1:%d" % collector.port
         deploy = os.path.join(work, "deploy.json")
         with open(deploy, "w") as f:
-            json.dump({"logHost": "http://127.0.0.1:%d" % collector.port, "gameId": "paw-dev"}, f)
-        write_save(binary, data_dir, 1023, 1e6, StageId=2, Diamond=100)
+            json.dump({"logHost": host, "configHost": host, "gameId": "paw-dev"}, f)
+        # Stage 2 complete: its five products at the top level.
+        product = {"ProductLevel": 50, "ProductCost": 10, "ProductUpgradeCost": 100, "ProductTime": 2,
+                   "upgradeCost": 100}
+        shop = {"Gold": 1e6, "CustomerCount": 0, "OrderCount": 0, "CurrentUpgradeIds": [],
+                "CurrentProducts": [dict(product, ProductType=t) for t in (5, 6, 9, 7, 8)]}
+        write_save(binary, data_dir, 1023, 1e6, StageId=2, Diamond=100, CurrentStage=shop)
         console = Console([binary, "--console", "--data-dir", data_dir, "--clock", CLOCK, "--seed", "4",
                            "--deploy", deploy])
         console.ask({"cmd": "advance", "seconds": 3})
@@ -101,6 +113,13 @@ def main():
         console.ask({"cmd": "click", "path": MAIN + "BuffTimeBtn"})
         console.ask({"cmd": "advance", "seconds": 8})  # the break runs to its end
         keep_screen_open(console, 12)
+        pump(console)  # the 50 diamonds go before the expand's reward is added to them
+        console.ask({"cmd": "click", "path": MAIN + "BottomBar/NextStageBtn"})
+        console.ask({"cmd": "advance", "seconds": 1})
+        console.ask({"cmd": "click", "path": "UIManager/PopupCanvas/ExpandUI/Panel/ExpandBtn"})
+        console.ask({"cmd": "advance", "seconds": 5})
+        if console.ask({"cmd": "state"})["stageId"] != 3:
+            fail("the expand did not move on to stage 3")
         state = pump(console)
         if not state["host"] or state["waiting"] != 0:
             fail("the records did not all leave: %s" % state)
@@ -115,9 +134,18 @@ def main():
             fail("no ads record of the break: %s" % ads)
         if len(sessions) != 1 or sessions[0]["SessionTime"] < 12:
             fail("no session record of the settings: %s" % records(out, "session-log"))
+        levels = records(out, "level-log")
+        if [(r["Level"], r["Status"], r["Difficulty"]) for r in levels] != [(2, "Pass", "Normal")]:
+            fail("no level record of stage 2 passed: %s" % levels)
+        if state["runningAbTesting"] != "tip_test" or not os.path.exists(
+                os.path.join(out, "getRemoteConfigsByFilters.jsonl")):
+            fail("the remote configuration was not asked or not taken: %s" % state)
+        if levels[0]["AbTestingVariable"] != "tip_test":
+            fail("the records do not carry the A/B test: %s" % levels[0])
         if len(retention) != 1 or retention[0]["Day"] != 0:
             fail("no first-day retention record: %s" % retention)
-        for kind, first in (("resource", resource[0]), ("ads", ads[0]), ("retention", retention[0])):
+        for kind, first in (("resource", resource[0]), ("ads", ads[0]), ("retention", retention[0]),
+                            ("level", levels[0])):
             if first["GameId"] != "paw-dev" or first["ApiId"] != 1:
                 fail("the %s record's header: GameId %s, ApiId %s" % (kind, first["GameId"], first["ApiId"]))
 
@@ -146,8 +174,8 @@ def main():
         collector.stop()
         if code != 0:
             fail("the console ended with %d" % code)
-        print("publisher: %d resource, %d ads, %d session, %d retention records; 3 kept through a minute "
-              "without the collector" % (len(resource), len(ads), len(later), len(retention)))
+        print("publisher: resource, ads, level, retention and %d session records; 3 kept through a minute "
+              "without the collector" % len(later))
     print("ok")
 
 

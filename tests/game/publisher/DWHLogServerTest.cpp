@@ -50,7 +50,8 @@ protected:
     std::vector<nlohmann::json> Arrived(const std::string& path) const {
         std::vector<nlohmann::json> out;
         for (const auto& r : server.Requests())
-            if (r.path == path) out.push_back(nlohmann::json::parse(nlohmann::json::parse(r.body)["Data"].get<std::string>()));
+            if (r.path == path)
+                out.push_back(nlohmann::json::parse(nlohmann::json::parse(r.body)["Data"].get<std::string>()));
         return out;
     }
 
@@ -77,8 +78,9 @@ TEST_F(DWHLogServerTest, RecordsArriveOnceWithTheirHeaderAndNumbers) {
 TEST_F(DWHLogServerTest, ServerErrorsATimeOutAndADownServerKeepRecordsForALaterPass) {
     StartOnServer();
     Log().RunPass();  // the retention record
-    server.Script("/session-log", {paw::test::TestHttpServer::Reply(500), paw::test::TestHttpServer::Reply(500, "{}", 6000),
-                                   paw::test::TestHttpServer::Reply(200)});
+    server.Script("/session-log",
+                  {paw::test::TestHttpServer::Reply(500), paw::test::TestHttpServer::Reply(500, "{}", 6000),
+                   paw::test::TestHttpServer::Reply(200)});
     ASSERT_TRUE(Log().SessionLog(60, "StoreUI"));
     Log().RunPass();  // 500
     Log().RunPass();  // no answer within the 5 s time-out
@@ -137,7 +139,7 @@ TEST_F(DWHLogServerTest, AGameStoppedWhileAPassWaitsOnTheServerLosesNothing) {
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(Log().SessionLog(40 + i, "StageUpgradeUI"));
     Log().WakeSchedule();
     ASSERT_TRUE(server.WaitForRequests(2));  // the retention record, then the first session record
-    main->Quit();  // while the server holds the first session record's answer
+    main->Quit();                            // while the server holds the first session record's answer
     main.reset();
     server.Script("/session-log", paw::test::TestHttpServer::Reply(200));
     StartOnServer();
