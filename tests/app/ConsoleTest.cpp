@@ -126,6 +126,25 @@ TEST_F(ConsoleTest, BadRequestsAnswerAnErrorAndTheConsoleGoesOn) {
     EXPECT_EQ(Ask(R"({"cmd":"frames","count":1})")["ok"], true);
 }
 
+TEST_F(ConsoleTest, LinesThatBrokeTheConsoleGetAnErrorAnswer) {
+    // A byte that is not UTF-8 quoted back, a number beyond a double, values nested too deep to
+    // copy or write, and the same inside a well-formed request.
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string cases[] = {
+        "{\"cmd\":\"advance\",\"seconds\":\xff", "\xc3\x28",
+        R"({"cmd":"advance","seconds":1e999})",  deep,
+        R"({"cmd":"state","id":)" + deep + "}",  "{\"cmd\":\"fly\xfe\"}",
+    };
+    for (const std::string& line : cases) {
+        const std::string answer = console_->Handle(line);
+        json a = json::parse(answer);  // itself valid JSON
+        EXPECT_EQ(a["ok"], false) << line.substr(0, 40);
+    }
+    EXPECT_NE(json::parse(console_->Handle(deep))["error"].get<std::string>().find("nested deeper"), std::string::npos);
+    EXPECT_EQ(Console::NestingDepth(R"({"a":"[[[[","b":[{"c":1}]})"), 3u) << "brackets in texts do not count";
+    EXPECT_EQ(Ask(R"({"cmd":"frames","count":1})")["ok"], true) << "the console goes on";
+}
+
 TEST_F(ConsoleTest, RequestIdsAreEchoedAndQuitEndsTheLoop) {
     std::istringstream in(
         "{\"cmd\":\"frames\",\"count\":3,\"id\":7}\n\n   \n{\"cmd\":\"quit\"}\n{\"cmd\":\"frames\",\"count\":1}\n");

@@ -45,15 +45,46 @@ Console::Console(App& app) : app_(app) {
     AddPublisherCommands(commands_);
 }
 
+size_t Console::NestingDepth(const std::string& line) {
+    size_t depth = 0, deepest = 0;
+    bool inText = false, escaped = false;
+    for (const char c : line) {
+        if (inText) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inText = false;
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 std::string Console::Handle(const std::string& line) {
     ordered_json answer;
     json request;
+    // Every answer is written with bytes that are not UTF-8 replaced: an error may quote the line.
+    auto written = [&answer] { return answer.dump(-1, ' ', false, json::error_handler_t::replace); };
+    // A request nested deeper than any command needs is refused before it is read: copying or
+    // writing a value nested thousands deep would run out of stack.
+    if (NestingDepth(line) > kMaxNesting) {
+        answer["ok"] = false;
+        answer["error"] = "malformed JSON: nested deeper than " + std::to_string(kMaxNesting) + " levels";
+        return written();
+    }
     try {
         request = json::parse(line);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax error, or a number beyond a double's range
         answer["ok"] = false;
         answer["error"] = std::string("malformed JSON: ") + e.what();
-        return answer.dump();
+        return written();
     }
     if (request.is_object() && request.contains("id")) answer["id"] = request["id"];
     try {
@@ -78,7 +109,7 @@ std::string Console::Handle(const std::string& line) {
         answer["ok"] = false;
         answer["error"] = std::string("internal error: ") + e.what();
     }
-    return answer.dump(-1, ' ', false, json::error_handler_t::replace);
+    return written();
 }
 
 int Console::Run(std::istream& in, std::ostream& out) {
