@@ -64,8 +64,14 @@ TEST_F(GameConsoleTest, EvalRunsTheFormulasWithOutParameters) {
 TEST_F(GameConsoleTest, CallGrantsAndSaves) {
     Run();
     json granted = Ask(R"({"cmd":"call","op":"AddPlayerReward","multi":2,"rewards":[{"type":"Diamond","value":5},)"
-                       R"({"type":"IronKey","value":3},{"type":"x2Revenue","value":60},{"type":99,"value":1}]})");
+                       R"({"type":"IronKey","value":3},{"type":"x2Revenue","value":60}]})");
     ASSERT_EQ(granted["ok"], true) << granted;
+    // A type number the enumeration does not name, and a negative multiplier, are refused whole.
+    for (const char* bad :
+         {R"({"cmd":"call","op":"AddPlayerReward","rewards":[{"type":99,"value":1}]})",
+          R"({"cmd":"call","op":"AddPlayerReward","multi":-1,"rewards":[{"type":"Diamond","value":5}]})",
+          R"({"cmd":"call","op":"AddPlayerCurrency","type":42,"amount":5})"})
+        EXPECT_EQ(Ask(bad)["ok"], false) << bad;
     json s = Ask(R"({"cmd":"state"})");
     EXPECT_EQ(s["diamond"], 10) << "multi doubles diamonds";
     EXPECT_EQ(s["ironKey"], 3) << "but not keys";

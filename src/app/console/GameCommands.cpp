@@ -43,7 +43,12 @@ const char* BootName(BootState s) {
 
 template <typename E>
 E EnumArg(const json& v, const char* field) {
-    if (v.is_number_integer()) return static_cast<E>(v.get<int32_t>());
+    if (v.is_number_integer()) {
+        // Only a value the enumeration names: a number past it would reach the game as no member.
+        for (const auto& entry : EnumTraits<E>::Entries())
+            if (v.get<int64_t>() == static_cast<int64_t>(entry.value)) return entry.value;
+        throw ConsoleError(fmt::format("\"{}\": {} is not a member name or value", field, v.dump()));
+    }
     if (v.is_string())
         if (auto e = ParseEnum<E>(v.get<std::string>(), true)) return *e;
     throw ConsoleError(fmt::format("\"{}\": {} is not a member name or value", field, v.dump()));
@@ -234,6 +239,7 @@ ordered_json Call(const json& req) {
         gm.AddPlayerCurrency(EnumArg<CurrencyType>(Field(req, "type"), "type"), Number(Field(req, "amount"), "amount"));
     } else if (op == "AddPlayerReward") {
         int multi = req.contains("multi") ? Int(req["multi"], "multi") : 1;
+        if (multi < 0) throw ConsoleError("\"multi\" must not be negative");
         std::string resource =
             req.contains("resource") && req["resource"].is_string() ? req["resource"].get<std::string>() : "";
         gm.AddPlayerReward(RewardsArg(Field(req, "rewards")), multi, resource);

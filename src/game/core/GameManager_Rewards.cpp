@@ -1,4 +1,8 @@
 // The game manager's grants: currencies, rewards, revenue buffs and cosmetic items.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -15,28 +19,35 @@
 namespace paw::game {
 
 void GameManager::AddPlayerCurrency(CurrencyType type, double amount) {
-    // Balances move by whole units; the log reports the change that was made.
-    const int32_t units = static_cast<int32_t>(amount);
-    auto logResource = [&](const char* name) {
+    // Balances move by whole units and stay within what their 32-bit fields hold (two large
+    // rewards used to wrap round to a negative balance); the log reports the change that was made.
+    if (!std::isfinite(amount)) {
+        Log::Warning(fmt::format("a currency change of {} is ignored", amount));
+        return;
+    }
+    auto move = [&](int32_t& balance, const char* name) {
+        const double wanted = static_cast<double>(balance) + std::trunc(amount);
+        const auto now =
+            static_cast<int32_t>(std::clamp(wanted, static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
+        if (now != wanted) Log::Warning(fmt::format("{} balance held at {} ({} asked)", name, now, wanted));
+        const int64_t units = static_cast<int64_t>(now) - balance;
+        balance = now;
         if (units == 0) return;
         services_->ResourceLog(gameData_.StageId, units > 0 ? ResourceFlow::Source : ResourceFlow::Sink, name, name,
-                               name, std::abs(units));
+                               name, static_cast<double>(std::abs(units)));
     };
     switch (type) {
         case CurrencyType::Gold:
             gameData_.CurrentStage.Gold += amount;
             break;
         case CurrencyType::Diamond:
-            gameData_.Diamond += units;
-            logResource("gem");
+            move(gameData_.Diamond, "gem");
             break;
         case CurrencyType::IronKey:
-            gameData_.IronKey += units;
-            logResource("ironKey");
+            move(gameData_.IronKey, "ironKey");
             break;
         case CurrencyType::DiamondKey:
-            gameData_.DiamondKey += units;
-            logResource("diamondKey");
+            move(gameData_.DiamondKey, "diamondKey");
             break;
         default:
             break;

@@ -1,8 +1,10 @@
 // Tests of the game manager's grants: currencies, rewards, buffs, suitcases, cosmetics, debug gold.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "game/core/config/RewardData.h"
 #include "game/managers/support/ManagerTestGame.h"
 #include "game/support/EconomyManagers.h"
@@ -86,6 +88,23 @@ TEST_F(GameManagerGrants, AddPlayerCurrencyChangesOneBalanceAndLogsKeysAndDiamon
         EXPECT_EQ(r.currency, c.logged);
         EXPECT_DOUBLE_EQ(r.amount, c.loggedAmount);
     }
+}
+
+TEST_F(GameManagerGrants, BalancesStayWithinTheirFieldsAndLogTheChangeMade) {
+    GameManager* gm = BootWith(RunningSave(1));
+    ASSERT_NE(gm, nullptr);
+    LogCapture log;
+    gm->AddPlayerCurrency(CurrencyType::Diamond, 2e9);
+    services->Clear();
+    gm->AddPlayerCurrency(CurrencyType::Diamond, 2e9);  // once wrapped round to a negative balance
+    EXPECT_EQ(gm->gameData().Diamond, INT32_MAX);
+    ASSERT_EQ(services->resources.size(), 1u);
+    EXPECT_DOUBLE_EQ(services->resources[0].amount, static_cast<double>(INT32_MAX) - 2e9);
+    gm->AddPlayerCurrency(CurrencyType::IronKey, -1e12);
+    EXPECT_EQ(gm->gameData().IronKey, INT32_MIN);
+    gm->AddPlayerCurrency(CurrencyType::DiamondKey, std::nan(""));
+    EXPECT_EQ(gm->gameData().DiamondKey, 0);
+    EXPECT_TRUE(log.Contains("gem balance held at 2147483647"));
 }
 
 TEST_F(GameManagerGrants, AddPlayerCurrencyTruncatesDiamondsTowardsZero) {
