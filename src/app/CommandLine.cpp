@@ -37,7 +37,9 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
     int stage = 0;
     auto* stageOpt = cli.add_option("--stage", stage, "Start on this stage (1 to 7) with a fresh stage record")
                          ->check(CLI::Range(1, 7));
-    auto* clockOpt = cli.add_option("--clock", clock, "Start the simulated wall clock at this Unix time");
+    // Up to the end of the year 9999: times far beyond it overflow the calendar and time sums.
+    auto* clockOpt = cli.add_option("--clock", clock, "Start the simulated wall clock at this Unix time")
+                         ->check(CLI::Range(int64_t{0}, int64_t{253402300799}));
     cli.add_option("--data-dir", o.dataDir,
                    "Folder for the save file and logs (default: the player's own folder in the window, a "
                    "fresh folder removed at exit in every other mode)");

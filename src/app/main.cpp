@@ -1,4 +1,5 @@
 // pawmporium: the game binary.
+#include <csignal>
 #include <cstdio>
 #include <exception>
 
@@ -11,6 +12,9 @@ int main(int argc, char** argv) {
     auto options = paw::app::ParseCommandLine(argc, argv, exitCode);
     if (!options) return exitCode;
     if (options->mode == paw::app::RunMode::Collector) return paw::app::RunCollector(*options);
+    // A write past the file-size limit (ulimit -f) fails with an error the save reports, instead
+    // of ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The modes without a window keep their data in a folder of their own; an interrupt lets them
     // end through the usual exit, which removes it.
     if (options->mode != paw::app::RunMode::Window) paw::app::App::InstallInterruptHandler();

@@ -257,7 +257,7 @@ ordered_json Call(const json& req) {
         if (!gm.ChangeStage(stage)) throw ConsoleError("\"stage\" must be 1 to 7");
     } else if (op == "SaveGameData") {
         gm.SaveGameData();
-        gm.FlushSave();
+        if (!gm.FlushSave()) throw ConsoleError("the save could not be written (the log says why)");
     } else if (op == "AnswerConsent") {
         const json& agreed = Field(req, "agreed");
         if (!agreed.is_boolean()) throw ConsoleError("\"agreed\" must be true or false");

@@ -145,9 +145,10 @@ void GameManager::CaptureSave() {
     saveDirty_ = false;
 }
 
-void GameManager::FlushSave() {
+bool GameManager::FlushSave() {
     CaptureSave();
-    if (saveFile_) saveFile_->Flush();
+    if (!saveFile_) return false;
+    return !saveFile_->HasPending() || saveFile_->Flush();  // nothing waiting is nothing lost
 }
 
 // --- lifecycle --------------------------------------------------------------------------------------

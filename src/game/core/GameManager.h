@@ -48,7 +48,8 @@ public:
     /// at most every couple of seconds (FlushSave writes at once).
     void SaveGameData();
     /// Writes a requested save now (pause, quit, tests).
-    void FlushSave();
+    /// Whether nothing is left unwritten (false when the write failed).
+    bool FlushSave();
     /// The save text as the file would be written now.
     std::string SaveText() const;
 
