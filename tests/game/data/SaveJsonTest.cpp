@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/data/SaveJson.h"
+#include "game/core/data/SaveRanges.h"
 #include "game/data/SaveTestData.h"
 
 namespace paw::game::test {
@@ -252,11 +253,47 @@ TEST_F(SaveJsonTest, IntegersAtTheEdgesOfTheirRangesRead) {
     SaveReadResult r = FromJson(R"({"Diamond":-2147483648,"IronKey":2147483647,"LastTime":-9223372036854775808,)"
                                 R"("PromoteTime":9223372036854775807,"CurrentStage":{"Gold":7}})");
     ASSERT_TRUE(r) << r.error;
-    EXPECT_EQ(r.data->Diamond, std::numeric_limits<int32_t>::min());
+    // They read; those beyond what a game writes are then brought into range, each with a line.
+    EXPECT_EQ(r.data->Diamond, 0);
     EXPECT_EQ(r.data->IronKey, std::numeric_limits<int32_t>::max());
-    EXPECT_EQ(r.data->LastTime, std::numeric_limits<int64_t>::min());
-    EXPECT_EQ(r.data->PromoteTime, std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(r.data->LastTime, 0);
+    EXPECT_EQ(r.data->PromoteTime, SaveRanges::kLatestTime);
     EXPECT_EQ(r.data->CurrentStage.Gold, 7.0) << "a double accepts an integer";
+    EXPECT_EQ(r.clamped.size(), 3u);
+}
+
+TEST_F(SaveJsonTest, ValuesNoGameWritesAreBroughtIntoRangeAndAStageThatIsNoneRefusesTheFile) {
+    struct Case {
+        const char* text;
+        const char* pointer;  // the line about it, or the refusal's pointer
+        bool refused;
+    };
+    const Case cases[] = {
+        {R"({"StageId":0})", "/StageId", true},
+        {R"({"StageId":8})", "/StageId", true},
+        {R"({"Diamond":-5})", "/Diamond: -5 is out of 0 to 2147483647; 0 is used", false},
+        {R"({"CurrentStage":{"Gold":1,"CurrentProducts":[{"ProductType":1,"ProductLevel":0}]}})",
+         "/CurrentStage/CurrentProducts/0/ProductLevel: 0 is out of 1", false},
+        {R"({"PlayLevelTime":2147483647})", "/PlayLevelTime: 2147483647 is out of 0 to 1000000000", false},
+        {R"({"CurrentStage":{"Gold":1,"CustomerCount":2147483647}})", "/CurrentStage/CustomerCount", false},
+        {R"({"CosmeticIndex":1,"CosmeticData":{"Cosmetics":[{"Id":9,"CosmeticId":1,"Rarity":0}]}})",
+         "/CosmeticIndex: 1 is out of 10", false},
+        {R"({"TutorialStep":5})", "/TutorialStep: 5 is out of 1001 to 1023", false},
+    };
+    for (const Case& c : cases) {
+        SaveReadResult r = FromJson(c.text);
+        if (c.refused) {
+            EXPECT_FALSE(r) << c.text;
+            EXPECT_EQ(r.errorPointer, c.pointer);
+            continue;
+        }
+        ASSERT_TRUE(r) << c.text << ": " << r.error;
+        ASSERT_EQ(r.clamped.size(), 1u) << c.text;
+        EXPECT_NE(r.clamped[0].find(c.pointer), std::string::npos) << r.clamped[0];
+    }
+    SaveReadResult fresh = FromJson(ToJson(GameData::Fresh()));
+    ASSERT_TRUE(fresh);
+    EXPECT_TRUE(fresh.clamped.empty()) << "a fresh game's save is in range";
 }
 
 }  // namespace

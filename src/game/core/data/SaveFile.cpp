@@ -66,7 +66,8 @@ FileText ReadWhole(const std::string& path) {
 struct Attempt {
     bool exists = false;
     std::optional<GameData> data;
-    std::string error;  // why it does not read, when it exists
+    std::string error;                 // why it does not read, when it exists
+    std::vector<std::string> clamped;  // values brought into their range
 };
 
 Attempt TryRead(const std::string& path) {
@@ -88,6 +89,7 @@ Attempt TryRead(const std::string& path) {
         return a;
     }
     a.data = std::move(parsed.data);
+    a.clamped = std::move(parsed.clamped);
     return a;
 }
 
@@ -155,7 +157,8 @@ SaveFile::LoadResult SaveFile::Load() {
         Log::Write(level, line);
         result.notes.push_back(std::move(line));
     };
-    auto use = [&](Source source, const std::string& from, GameData data) {
+    auto use = [&](Source source, const std::string& from, GameData data, const std::vector<std::string>& clamped) {
+        for (const std::string& value : clamped) note(LogLevel::Warning, fmt::format("Save file {}: {}", from, value));
         result.source = source;
         result.from = from;
         result.data = std::move(data);
@@ -164,7 +167,7 @@ SaveFile::LoadResult SaveFile::Load() {
     Attempt current = TryRead(FilePath());
     result.existed = current.exists;
     if (current.data) {
-        use(Source::File, file, std::move(*current.data));
+        use(Source::File, file, std::move(*current.data), current.clamped);
         return result;
     }
 
@@ -185,7 +188,7 @@ SaveFile::LoadResult SaveFile::Load() {
         // newest tree) and the backup (the one before).
         Attempt interrupted = TryRead(TempPath());
         if (interrupted.data) {
-            use(Source::Backup, temp, std::move(*interrupted.data));
+            use(Source::Backup, temp, std::move(*interrupted.data), interrupted.clamped);
             note(LogLevel::Warning,
                  fmt::format("Save file {} is missing; restored from {}, left by an interrupted write", file, temp));
             return result;
@@ -195,7 +198,7 @@ SaveFile::LoadResult SaveFile::Load() {
 
     Attempt previous = TryRead(BackupPath());
     if (previous.data) {
-        use(Source::Backup, backup, std::move(*previous.data));
+        use(Source::Backup, backup, std::move(*previous.data), previous.clamped);
         note(LogLevel::Warning, line + "; restored from " + backup);
         return result;
     }
@@ -208,7 +211,7 @@ SaveFile::LoadResult SaveFile::Load() {
         // replace it, and by then data.json holds a good tree.
         line += kept ? "kept as " + *kept : keepError;
     }
-    use(Source::Fresh, "", GameData::Fresh());
+    use(Source::Fresh, "", GameData::Fresh(), {});
     if (!current.exists && !previous.exists) {
         note(LogLevel::Info, fmt::format("No save file {} yet; starting a fresh game", file));
     } else {

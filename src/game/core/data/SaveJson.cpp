@@ -14,6 +14,7 @@
 #include <version>
 
 #include "engine/core/JsonErrors.h"
+#include "game/core/data/SaveRanges.h"
 
 namespace paw::game {
 
@@ -433,6 +434,13 @@ SaveReadResult FromJson(std::string_view text) {
         result.error = reader.Error();
         return result;
     }
+    SaveRangeCheck ranges = SaveRanges::Check(data);
+    if (!ranges.refusal.empty()) {
+        result.errorPointer = ranges.refusalPointer;
+        result.error = ranges.refusal;
+        return result;
+    }
+    result.clamped = std::move(ranges.clamped);
     result.data = std::move(data);
     return result;
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/core/data/GameData.h"
 
@@ -24,6 +25,8 @@ struct SaveReadResult {
     std::string errorPointer;
     /// One line naming the value at fault, e.g. `/CurrentStage/Gold: expected a number, found a string`.
     std::string error;
+    /// Values out of their range that were brought into it, one line each (SaveRanges).
+    std::vector<std::string> clamped;
 
     bool ok() const { return data.has_value(); }
     explicit operator bool() const { return ok(); }
@@ -31,8 +34,9 @@ struct SaveReadResult {
 
 /// Reads a save text into a new tree. Keys that are absent take the fresh values (a file of an
 /// older version); unknown keys are ignored (a file of a newer version); a value of the wrong
-/// type, an integer out of its range or a text that is not JSON is an error, never a silent
-/// default. Never throws.
+/// type, an integer out of its range, a stage that does not exist or a text that is not JSON is an
+/// error, never a silent default; any other value out of the range a game writes is brought into
+/// it and listed in `clamped`. Never throws.
 SaveReadResult FromJson(std::string_view text);
 
 /// The double whose shortest decimal form is the float's shortest decimal form (1.2f → 1.2),
