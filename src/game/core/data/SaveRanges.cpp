@@ -37,8 +37,10 @@ SaveRangeCheck SaveRanges::Check(GameData& data) {
         return check;
     }
     Clamper clamp(check);
-    for (auto [name, value] : {std::pair{"/Diamond", &data.Diamond}, {"/IronKey", &data.IronKey},
-                               {"/DiamondKey", &data.DiamondKey}, {"/BankPigDiamond", &data.BankPigDiamond}})
+    for (auto [name, value] : {std::pair{"/Diamond", &data.Diamond},
+                               {"/IronKey", &data.IronKey},
+                               {"/DiamondKey", &data.DiamondKey},
+                               {"/BankPigDiamond", &data.BankPigDiamond}})
         clamp(name, *value, 0, INT32_MAX);
     clamp("/DiamondCosmeticBoxOpen", data.DiamondCosmeticBoxOpen, 0, Constants::DIAMOND_COSMETIC_OPEN_EPIC - 1);
     clamp("/WoodenChestOpenCount", data.WoodenChestOpenCount, 0, kMaxCount);
@@ -58,8 +60,8 @@ SaveRangeCheck SaveRanges::Check(GameData& data) {
     clamp("/CurrentStage/CustomerCount", stage.CustomerCount, 0, kMaxCount);
     clamp("/CurrentStage/OrderCount", stage.OrderCount, 0, kMaxCount);
     for (size_t i = 0; i < stage.CurrentProducts.size(); ++i)
-        clamp(fmt::format("/CurrentStage/CurrentProducts/{}/ProductLevel", i), stage.CurrentProducts[i].ProductLevel,
-              1, 10000);
+        clamp(fmt::format("/CurrentStage/CurrentProducts/{}/ProductLevel", i), stage.CurrentProducts[i].ProductLevel, 1,
+              10000);
     for (size_t i = 0; i < data.Merchandises.size(); ++i)
         clamp(fmt::format("/Merchandises/{}/Level", i), data.Merchandises[i].Level, 1,
               Constants::MAX_MERCHANDISE_LEVEL);
