@@ -47,10 +47,6 @@ double Income(const CosmeticData& item) {
                : 0.0;
 }
 
-bool Worn(const PlayerCosmeticData& c, int32_t id) {
-    return id != 0 && (c.HatEquiped == id || c.ClothEquiped == id || c.UtensilEquiped == id);
-}
-
 std::optional<CosmeticPlan> MergePlan(const PlayerCosmeticData& c) {
     std::map<std::tuple<int32_t, CosmeticRarity, int32_t>, std::vector<const CosmeticData*>> alike;
     for (const CosmeticData& item : c.Cosmetics)
@@ -60,7 +56,7 @@ std::optional<CosmeticPlan> MergePlan(const PlayerCosmeticData& c) {
         if (items.size() < 3) continue;
         // The item kept is the one worn, else the highest level; the two lowest levels go into it.
         std::stable_sort(items.begin(), items.end(), [&c](const CosmeticData* a, const CosmeticData* b) {
-            if (Worn(c, a->Id) != Worn(c, b->Id)) return Worn(c, a->Id);
+            if (c.IsWorn(a->Id) != c.IsWorn(b->Id)) return c.IsWorn(a->Id);
             return a->Level > b->Level;
         });
         return CosmeticPlan{CosmeticPlan::Kind::Merge, items[0]->Id, items[items.size() - 1]->Id,
@@ -92,7 +88,7 @@ std::optional<CosmeticPlan> LevelPlan(const GameData& data) {
     const CosmeticData* cheapest = nullptr;
     double cheapestCost = 0.0;
     for (const CosmeticData& item : c.Cosmetics) {
-        if (!Worn(c, item.Id)) continue;
+        if (!c.IsWorn(item.Id)) continue;
         const CosmeticIncomeQuality* row = CosmeticManager::IncomeQuality(item.Rarity, item.QualityLevel);
         if (!row || item.Level >= row->max_level) continue;
         const double cost = static_cast<double>(row->levelup_cost) * item.Level;

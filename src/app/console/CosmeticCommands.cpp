@@ -28,8 +28,7 @@ CosmeticManager& Cosmetics() {
 /// The owned item whose Id the request's `field` names.
 CosmeticData OwnedArg(const json& req, const char* field) {
     const int32_t id = static_cast<int32_t>(NumberArg(req, field, 1, 2147483647));
-    for (const CosmeticData& item : RunningGame().GameDataTree().CosmeticData.Cosmetics)
-        if (item.Id == id) return item;
+    if (const CosmeticData* item = RunningGame().GameDataTree().CosmeticData.Find(id)) return *item;
     throw ConsoleError(fmt::format("\"{}\": the player owns no item {}", field, id));
 }
 

@@ -100,12 +100,7 @@ bool GameUtilities::GetBestCosmetic(CosmeticData*& item, CosmeticType type) {
     PlayerCosmeticData& cosmetics = data->CosmeticData;
     if (!item) {
         int32_t* equipped = EquippedSlot(cosmetics, type);
-        if (equipped && *equipped != 0)
-            for (auto& owned : cosmetics.Cosmetics)
-                if (owned.Id == *equipped) {
-                    item = &owned;
-                    break;
-                }
+        if (equipped) item = cosmetics.Find(*equipped);
     }
     bool replaced = false;
     for (CosmeticData* candidate : FilterCosmeticSameType(type)) {

@@ -99,9 +99,8 @@ void CosmeticManager::LoadCosmeticAttributes() {
     PlayerCosmeticData& cosmetics = gm->gameData().CosmeticData;
     for (int32_t* slot : {&cosmetics.HatEquiped, &cosmetics.ClothEquiped, &cosmetics.UtensilEquiped}) {
         if (*slot == 0) continue;
-        auto item = std::find_if(cosmetics.Cosmetics.begin(), cosmetics.Cosmetics.end(),
-                                 [id = *slot](const CosmeticData& owned) { return owned.Id == id; });
-        if (item == cosmetics.Cosmetics.end()) {
+        const CosmeticData* item = cosmetics.Find(*slot);
+        if (!item) {
             *slot = 0;
             continue;
         }

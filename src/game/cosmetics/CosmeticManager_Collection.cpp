@@ -14,21 +14,7 @@
 
 namespace paw::game {
 
-namespace {
-
-/// The player's own record of the item with `id`; null when none is owned (0 never names one).
-CosmeticData* Owned(PlayerCosmeticData& cosmetics, int32_t id) {
-    if (id == 0) return nullptr;
-    auto item = std::find_if(cosmetics.Cosmetics.begin(), cosmetics.Cosmetics.end(),
-                             [id](const CosmeticData& owned) { return owned.Id == id; });
-    return item == cosmetics.Cosmetics.end() ? nullptr : &*item;
-}
-
-bool SameStep(const CosmeticData& a, const CosmeticData& b) {
-    return a.CosmeticId == b.CosmeticId && a.Rarity == b.Rarity && a.QualityLevel == b.QualityLevel;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void CosmeticManager::CosmeticHandle(const CosmeticData& data, bool equip) {
     GameManager* gm = GameManager::Existing();
@@ -43,7 +29,7 @@ void CosmeticManager::CosmeticHandle(const CosmeticData& data, bool equip) {
 bool CosmeticManager::LevelUpCosmetic(const CosmeticData& data) {
     GameManager* gm = GameManager::Existing();
     if (!gm) return false;
-    CosmeticData* item = Owned(gm->gameData().CosmeticData, data.Id);
+    CosmeticData* item = gm->gameData().CosmeticData.Find(data.Id);
     if (!item) return false;
     const CosmeticIncomeQuality* quality = IncomeQuality(item->Rarity, item->QualityLevel);
     if (!quality || item->Level >= quality->max_level) return false;
@@ -63,7 +49,7 @@ bool CosmeticManager::LevelUpCosmetic(const CosmeticData& data) {
 bool CosmeticManager::ResetCosmetic(const CosmeticData& data) {
     GameManager* gm = GameManager::Existing();
     if (!gm) return false;
-    CosmeticData* item = Owned(gm->gameData().CosmeticData, data.Id);
+    CosmeticData* item = gm->gameData().CosmeticData.Find(data.Id);
     if (!item || item->Level < 2) return false;
     gm->AddPlayerCurrency(CurrencyType::Diamond, item->TotalUpgradeCost);
     gm->services().LogEarn("Diamond", item->TotalUpgradeCost, "Reset Cosmetic" + std::to_string(item->CosmeticId));
@@ -118,11 +104,11 @@ void CosmeticManager::MergeCosmetic(const CosmeticData& mainData, const Cosmetic
     // one food item given twice, would take one item's place twice.
     const int32_t mainId = mainData.Id, food1Id = foodData1.Id, food2Id = foodData2.Id;
     if (mainId == food1Id || mainId == food2Id || food1Id == food2Id) return;
-    const CosmeticData* main = Owned(cosmetics, mainId);
-    const CosmeticData* food1 = Owned(cosmetics, food1Id);
-    const CosmeticData* food2 = Owned(cosmetics, food2Id);
+    const CosmeticData* main = cosmetics.Find(mainId);
+    const CosmeticData* food1 = cosmetics.Find(food1Id);
+    const CosmeticData* food2 = cosmetics.Find(food2Id);
     if (!main || !food1 || !food2) return;
-    if (!SameStep(*main, *food1) || !SameStep(*main, *food2) || main->Rarity == CosmeticRarity::Mystic) return;
+    if (!main->SameStep(*food1) || !main->SameStep(*food2) || main->Rarity == CosmeticRarity::Mystic) return;
 
     const int32_t refund = main->TotalUpgradeCost + food1->TotalUpgradeCost + food2->TotalUpgradeCost;
     gm->AddPlayerCurrency(CurrencyType::Diamond, refund);
@@ -133,7 +119,7 @@ void CosmeticManager::MergeCosmetic(const CosmeticData& mainData, const Cosmetic
         if (*slot == food1Id || *slot == food2Id) *slot = 0;
     std::erase_if(cosmetics.Cosmetics,
                   [&](const CosmeticData& owned) { return owned.Id == food1Id || owned.Id == food2Id; });
-    if (CosmeticData* merged = Owned(cosmetics, mainId)) *merged = result;
+    if (CosmeticData* merged = cosmetics.Find(mainId)) *merged = result;
     gm->SaveGameData();
     LoadCosmeticAttributes();
 }

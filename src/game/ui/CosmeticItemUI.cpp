@@ -16,12 +16,6 @@
 
 namespace paw::game {
 
-namespace {
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (SceneObject* o = object.Get()) o->SetActive(shown);
-}
-}  // namespace
-
 CosmeticItemUI& CosmeticItemUI::Build(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
                                       float size) {
     SceneObject& tile = UiFactory::Node(parent, name, {anchor, position, {size, size}, Vec2{0.5f, 0.5f}});
@@ -80,9 +74,9 @@ CosmeticItemUI& CosmeticItemUI::Build(SceneObject& parent, const std::string& na
     button->AddListener(GameUtilities::Guarded([self] {
         if (self) self->Press();
     }));
-    Show(item->equippedObj, false);
-    Show(item->bestObject, false);
-    Show(item->pickedObj, false);
+    UiFactory::Show(item->equippedObj, false);
+    UiFactory::Show(item->bestObject, false);
+    UiFactory::Show(item->pickedObj, false);
     return *item;
 }
 
@@ -102,7 +96,7 @@ void CosmeticItemUI::SetData(const CosmeticData& cosmeticData, bool isEquip,
         const Color hue = pictures ? pictures->GetCosmeticRarityColor(data.Rarity) : Color::White();
         frame->color = Color{0.45f + 0.55f * hue.r, 0.45f + 0.55f * hue.g, 0.45f + 0.55f * hue.b, 1.0f};
     }
-    Show(bestObject, false);
+    UiFactory::Show(bestObject, false);
     if (const CosmeticConfigData* kind = GameUtilities::CosmeticRow(data.CosmeticId)) {
         if (UiImage* type = typeIcon.Get())
             type->sprite = pictures ? pictures->GetCosmeticTypeSprite(kind->type, 0) : std::string();
@@ -116,15 +110,16 @@ void CosmeticItemUI::SetData(const CosmeticData& cosmeticData, bool isEquip,
         image->sprite = quality;
         image->object().SetActive(!quality.empty());
     }
-    for (size_t i = 0; i < qualityDots.size(); ++i) Show(qualityDots[i], static_cast<int>(i) < data.QualityLevel);
+    for (size_t i = 0; i < qualityDots.size(); ++i)
+        UiFactory::Show(qualityDots[i], static_cast<int>(i) < data.QualityLevel);
     SetPicked(false);
-    Show(equippedObj, isEquip);
+    UiFactory::Show(equippedObj, isEquip);
     if (UIButton* button = btn.Get()) button->SetInteractable(canClick);
 }
 
-void CosmeticItemUI::SetBestObject(bool show) { Show(bestObject, show); }
+void CosmeticItemUI::SetBestObject(bool show) { UiFactory::Show(bestObject, show); }
 
-void CosmeticItemUI::SetPicked(bool picked) { Show(pickedObj, picked); }
+void CosmeticItemUI::SetPicked(bool picked) { UiFactory::Show(pickedObj, picked); }
 
 void CosmeticItemUI::SetDimmed(bool dimmed) {
     auto* group = object().GetComponent<UiCanvasGroup>();

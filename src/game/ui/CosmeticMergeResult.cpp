@@ -35,10 +35,6 @@ constexpr float kAbilityRoom = kRefundUpY - kRefundY;
 /// What the panel loses when no diamonds come back and the refund's line is left out.
 constexpr float kRefundRoom = 100.0f;
 
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-    if (SceneObject* o = object.Get()) o->SetActive(shown);
-}
-
 UiImage& Part(SceneObject& parent, const std::string& name, const std::string& sprite, const UiPlace& place) {
     UiImage& image = UiFactory::Picture(parent, name, sprite, place);
     image.raycastTarget = false;
@@ -160,7 +156,7 @@ void CosmeticMergeResult::Show(const CosmeticData& item, int32_t refund) {
         text->text = fmt::format("{}", refund);
         if (SceneObject* row = text->object().parent()) row->SetActive(refund > 0);
     }
-    for (size_t i = 0; i < dots.size(); ++i) SetShown(dots[i], static_cast<int>(i) < item.QualityLevel);
+    for (size_t i = 0; i < dots.size(); ++i) UiFactory::Show(dots[i], static_cast<int>(i) < item.QualityLevel);
 
     const CosmeticConfigData* kind = GameUtilities::CosmeticRow(item.CosmeticId);
     if (!kind && reportedKinds_.insert(item.CosmeticId).second)
@@ -172,7 +168,7 @@ void CosmeticMergeResult::Show(const CosmeticData& item, int32_t refund) {
     if (UiText* text = txtLevel.Get()) text->text = "Lv.1";
 
     const CosmeticAbilityConfigData* ability = kind ? kind->TierAbility(item.Rarity) : nullptr;
-    SetShown(newAbilObj, ability != nullptr);
+    UiFactory::Show(newAbilObj, ability != nullptr);
     if (ability) {
         if (UiImage* back = imgNewAbil.Get())
             if (std::string sprite = raritySprite(1); !sprite.empty()) back->sprite = sprite;

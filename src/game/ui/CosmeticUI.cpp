@@ -23,18 +23,12 @@
 namespace paw::game {
 
 namespace {
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (SceneObject* o = object.Get()) o->SetActive(shown);
-}
 
 const PlayerCosmeticData* Collection() {
     const GameManager* gm = GameManager::Existing();
     return gm ? &gm->GameDataTree().CosmeticData : nullptr;
 }
 
-bool SameStep(const CosmeticData& a, const CosmeticData& b) {
-    return a.CosmeticId == b.CosmeticId && a.Rarity == b.Rarity && a.QualityLevel == b.QualityLevel;
-}
 }  // namespace
 
 std::string CosmeticUI::IncomePercent(double fraction) {
@@ -51,25 +45,24 @@ std::vector<CosmeticData> CosmeticUI::SortedItems(std::vector<CosmeticData> owne
 }
 
 std::optional<CosmeticData> CosmeticUI::Owned(int32_t id) {
-    if (const PlayerCosmeticData* cosmetics = Collection())
-        for (const CosmeticData& item : cosmetics->Cosmetics)
-            if (item.Id == id) return item;
-    return std::nullopt;
+    const PlayerCosmeticData* cosmetics = Collection();
+    const CosmeticData* item = cosmetics ? cosmetics->Find(id) : nullptr;
+    return item ? std::optional<CosmeticData>(*item) : std::nullopt;
 }
 
 bool CosmeticUI::IsEquipped(int32_t id) {
     const PlayerCosmeticData* c = Collection();
-    return c && id != 0 && (c->HatEquiped == id || c->ClothEquiped == id || c->UtensilEquiped == id);
+    return c && c->IsWorn(id);
 }
 
 void CosmeticUI::OpenPopup(bool onMerge) {
     isOnMerge = onMerge;
     ShowScreen();
-    Show(popupObj, true);
-    Show(equipSection, !onMerge);
-    Show(aboutMergeSection, onMerge);
-    Show(mergeSection, false);
-    Show(infoObj, false);
+    UiFactory::Show(popupObj, true);
+    UiFactory::Show(equipSection, !onMerge);
+    UiFactory::Show(aboutMergeSection, onMerge);
+    UiFactory::Show(mergeSection, false);
+    UiFactory::Show(infoObj, false);
     cosmeticData.reset();
     mainData.reset();
     food1Data.reset();
@@ -116,10 +109,7 @@ void CosmeticUI::ShowSlot(const Ref<CosmeticItemUI>& slot, CosmeticType type) {
     if (!gm || !tile) return;
     PlayerCosmeticData& cosmetics = gm->gameData().CosmeticData;
     const int32_t* equippedId = GameUtilities::EquippedSlot(cosmetics, type);
-    CosmeticData* equipped = nullptr;
-    if (equippedId && *equippedId != 0)
-        for (CosmeticData& item : cosmetics.Cosmetics)
-            if (item.Id == *equippedId) equipped = &item;
+    CosmeticData* equipped = equippedId ? cosmetics.Find(*equippedId) : nullptr;
     tile->object().SetActive(equipped != nullptr);
     if (equipped) {
         Ref<CosmeticUI> self(this);
@@ -183,7 +173,7 @@ void CosmeticUI::ChooseMainItem(const CosmeticData& data) {
     Ref<CosmeticUI> self(this);
     FillList(SortedItems(sameType), [self, data, mergeable](CosmeticItemUI& tile, const CosmeticData& item) {
         const bool isMain = item.Id == data.Id;
-        const bool pressable = isMain || (mergeable && SameStep(item, data));
+        const bool pressable = isMain || (mergeable && item.SameStep(data));
         tile.SetData(
             item, IsEquipped(item.Id),
             [self](const CosmeticData& d) {
@@ -195,9 +185,9 @@ void CosmeticUI::ChooseMainItem(const CosmeticData& data) {
     });
     if (UiScrollView* scroll = scrollView.Get()) scroll->SetVerticalNormalizedPosition(1.0f);
 
-    Show(equipSection, false);
-    Show(aboutMergeSection, false);
-    Show(mergeSection, true);
+    UiFactory::Show(equipSection, false);
+    UiFactory::Show(aboutMergeSection, false);
+    UiFactory::Show(mergeSection, true);
     mainData = data;
     food1Data.reset();
     food2Data.reset();
@@ -227,11 +217,11 @@ void CosmeticUI::ShowMergePreview(const CosmeticData& main) {
     if (UiText* t = incomeText.Get()) t->text = IncomePercent(baseOf(main)) + " > " + IncomePercent(baseOf(preview));
 
     using R = CosmeticRarity;
-    Show(noAbility, preview.Rarity <= R::Uncommon);
-    Show(rareAbility, preview.Rarity == R::Rare);
-    Show(epicAbility, preview.Rarity == R::Epic);
-    Show(legendAbility, preview.Rarity == R::Legendary);
-    Show(mysticAbility, preview.Rarity == R::Mystic);
+    UiFactory::Show(noAbility, preview.Rarity <= R::Uncommon);
+    UiFactory::Show(rareAbility, preview.Rarity == R::Rare);
+    UiFactory::Show(epicAbility, preview.Rarity == R::Epic);
+    UiFactory::Show(legendAbility, preview.Rarity == R::Legendary);
+    UiFactory::Show(mysticAbility, preview.Rarity == R::Mystic);
     UiText* text = abilityText.Get();
     if (!text) return;
     const SpriteDataAssets* pictures = GameUtilities::Pictures();

@@ -2,6 +2,8 @@
 // with it.
 #include <fmt/format.h>
 
+#include <iterator>
+
 #include "engine/core/SceneObject.h"
 #include "game/audio/GameAudioManager.h"
 #include "game/core/EnumNames.h"
@@ -23,10 +25,6 @@ namespace {
 constexpr float kCardWidth = 900.0f;
 constexpr float kCardHeight = 1420.0f;
 constexpr float kLineWidth = 820.0f;
-
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (SceneObject* o = object.Get()) o->SetActive(shown);
-}
 
 void PlayOpen() {
     if (GameAudioManager* audio = GameAudioManager::Existing()) audio->PlaySound(AudioType::ButtonOpen);
@@ -139,7 +137,7 @@ void CosmeticUI::BuildInfoPanel(SceneObject& root) {
 }
 
 void CosmeticUI::ShowInfo(const CosmeticData& data) {
-    Show(infoObj, true);
+    UiFactory::Show(infoObj, true);
     cosmeticData = data;
     const SpriteDataAssets* pictures = GameUtilities::Pictures();
     auto colour = [pictures](CosmeticRarity r) {
@@ -165,7 +163,7 @@ void CosmeticUI::ShowInfo(const CosmeticData& data) {
             i->sprite = quality;
             i->object().SetActive(!quality.empty());
         }
-        for (size_t i = 0; i < dots.size(); ++i) Show(dots[i], static_cast<int>(i) < data.QualityLevel);
+        for (size_t i = 0; i < dots.size(); ++i) UiFactory::Show(dots[i], static_cast<int>(i) < data.QualityLevel);
     }
 
     const CosmeticIncomeQuality* row = CosmeticManager::IncomeQuality(data.Rarity, data.QualityLevel);
@@ -177,7 +175,7 @@ void CosmeticUI::ShowInfo(const CosmeticData& data) {
     if (UiText* t = additionRevunueText.Get())
         t->text = "+" + TierAbilityItemUI::Percent(static_cast<float>(step)) + "%";
     const bool canLevel = row && data.Level < maxLevel;
-    Show(levelUpCoinObj, canLevel);
+    UiFactory::Show(levelUpCoinObj, canLevel);
     if (UiText* t = levelUpCostText.Get())
         t->text = canLevel ? fmt::format("{}", static_cast<long long>(row->levelup_cost) * data.Level) : "MAX";
     if (canLevel)
@@ -189,15 +187,12 @@ void CosmeticUI::ShowInfo(const CosmeticData& data) {
 
     if (kind) {
         using R = CosmeticRarity;
-        const std::pair<const CosmeticAbilityConfigData*, R> tiers[] = {{&kind->rare_ability, R::Rare},
-                                                                        {&kind->epic_ability, R::Epic},
-                                                                        {&kind->legendary_ability, R::Legendary},
-                                                                        {&kind->mystic_ability, R::Mystic}};
-        for (size_t i = 0; i < abilities.size() && i < 4; ++i)
+        const R tiers[] = {R::Rare, R::Epic, R::Legendary, R::Mystic};
+        for (size_t i = 0; i < abilities.size() && i < std::size(tiers); ++i)
             if (TierAbilityItemUI* line = abilities[i].Get()) {
-                line->SetData(*tiers[i].first, data.Rarity >= tiers[i].second, colour(tiers[i].second));
+                line->SetData(*kind->TierAbility(tiers[i]), data.Rarity >= tiers[i], colour(tiers[i]));
                 if (UiImage* back = line->object().GetComponent<UiImage>(); back && pictures) {
-                    const std::string sprite = pictures->GetCosmeticRaritySprite(tiers[i].second, 1);
+                    const std::string sprite = pictures->GetCosmeticRaritySprite(tiers[i], 1);
                     if (!sprite.empty()) back->sprite = sprite;
                 }
             }
@@ -210,7 +205,7 @@ void CosmeticUI::ShowInfo(const CosmeticData& data) {
 
 void CosmeticUI::CloseInfo() {
     if (GameAudioManager* audio = GameAudioManager::Existing()) audio->PlaySound(AudioType::ButtonClose);
-    Show(infoObj, false);
+    UiFactory::Show(infoObj, false);
     cosmeticData.reset();
 }
 

@@ -176,6 +176,10 @@ UIButton& UiFactory::MakeUIButton(SceneObject& parent, const std::string& name, 
     return *button;
 }
 
+void UiFactory::Show(const Ref<SceneObject>& object, bool shown) {
+    if (SceneObject* o = object.Get()) o->SetActive(shown);
+}
+
 UiScrollList UiFactory::ScrollList(SceneObject& parent, const UiPlace& place, float rowWidth) {
     UiScrollList list = ScrollWindow(parent, place, rowWidth);
     auto* rows = list.content->AddComponent<UiVerticalLayout>();

@@ -115,6 +115,9 @@ public:
     static UiScrollList ScrollGrid(SceneObject& parent, const UiPlace& place, float width, Vec2 cell, Vec2 spacing,
                                    int columns);
 
+    /// Shows or hides an object that may be gone already.
+    static void Show(const Ref<SceneObject>& object, bool shown);
+
     /// The nine-slice borders of an art-set picture; none for a picture drawn whole.
     static UiBorder BorderOf(const std::string& sprite);
 

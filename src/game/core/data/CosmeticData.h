@@ -22,6 +22,11 @@ struct CosmeticData {
     CosmeticData(int32_t cosmeticId, CosmeticRarity rarity, int32_t qualityLevel)
         : CosmeticId(cosmeticId), Rarity(rarity), QualityLevel(qualityLevel) {}
 
+    /// Of the same kind, rarity and quality: the items a merge takes together.
+    bool SameStep(const CosmeticData& other) const {
+        return CosmeticId == other.CosmeticId && Rarity == other.Rarity && QualityLevel == other.QualityLevel;
+    }
+
     bool operator==(const CosmeticData&) const = default;
 };
 

@@ -23,6 +23,13 @@ struct PlayerCosmeticData {
 
     /// BestHat, BestCloth or BestUtensil for Hat, Clothes and Utensil; 0 for any other value.
     int32_t GetBestItemID(CosmeticType type) const;
+    /// The owned item with `id`; null when none is owned (0 never names one).
+    CosmeticData* Find(int32_t id);
+    const CosmeticData* Find(int32_t id) const;
+    /// Whether the item with `id` is worn in any slot.
+    bool IsWorn(int32_t id) const {
+        return id != 0 && (HatEquiped == id || ClothEquiped == id || UtensilEquiped == id);
+    }
 
     bool operator==(const PlayerCosmeticData&) const = default;
 };
