@@ -1,4 +1,5 @@
-// Drawing the engine's commands with SDL_Renderer, SDL_image and SDL_ttf.
+// Drawing the engine's commands with SDL_Renderer, SDL_image and SDL_ttf; offscreen, filled
+// shapes are written straight into the surface (SpanFill) instead of as SDL's triangles.
 #include "platform/sdl/SdlRenderer.h"
 
 #include <SDL.h>
@@ -9,6 +10,7 @@
 
 #include "platform/sdl/MediaLibraries.h"
 #include "platform/sdl/ShapeMesh.h"
+#include "platform/sdl/SpanFill.h"
 #include "platform/sdl/SpriteCache.h"
 #include "platform/sdl/TextCache.h"
 
@@ -20,6 +22,7 @@ constexpr int kLargestSide = 16384;
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
 SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+Uint32 ToArgb(SDL_Color c) { return (Uint32{c.a} << 24) | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | Uint32{c.b}; }
 
 constexpr Color kMissingSprite{1.0f, 0.0f, 1.0f, 1.0f};
 
@@ -48,6 +51,10 @@ SdlRenderer::SdlRenderer(std::unique_ptr<MediaLibraries> libraries, SDL_Renderer
       sprites_(std::make_unique<SpriteCache>(renderer)),
       texts_(std::make_unique<TextCache>(renderer, DefaultFontFile())) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // The surface is made ARGB8888 without RLE, so its pixels are there to write without a lock.
+    if (surface_)
+        spans_ = std::make_unique<SpanFill>(static_cast<uint32_t*>(surface_->pixels), surface_->w, surface_->h,
+                                            surface_->pitch / 4);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -124,6 +131,11 @@ void SdlRenderer::Fill(const ShapeMesh& mesh, Color color) {
     size_t n = mesh.outline.size();
     if (n < 3 || !(color.a > 0.0f)) return;
     SDL_Color c = ToSdl(color);
+    if (spans_) {
+        // What SDL still holds queued lands first, as it would have in its own order.
+        SDL_RenderFlush(renderer_);
+        if (spans_->FillFan(mesh.centre, mesh.outline, ToArgb(c))) return;
+    }
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(n + 1);
     vertices.push_back({{mesh.centre.x, mesh.centre.y}, c, {0, 0}});
@@ -218,10 +230,12 @@ void SdlRenderer::PopClip() {
 void SdlRenderer::ApplyClip() {
     if (clips_.empty()) {
         SDL_RenderSetClipRect(renderer_, nullptr);
+        if (spans_) spans_->SetClip({0, 0, surface_->w, surface_->h});
         return;
     }
     const Rect& c = clips_.back();
     SDL_Rect r{static_cast<int>(c.x), static_cast<int>(c.y), static_cast<int>(c.w), static_cast<int>(c.h)};
+    if (spans_) spans_->SetClip({r.x, r.y, r.x + r.w, r.y + r.h});
     if (r.w == 0 || r.h == 0) {
         // SDL takes an empty rectangle as no clip at all; a pixel off the screen clips everything.
         r = {-1, -1, 1, 1};

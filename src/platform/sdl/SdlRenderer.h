@@ -1,5 +1,7 @@
 // SdlRenderer: the engine's Renderer over an SDL_Renderer, drawing into a window or, offscreen,
-// into a software surface of its own.
+// into a software surface of its own. A window draws filled shapes as triangles through
+// SDL_RenderGeometry (batched by SDL); offscreen, they are filled into the surface directly, pixel
+// for pixel as SDL's software triangles would.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +20,7 @@ namespace paw {
 
 class MediaLibraries;
 struct ShapeMesh;
+class SpanFill;
 class SpriteCache;
 class TextCache;
 
@@ -85,6 +88,8 @@ private:
     SDL_Surface* surface_ = nullptr;  // offscreen target, owned
     std::unique_ptr<SpriteCache> sprites_;
     std::unique_ptr<TextCache> texts_;
+    // Offscreen only: shapes written straight into the surface.
+    std::unique_ptr<SpanFill> spans_;
     // Each entry is the intersection of the clips pushed so far, in whole pixels.
     std::vector<Rect> clips_;
     // A window's back buffer is undefined once shown, so saving it then would write garbage.
