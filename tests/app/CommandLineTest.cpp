@@ -96,6 +96,7 @@ TEST(CommandLine, ExportAndImportRunOnTheirOwn) {
              {"import"}, {"import", "save.txt", "--headless"}, {"export", "--autoplay"}}) {
         args.insert(args.begin(), "pawmporium");
         std::vector<char*> argv;
+        argv.reserve(args.size());
         for (auto& a : args) argv.push_back(a.data());
         int exitCode = 0;
         ::testing::internal::CaptureStderr();
