@@ -267,6 +267,7 @@ void App::RestartIfRequested() {
     scene_->MakeCurrent();
     loop_ = std::make_unique<FrameLoop>(*scene_);
     loop_->SetRenderer(renderer);
+    options_.stage.reset();  // the new game goes on from the save as it is, not from a --stage of its own
     BuildCamera();
     BootGame();
 }
