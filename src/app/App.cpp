@@ -40,6 +40,7 @@
 #include "game/core/GameComponents.h"
 #include "game/core/GameManager.h"
 #include "game/core/LocalDataManager.h"
+#include "game/core/data/SaveImport.h"
 #include "game/core/pools/ObjectPoolManager.h"
 #include "game/core/timers/AsyncDispatcher.h"
 #include "game/core/timers/GameTimerManager.h"
@@ -234,7 +235,8 @@ void App::BootGame() {
     game::RegisterGameComponents();
     game::StageManager::ResetSingleton();
     game::GameManager::SetDefaultServices(std::make_shared<AppServices>(
-        title_, options_.stage, [this](const std::string& message) { StopBoot(message); }));
+        title_, options_.stage, [this](const std::string& message) { StopBoot(message); },
+        [this](const std::string& saveText) { RequestRestart(saveText); }));
     gameBooted_ = true;
     // The interface is there before the boot, so it hears the first stage being made.
     scene_->CreateObject("UIManager")->AddComponent<game::UIManager>();
@@ -245,6 +247,29 @@ void App::BootGame() {
     game::GameAudioManager::Instance();
     game::GameTimerManager::Instance();
     if (options_.autoplay) autoplay_ = scene_->CreateObject("Autoplay")->AddComponent<Autoplay>();
+}
+
+void App::RestartIfRequested() {
+    if (!restartSave_) return;
+    const std::string saveText = std::move(*restartSave_);
+    restartSave_.reset();
+    // The game ends as on quit, so that all it holds is on disk and becomes the import's backup.
+    scene_->BroadcastAppQuit();
+    Renderer* renderer = loop_->renderer();
+    autoplay_ = Ref<Autoplay>();
+    title_ = Ref<SceneObject>();
+    loop_.reset();
+    scene_.reset();
+    game::SaveImport::Imported imported = game::SaveImport::Import(dataFolder_, saveText, Clock::UnixNow());
+    if (!imported.ok()) Log::Error("The save was not replaced: " + imported.error);
+    Input::Reset();
+    scene_ = std::make_unique<Scene>();
+    scene_->MakeCurrent();
+    loop_ = std::make_unique<FrameLoop>(*scene_);
+    loop_->SetRenderer(renderer);
+    options_.stage.reset();  // the new game goes on from the save as it is, not from a --stage of its own
+    BuildCamera();
+    BootGame();
 }
 
 App::~App() {
@@ -283,14 +308,19 @@ int App::Run() {
         case RunMode::Balance:
             return RunBalance();
         case RunMode::Collector:
-            break;  // no game: main runs the collector on its own
+        case RunMode::Export:
+        case RunMode::Import:
+            break;  // no game: main runs these on their own
     }
     return 2;
 }
 
 uint64_t App::AdvanceFrames(uint64_t count) {
     uint64_t ran = 0;
-    for (; ran < count && !interrupted; ++ran) loop_->RunFrame(FrameLoop::kHeadlessFrame);
+    for (; ran < count && !interrupted; ++ran) {
+        loop_->RunFrame(FrameLoop::kHeadlessFrame);
+        RestartIfRequested();
+    }
     frames_ += ran;
     return ran;
 }

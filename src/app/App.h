@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -40,6 +41,10 @@ public:
     /// Runs frames of the fixed headless length; returns how many ran.
     uint64_t AdvanceFrames(uint64_t count);
     uint64_t AdvanceSeconds(double seconds);
+
+    /// After the current frame: the game ends as on quit, `saveText` replaces the save of the data
+    /// folder (the replaced one kept as data.json.before-import-<unix>) and a new game boots from it.
+    void RequestRestart(std::string saveText) { restartSave_ = std::move(saveText); }
 
     /// The app lifecycle: the game hears OnAppPause(true/false).
     void SetPaused(bool paused);
@@ -81,6 +86,8 @@ private:
     /// The deployment settings, the HTTP client and the country lookup of this run.
     void InstallNetwork();
     void BootGame();
+    /// Does a requested restart (between frames).
+    void RestartIfRequested();
     /// What keeps the game from booting at all, checked before it starts; empty when nothing.
     std::string CheckDataFolder() const;
     std::string CheckContent() const;
@@ -110,6 +117,7 @@ private:
     uint64_t frames_ = 0;
     bool paused_ = false;
     bool quit_ = false;
+    std::optional<std::string> restartSave_;
     /// The bot, with --autoplay.
     Ref<Autoplay> autoplay_;
     /// The title, shown as the loading screen.

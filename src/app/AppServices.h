@@ -17,8 +17,10 @@ class AppServices final : public game::ShopServices {
 public:
     /// `stage`: the boot's stage becomes this one, with a fresh stage record (`--stage`).
     /// `stopped`: hears the message of a boot that stops at the loading screen.
-    AppServices(Ref<SceneObject> title, std::optional<int> stage, std::function<void(const std::string&)> stopped)
-        : title_(std::move(title)), stage_(stage), stopped_(std::move(stopped)) {}
+    /// `restart`: ends this game and boots one from the given save text.
+    AppServices(Ref<SceneObject> title, std::optional<int> stage, std::function<void(const std::string&)> stopped,
+                std::function<void(const std::string&)> restart = nullptr)
+        : title_(std::move(title)), stage_(stage), stopped_(std::move(stopped)), restart_(std::move(restart)) {}
     void ShowLoading() override {
         if (title_) title_->SetActive(true);
     }
@@ -28,6 +30,9 @@ public:
     void LoadStage() override;
     void LogEarn(const std::string& currency, double amount, const std::string& source) override;
     void LogSpend(const std::string& currency, double amount, const std::string& source) override;
+    void RestartWithSave(const std::string& saveText) override {
+        if (restart_) restart_(saveText);
+    }
 
 private:
     /// Every stage, once open, hides the loading screen.
@@ -37,6 +42,7 @@ private:
     std::optional<int> stage_;
     bool watchingStages_ = false;
     std::function<void(const std::string&)> stopped_;
+    std::function<void(const std::string&)> restart_;
 };
 
 }  // namespace paw::app

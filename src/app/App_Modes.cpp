@@ -157,6 +157,7 @@ int App::RunWindow() {
         last = now;
         loop_->RunFrame(dt);
         ++frames_;
+        RestartIfRequested();
         std::this_thread::sleep_until(next);
         next += frame;
         if (clock::now() > next + frame * 4) next = clock::now() + frame;  // fell behind: don't race to catch up

@@ -1,7 +1,9 @@
 // The app's window and offscreen renderer, on the SDL backends.
 #include "app/Backends.h"
 
+#include "engine/platform/Clipboard.h"
 #include "platform/sdl/Offscreen.h"
+#include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace paw::app {
@@ -17,7 +19,12 @@ public:
         window_->SetPauseHandler([this](bool paused) {
             if (onPause) onPause(paused);
         });
+        // The desktop's clipboard needs SDL's video, which runs while the window is open.
+        Clipboard::Install(std::make_shared<SdlClipboard>());
     }
+    ~SdlAppWindow() override { Clipboard::Install(nullptr); }
+    SdlAppWindow(const SdlAppWindow&) = delete;
+    SdlAppWindow& operator=(const SdlAppWindow&) = delete;
     Renderer& renderer() override { return window_->renderer(); }
     bool PumpEvents() override { return window_->PumpEvents(); }
 

@@ -41,8 +41,8 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
     auto* clockOpt = cli.add_option("--clock", clock, "Start the simulated wall clock at this Unix time")
                          ->check(CLI::Range(int64_t{0}, int64_t{253402300799}));
     cli.add_option("--data-dir", o.dataDir,
-                   "Folder for the save file and logs (default: the player's own folder in the window, a "
-                   "fresh folder removed at exit in every other mode)");
+                   "Folder for the save file and logs (default: the player's own folder in the window, export "
+                   "and import, a fresh folder removed at exit in every other mode)");
     cli.add_option("--content", o.contentDir, "Content folder")->check(CLI::ExistingDirectory);
     cli.add_option("--region", o.region, "Two-letter device region")->check([](const std::string& r) {
         return (r.size() == 2 && std::isalpha(static_cast<unsigned char>(r[0])) &&
@@ -73,6 +73,12 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
         ->check(CLI::Range(0.0, 1.0));
     collector->add_option("--delay-ms", o.collectorDelayMs, "Wait this long before every answer")
         ->check(CLI::Range(0, 600000));
+    CLI::App* exportSave =
+        cli.add_subcommand("export", "Prints the save as one line of text (for import, here or on another device)");
+    exportSave->add_option("--out", o.exportOut, "Write the text to this file instead");
+    CLI::App* importSave = cli.add_subcommand(
+        "import", "Replaces the save with an exported text, after checking it; the replaced save is kept");
+    importSave->add_option("file", o.importFile, "File holding the text, or - for standard input")->required();
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -106,6 +112,16 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
             return std::nullopt;
         }
         o.mode = RunMode::Collector;
+        exitCode = 0;
+        return o;
+    }
+    if (exportSave->parsed() || importSave->parsed()) {
+        if (modes > 0 || o.autoplay) {
+            std::fprintf(stderr, "export and import run on their own: they start no game\n");
+            exitCode = 2;
+            return std::nullopt;
+        }
+        o.mode = exportSave->parsed() ? RunMode::Export : RunMode::Import;
         exitCode = 0;
         return o;
     }

@@ -7,7 +7,7 @@
 
 namespace paw::app {
 
-enum class RunMode { Window, Headless, Screenshot, Console, Balance, Collector };
+enum class RunMode { Window, Headless, Screenshot, Console, Balance, Collector, Export, Import };
 
 struct Options {
     RunMode mode = RunMode::Window;
@@ -34,6 +34,8 @@ struct Options {
     std::string collectorConfig;     // collector --config FILE
     double collectorFailRate = 0.0;  // collector --fail-rate R
     int collectorDelayMs = 0;        // collector --delay-ms D
+    std::string exportOut;           // export --out FILE (empty: standard output)
+    std::string importFile;          // import FILE ("-": standard input)
 };
 
 /// Parses argv. Returns the options, or none after printing help or an error (then `exitCode`

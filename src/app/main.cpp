@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "app/SaveTransferCommands.h"
 #include "app/collector/Collector.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
     auto options = paw::app::ParseCommandLine(argc, argv, exitCode);
     if (!options) return exitCode;
     if (options->mode == paw::app::RunMode::Collector) return paw::app::RunCollector(*options);
+    if (options->mode == paw::app::RunMode::Export) return paw::app::RunExport(*options);
+    if (options->mode == paw::app::RunMode::Import) return paw::app::RunImport(*options);
     // A write past the file-size limit (ulimit -f) fails with an error the save reports, instead
     // of ending the game.
     std::signal(SIGXFSZ, SIG_IGN);

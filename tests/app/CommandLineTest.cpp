@@ -82,5 +82,29 @@ TEST(CommandLine, TheCollectorRunsOnItsOwnAndTheDeployFileMustExist) {
     }
 }
 
+TEST(CommandLine, ExportAndImportRunOnTheirOwn) {
+    const Options exported = Parse({"export", "--data-dir", "saves", "--out", "save.txt"});
+    EXPECT_EQ(exported.mode, RunMode::Export);
+    EXPECT_EQ(exported.dataDir, "saves");
+    EXPECT_EQ(exported.exportOut, "save.txt");
+    const Options imported = Parse({"import", "-", "--data-dir", "saves"});
+    EXPECT_EQ(imported.mode, RunMode::Import);
+    EXPECT_EQ(imported.importFile, "-");
+    EXPECT_EQ(imported.dataDir, "saves");
+
+    for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
+             {"import"}, {"import", "save.txt", "--headless"}, {"export", "--autoplay"}}) {
+        args.insert(args.begin(), "pawmporium");
+        std::vector<char*> argv;
+        argv.reserve(args.size());
+        for (auto& a : args) argv.push_back(a.data());
+        int exitCode = 0;
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(ParseCommandLine(static_cast<int>(argv.size()), argv.data(), exitCode).has_value()) << args.back();
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(exitCode, 0);
+    }
+}
+
 }  // namespace
 }  // namespace paw::app

@@ -43,6 +43,7 @@ Console::Console(App& app) : app_(app) {
     AddPurchaseCommands(commands_);
     AddAnalyticsCommands(commands_);
     AddPublisherCommands(commands_);
+    AddClipboardCommands(commands_);
 }
 
 size_t Console::NestingDepth(const std::string& line) {

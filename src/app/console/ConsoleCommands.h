@@ -89,6 +89,8 @@ void AddTutorialCommands(ConsoleCommands& commands);
 void AddAnalyticsCommands(ConsoleCommands& commands);
 /// The publisher's log: its queues and counts: publisher.
 void AddPublisherCommands(ConsoleCommands& commands);
+/// The clipboard the settings screen copies the save to and pastes it from: clipboard.
+void AddClipboardCommands(ConsoleCommands& commands);
 /// The stage's operations of `call` (UnlockProduct, UpgradeProduct, UpgradeStage, PromoteProduct,
 /// ResetPromote, NextStage); none for another operation.
 std::optional<nlohmann::ordered_json> StageCall(const std::string& op, const nlohmann::json& request);

@@ -37,6 +37,11 @@ public:
     virtual void InitGameAnalytics() {}
     virtual void ShowOfflineUI() {}
 
+    /// Ends the running game (what it holds is written first), replaces the save with
+    /// `saveText` (an exported save; the replaced one is kept as a backup) and boots a new game
+    /// from it, once the current frame is over.
+    virtual void RestartWithSave(const std::string& /*saveText*/) {}
+
     // --- the running stage ---
     /// Whether a stage runs and allows customers now.
     virtual bool StageCanSpawn() { return false; }

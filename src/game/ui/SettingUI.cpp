@@ -57,7 +57,7 @@ SettingUI& SettingUI::Build(SceneObject& parent) {
     auto close = [self] {
         if (self) self->Close();
     };
-    UiDialog dialog = UiFactory::Dialog(root, {900, 1000}, {0, 0}, "Settings", close, close);
+    UiDialog dialog = UiFactory::Dialog(root, {900, 1260}, {0, 0}, "Settings", close, close);
     ui->bgClose = Ref<Button>(dialog.background);
     ui->closeBtn = Ref<UIButton>(dialog.close);
     SceneObject& panel = *dialog.panel;
@@ -82,9 +82,12 @@ SettingUI& SettingUI::Build(SceneObject& parent) {
         ui->notationBtns[i] = Ref<UIButton>(&button);
     }
 
+    ui->BuildSaveRow(panel, -850);
+
     ui->txtVersion =
         Ref<UiText>(&UiFactory::Label(panel, "Version", "Version " + Platform::AppVersion(), 36,
                                       {{0.5f, 0.0f}, {0, 50}, {700, 56}}, TextAlign::Center, UiColors::Muted, false));
+    ui->BuildPasteConfirm(root);
     root.SetActive(false);
     return *ui;
 }
@@ -93,6 +96,8 @@ void SettingUI::Show() { ShowScreen(); }
 
 void SettingUI::OnEnable() {
     BaseUI::OnEnable();
+    CancelPaste();
+    ShowSaveStatus("");
     Refresh();
 }
 
