@@ -2,12 +2,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace paw::app {
 
-enum class RunMode { Window, Headless, Screenshot, Console, Balance, Collector };
+struct Recording;
+
+enum class RunMode { Window, Headless, Screenshot, Console, Balance, Collector, Replay };
 
 struct Options {
     RunMode mode = RunMode::Window;
@@ -34,6 +37,11 @@ struct Options {
     std::string collectorConfig;     // collector --config FILE
     double collectorFailRate = 0.0;  // collector --fail-rate R
     int collectorDelayMs = 0;        // collector --delay-ms D
+    std::string recordFile;          // --record FILE: the window's input is written there
+    std::string replayFile;          // --replay FILE: that recording is played headless
+    bool printHash = false;          // --hash: the state hash is printed at the end
+    /// With --replay: the recording, read before the app is made (its header sets the run up).
+    std::shared_ptr<const Recording> replay;
 };
 
 /// Parses argv. Returns the options, or none after printing help or an error (then `exitCode`
