@@ -39,8 +39,7 @@ uint64_t StateHash::Fnv1a(std::string_view text, uint64_t hash) {
 
 std::string StateHash::StateText() {
     std::string out;
-    if (game::GameManager* gm = game::GameManager::Existing())
-        out = gm->SaveText();
+    if (game::GameManager* gm = game::GameManager::Existing()) out = gm->SaveText();
     out += "\n";
     if (game::StageController* stage = game::StageManager::Current()) {
         fmt::format_to(std::back_inserter(out), "stage {}\n", stage->StageId());
