@@ -158,7 +158,7 @@ std::string RecordingFile::FrameLine(const RecordedFrame& frame) {
     if (!frame.inputs.empty()) {
         json inputs = json::array();
         for (const RecordedInput& in : frame.inputs) inputs.push_back(InputJson(in));
-        j["in"] = std::move(inputs);
+        j["in"] = inputs;
     }
     return j.dump();
 }

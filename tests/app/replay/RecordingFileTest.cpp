@@ -1,10 +1,10 @@
 // Recordings written and read back, and the files the reader refuses.
-#include "app/replay/RecordingFile.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
+
+#include "app/replay/RecordingFile.h"
 
 namespace paw::app {
 namespace {

@@ -17,6 +17,7 @@ namespace {
 std::optional<Options> Parse(std::vector<std::string> args, int& exitCode) {
     args.insert(args.begin(), "pawmporium");
     std::vector<char*> argv;
+    argv.reserve(args.size());
     for (auto& a : args) argv.push_back(a.data());
     testing::internal::CaptureStderr();
     auto options = ParseCommandLine(static_cast<int>(argv.size()), argv.data(), exitCode);
@@ -28,10 +29,14 @@ const std::string kFirstMinute = std::string(PAW_FIXTURES_DIR) + "/replay/first-
 
 TEST(Replay, FlagsThatContradictTheRecordingOrTheModeAreRefused) {
     const std::vector<std::vector<std::string>> refused = {
-        {"--replay", kFirstMinute, "--seed", "2"},     {"--replay", kFirstMinute, "--clock", "5"},
-        {"--replay", kFirstMinute, "--data-dir", "d"}, {"--replay", kFirstMinute, "--headless"},
-        {"--replay", kFirstMinute, "--record", "r"},   {"--record", "r", "--headless"},
-        {"--record", "r", "--console"},                {"--replay", "no-such-recording.jsonl"},
+        {"--replay", kFirstMinute, "--seed", "2"},
+        {"--replay", kFirstMinute, "--clock", "5"},
+        {"--replay", kFirstMinute, "--data-dir", "d"},
+        {"--replay", kFirstMinute, "--headless"},
+        {"--replay", kFirstMinute, "--record", "r"},
+        {"--record", "r", "--headless"},
+        {"--record", "r", "--console"},
+        {"--replay", "no-such-recording.jsonl"},
     };
     for (const auto& args : refused) {
         int exitCode = 0;
