@@ -1,7 +1,11 @@
 // Recording and replaying: the set-up a recording carries, the save it starts from, and the
 // replay mode, which plays a recording's frames headless with their input.
+#include <stdlib.h>
+#include <time.h>
+
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -29,6 +33,11 @@ bool App::PrepareReplay(Options& options, std::string& error) {
     options.developer = h.developer;
     options.autoplay = h.autoplay;
     options.region = h.region;
+    // The game's days end at local midnight: the replay counts them in the recorded zone.
+    if (!h.timeZone.empty()) {
+        ::setenv("TZ", h.timeZone.c_str(), 1);
+        ::tzset();
+    }
     options.replay = std::make_shared<const Recording>(std::move(*recording));
     return true;
 }
@@ -47,6 +56,17 @@ void App::PrepareSave() {
     }
 }
 
+namespace {
+// The zone local times are counted in: TZ when it is set, else the zone /etc/localtime links to.
+std::string LocalTimeZone() {
+    if (const char* tz = std::getenv("TZ"); tz && *tz) return tz;
+    std::error_code ec;
+    const std::string target = std::filesystem::read_symlink("/etc/localtime", ec).string();
+    const auto at = target.find("zoneinfo/");
+    return at == std::string::npos ? std::string() : target.substr(at + 9);
+}
+}  // namespace
+
 RecordingHeader App::RecordingStart() const {
     RecordingHeader h;
     h.gameVersion = Platform::AppVersion();
@@ -58,6 +78,7 @@ RecordingHeader App::RecordingStart() const {
     h.developer = options_.developer;
     h.autoplay = options_.autoplay;
     h.region = Platform::Region();
+    h.timeZone = LocalTimeZone();
     h.save = startSave_;
     return h;
 }

@@ -139,6 +139,9 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
             return std::nullopt;
         }
         o.mode = RunMode::Balance;
+        // The time of day moves the run (the day's end resets the daily offers and suitcases), so
+        // without --clock a report starts at a fixed time: the same seed gives the same report.
+        if (!o.clockStart) o.clockStart = kBalanceClock;
         o.autoplay = true;
         exitCode = 0;
         return o;

@@ -44,6 +44,9 @@ struct Options {
     std::shared_ptr<const Recording> replay;
 };
 
+/// Where the simulated clock of `balance` starts without --clock (2023-11-14 22:13:20 UTC).
+constexpr int64_t kBalanceClock = 1700000000;
+
 /// Parses argv. Returns the options, or none after printing help or an error (then `exitCode`
 /// says how the process should end).
 std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode);

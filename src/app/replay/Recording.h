@@ -46,6 +46,9 @@ struct RecordingHeader {
     bool developer = false;
     bool autoplay = false;
     std::string region;
+    /// The time zone the game's days were counted in (a TZ value like "Europe/Berlin"); empty
+    /// when it is not known, and the replay keeps its own.
+    std::string timeZone;
     /// The save file the run started from; none for a fresh game.
     std::optional<std::string> save;
 };

@@ -130,6 +130,7 @@ RecordingHeader HeaderOf(const json& j) {
     h.developer = j.value("developer", false);
     h.autoplay = j.value("autoplay", false);
     h.region = j.value("region", std::string());
+    h.timeZone = j.value("timeZone", std::string());
     if (j.contains("save") && !j["save"].is_null()) h.save = j["save"].get<std::string>();
     return h;
 }
@@ -147,6 +148,7 @@ std::string RecordingFile::HeaderLine(const RecordingHeader& h) {
     j["developer"] = h.developer;
     j["autoplay"] = h.autoplay;
     j["region"] = h.region;
+    j["timeZone"] = h.timeZone;
     j["save"] = h.save ? json(*h.save) : json(nullptr);
     return j.dump();
 }

@@ -26,6 +26,7 @@ TEST(RecordingFile, WhatIsWrittenReadsBackTheSame) {
     header.stage = 3;
     header.developer = true;
     header.region = "DE";
+    header.timeZone = "Europe/Berlin";
     header.save = "{\"StageId\":3,\n\"Name\":\"Mi\\u00f1a\"}";
     RecordedFrame first;
     first.seconds = 0.0142857143f;
@@ -66,6 +67,7 @@ TEST(RecordingFile, WhatIsWrittenReadsBackTheSame) {
     EXPECT_TRUE(h.developer);
     EXPECT_FALSE(h.autoplay);
     EXPECT_EQ(h.region, "DE");
+    EXPECT_EQ(h.timeZone, "Europe/Berlin");
     EXPECT_EQ(h.save, header.save);
     EXPECT_EQ(read->hash, "0123456789abcdef");
     ASSERT_EQ(read->frames.size(), 3u);
