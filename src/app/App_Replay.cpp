@@ -114,6 +114,7 @@ int App::RunReplay() {
         loop_->RunFrame(frame.seconds);
         ++frames_;
     }
+    for (const RecordedInput& in : options_.replay->last) Replay(in, *this);
     if (!bootStop_.empty()) return ExitStopped();
     const std::string hash = StateHash::Current();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

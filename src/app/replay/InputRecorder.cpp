@@ -73,7 +73,7 @@ void InputRecorder::Frame(float seconds) {
 }
 
 bool InputRecorder::Finish(const std::string& hash) {
-    Write(RecordingFile::EndLine(next_.index, hash));
+    Write(RecordingFile::EndLine(next_.index, next_.inputs, hash));
     if (std::fflush(file_) != 0) failed_ = true;
     return !failed_;
 }

@@ -30,8 +30,8 @@ public:
 
     /// Writes the frame about to run, `seconds` long, with the input heard since the last one.
     void Frame(float seconds);
-    /// Writes the end line with the state the run ended in; false when the file could not be
-    /// written in full.
+    /// Writes the end line with the input heard after the last frame and the state the run ended
+    /// in; false when the file could not be written in full.
     bool Finish(const std::string& hash);
 
 private:

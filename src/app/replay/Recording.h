@@ -56,6 +56,9 @@ struct RecordingHeader {
 struct Recording {
     RecordingHeader header;
     std::vector<RecordedFrame> frames;
+    /// Input heard after the last frame, on the way out (a pause as the window closes): the
+    /// replay applies it before it takes the hash, as the window did.
+    std::vector<RecordedInput> last;
     /// The hash of the state the recorded run ended in (StateHash), as hex.
     std::string hash;
 };

@@ -153,21 +153,35 @@ std::string RecordingFile::HeaderLine(const RecordingHeader& h) {
     return j.dump();
 }
 
+namespace {
+void PutInputs(nlohmann::ordered_json& j, const std::vector<RecordedInput>& inputs) {
+    if (inputs.empty()) return;
+    json list = json::array();
+    for (const RecordedInput& in : inputs) list.push_back(InputJson(in));
+    j["in"] = list;
+}
+
+std::vector<RecordedInput> InputsOf(const json& j) {
+    std::vector<RecordedInput> inputs;
+    if (!j.contains("in")) return inputs;
+    if (!j["in"].is_array()) Fail("\"in\" is not a list");
+    for (const json& input : j["in"]) inputs.push_back(InputOf(input));
+    return inputs;
+}
+}  // namespace
+
 std::string RecordingFile::FrameLine(const RecordedFrame& frame) {
     nlohmann::ordered_json j;
     j["frame"] = frame.index;
     j["dt"] = frame.seconds;
-    if (!frame.inputs.empty()) {
-        json inputs = json::array();
-        for (const RecordedInput& in : frame.inputs) inputs.push_back(InputJson(in));
-        j["in"] = inputs;
-    }
+    PutInputs(j, frame.inputs);
     return j.dump();
 }
 
-std::string RecordingFile::EndLine(uint64_t frames, const std::string& hash) {
+std::string RecordingFile::EndLine(uint64_t frames, const std::vector<RecordedInput>& last, const std::string& hash) {
     nlohmann::ordered_json j;
     j["end"] = frames;
+    PutInputs(j, last);
     j["hash"] = hash;
     return j.dump();
 }
@@ -195,16 +209,14 @@ std::optional<Recording> RecordingFile::Read(std::istream& in, std::string& erro
                     Fail(fmt::format("frame {} where frame {} comes next", frame.index, recording.frames.size()));
                 frame.seconds = Number(j, "dt");
                 if (!(frame.seconds >= 0.0f)) Fail("\"dt\" is negative");
-                if (j.contains("in")) {
-                    if (!j["in"].is_array()) Fail("\"in\" is not a list");
-                    for (const json& input : j["in"]) frame.inputs.push_back(InputOf(input));
-                }
+                frame.inputs = InputsOf(j);
                 recording.frames.push_back(std::move(frame));
             } else if (j.is_object() && j.contains("end")) {
                 const auto frames = Field(j, "end").get<uint64_t>();
                 if (frames != recording.frames.size())
                     Fail(fmt::format("the end line counts {} frames, the file holds {}", frames,
                                      recording.frames.size()));
+                recording.last = InputsOf(j);
                 recording.hash = j.value("hash", std::string());
                 ended = true;
             } else {

@@ -6,6 +6,7 @@
 #include <istream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/replay/Recording.h"
 
@@ -15,7 +16,7 @@ class RecordingFile {
 public:
     static std::string HeaderLine(const RecordingHeader& header);
     static std::string FrameLine(const RecordedFrame& frame);
-    static std::string EndLine(uint64_t frames, const std::string& hash);
+    static std::string EndLine(uint64_t frames, const std::vector<RecordedInput>& last, const std::string& hash);
 
     /// The recording in `in`, or none with `error` naming the line at fault.
     static std::optional<Recording> Read(std::istream& in, std::string& error);

@@ -52,7 +52,7 @@ TEST(RecordingFile, WhatIsWrittenReadsBackTheSame) {
     std::stringstream file;
     file << RecordingFile::HeaderLine(header) << "\n";
     for (const auto& frame : {first, second, third}) file << RecordingFile::FrameLine(frame) << "\n";
-    file << RecordingFile::EndLine(3, "0123456789abcdef") << "\n";
+    file << RecordingFile::EndLine(3, {pause}, "0123456789abcdef") << "\n";
     std::string error;
     auto read = RecordingFile::Read(file, error);
     ASSERT_TRUE(read) << error;
@@ -70,6 +70,8 @@ TEST(RecordingFile, WhatIsWrittenReadsBackTheSame) {
     EXPECT_EQ(h.timeZone, "Europe/Berlin");
     EXPECT_EQ(h.save, header.save);
     EXPECT_EQ(read->hash, "0123456789abcdef");
+    ASSERT_EQ(read->last.size(), 1u);
+    EXPECT_TRUE(read->last[0].paused);
     ASSERT_EQ(read->frames.size(), 3u);
     // The replay steps the very same times and points: floats come back bit for bit.
     EXPECT_EQ(read->frames[0].seconds, first.seconds);
@@ -89,7 +91,8 @@ TEST(RecordingFile, WhatIsWrittenReadsBackTheSame) {
     EXPECT_TRUE(read->frames[2].inputs.empty());
 
     // A fresh game's header has neither a stage nor a save.
-    std::stringstream fresh(RecordingFile::HeaderLine(RecordingHeader{}) + "\n" + RecordingFile::EndLine(0, "") + "\n");
+    std::stringstream fresh(RecordingFile::HeaderLine(RecordingHeader{}) + "\n" + RecordingFile::EndLine(0, {}, "") +
+                            "\n");
     auto empty = RecordingFile::Read(fresh, error);
     ASSERT_TRUE(empty) << error;
     EXPECT_FALSE(empty->header.stage);

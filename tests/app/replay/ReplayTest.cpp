@@ -54,6 +54,20 @@ TEST(Replay, FlagsThatContradictTheRecordingOrTheModeAreRefused) {
     EXPECT_EQ(record->recordFile, "r.jsonl");
 }
 
+// A balance report follows from its seed: without --clock it starts at one fixed time.
+TEST(Replay, BalanceStartsAtAFixedClockUnlessGivenOne) {
+    int exitCode = 0;
+    auto plain = Parse({"balance", "--out", "report"}, exitCode);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->clockStart, kBalanceClock);
+    auto given = Parse({"balance", "--out", "report", "--clock", "1800000000"}, exitCode);
+    ASSERT_TRUE(given);
+    EXPECT_EQ(given->clockStart, 1800000000);
+    auto headless = Parse({"--headless", "--seconds", "1"}, exitCode);
+    ASSERT_TRUE(headless);
+    EXPECT_FALSE(headless->clockStart);
+}
+
 TEST(Replay, ARunThatEndsElsewhereThanItsRecordingFails) {
     std::ifstream in(kFirstMinute);
     std::stringstream text;
