@@ -114,7 +114,9 @@ App::App(const Options& options) : options_(options) {
     game::DeveloperMode::enabled = options_.developer;
 
     bool windowed = options_.mode == RunMode::Window || (options_.mode == RunMode::Console && options_.consoleWindow);
-    if (windowed && options_.mode == RunMode::Window) {
+    // A recorded run keeps a clock of its own too, advanced by the frames, so that its replay
+    // reads the same times.
+    if (windowed && options_.mode == RunMode::Window && options_.recordFile.empty()) {
         Clock::Install(nullptr);  // the system clock
     } else {
         double start = options_.clockStart ? static_cast<double>(*options_.clockStart) : SystemClock().NowPrecise();
@@ -139,6 +141,7 @@ App::App(const Options& options) : options_(options) {
     std::string problem =
         scratchError.empty() ? CheckDataFolder() : "No data folder could be made for this run: " + scratchError;
     if (problem.empty()) problem = CheckContent();
+    if (problem.empty()) PrepareSave();
     if (problem.empty()) {
         BootGame();
     } else {
@@ -307,6 +310,8 @@ int App::Run() {
             return RunConsole();
         case RunMode::Balance:
             return RunBalance();
+        case RunMode::Replay:
+            return RunReplay();
         case RunMode::Collector:
         case RunMode::Export:
         case RunMode::Import:

@@ -9,6 +9,7 @@
 
 #include "app/CommandLine.h"
 #include "app/autoplay/Autoplay.h"
+#include "app/replay/Recording.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -75,12 +76,22 @@ public:
     /// The signal that interrupted the run, or 0.
     static int Interrupted();
 
+    /// Reads the recording of --replay and sets the options up as the recorded run was; false
+    /// with `error` when the file cannot be read or is not a recording.
+    static bool PrepareReplay(Options& options, std::string& error);
+
 private:
     int RunWindow();
     int RunHeadless();
     int RunScreenshot();
     int RunConsole();
     int RunBalance();
+    int RunReplay();
+    /// With --record: the save the run starts from is kept for the recording; with --replay the
+    /// recorded one is written to the run's own folder. Before the boot.
+    void PrepareSave();
+    /// The header of a recording of this run, as it starts.
+    RecordingHeader RecordingStart() const;
     void Quit();
     void BuildCamera();
     /// The deployment settings, the HTTP client and the country lookup of this run.
@@ -118,6 +129,8 @@ private:
     bool paused_ = false;
     bool quit_ = false;
     std::optional<std::string> restartSave_;
+    /// With --record: the save file the run started from, if there was one.
+    std::optional<std::string> startSave_;
     /// The bot, with --autoplay.
     Ref<Autoplay> autoplay_;
     /// The title, shown as the loading screen.

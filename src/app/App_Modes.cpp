@@ -13,6 +13,8 @@
 #include "app/autoplay/StageStatsJson.h"
 #include "app/balance/BalanceReport.h"
 #include "app/console/Console.h"
+#include "app/replay/InputRecorder.h"
+#include "app/replay/StateHash.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Clock.h"
@@ -28,6 +30,7 @@ std::string App::Summary(double wallSeconds) const {
     j["mode"] = options_.mode == RunMode::Headless     ? "headless"
                 : options_.mode == RunMode::Console    ? "console"
                 : options_.mode == RunMode::Screenshot ? "screenshot"
+                : options_.mode == RunMode::Replay     ? "replay"
                                                        : "window";
     j["frames"] = frames_;
     j["fixedSteps"] = Time::fixedStepCount;
@@ -43,6 +46,7 @@ std::string App::Summary(double wallSeconds) const {
         j["seconds"] = std::round(Time::time * 1000.0) / 1000.0;
         j["stages"] = StagesJson(bot->stages());
     }
+    if (options_.printHash) j["hash"] = StateHash::Current();
     return j.dump();
 }
 
@@ -145,16 +149,27 @@ int App::RunWindow() {
         Log::Error("Cannot open the window: " + error);
         return 1;
     }
-    window->onPause = [this](bool p) { SetPaused(p); };
+    std::unique_ptr<InputRecorder> recorder;
+    if (!options_.recordFile.empty() &&
+        !(recorder = InputRecorder::Create(options_.recordFile, RecordingStart(), error))) {
+        Log::Error("Cannot record: " + error);
+        return 1;
+    }
+    window->onPause = [this, rec = recorder.get()](bool p) {
+        if (rec) rec->OnPause(p);
+        SetPaused(p);
+    };
     loop_->SetRenderer(&window->renderer());
     using clock = std::chrono::steady_clock;
     const auto frame = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / 70.0));
     auto last = clock::now();
     auto next = last + frame;
-    while (window->PumpEvents()) {
+    // An interrupt ends a recorded run through its quit, so that the recording is complete.
+    while (!Interrupted() && window->PumpEvents()) {
         auto now = clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
+        if (recorder) recorder->Frame(dt);
         loop_->RunFrame(dt);
         ++frames_;
         RestartIfRequested();
@@ -163,6 +178,12 @@ int App::RunWindow() {
         if (clock::now() > next + frame * 4) next = clock::now() + frame;  // fell behind: don't race to catch up
     }
     loop_->SetRenderer(nullptr);
+    if (recorder || options_.printHash) {
+        const std::string hash = StateHash::Current();
+        if (recorder && !recorder->Finish(hash)) Log::Error("The recording " + options_.recordFile + " is incomplete");
+        if (options_.printHash) std::printf("{\"hash\":\"%s\"}\n", hash.c_str());
+        std::fflush(stdout);
+    }
     Quit();
     return bootStop_.empty() ? 0 : 1;
 }

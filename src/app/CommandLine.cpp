@@ -18,6 +18,24 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
+namespace {
+// --record goes with the window alone; a replay takes its set-up from the recording.
+bool CheckReplayFlags(const CLI::App& cli, const Options& o, int modes, int& exitCode) {
+    const char* problem = nullptr;
+    if (!o.recordFile.empty() && modes > 0) problem = "--record records the window: leave out the other modes";
+    if (!o.replayFile.empty())
+        for (const char* flag : {"--seed", "--clock", "--size", "--stage", "--region", "--autoplay", "--developer",
+                                 "--data-dir", "--seconds", "--record"})
+            if (cli.get_option(flag)->count() > 0)
+                problem = "--replay takes the seed, clock, size, stage, region, flags and save from the recording";
+    if (o.printHash && !o.screenshotPath.empty()) problem = "--hash goes with the window, --headless and --replay";
+    if (!problem) return true;
+    std::fprintf(stderr, "%s\n", problem);
+    exitCode = 2;
+    return false;
+}
+}  // namespace
+
 std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
     Options o;
     CLI::App cli{"Pawmporium: cats run a chain of seven shops.", "pawmporium"};
@@ -52,6 +70,10 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
     });
     cli.add_option("--deploy", o.deployFile, "Deployment settings file (default: deploy.json in the content folder)")
         ->check(CLI::ExistingFile);
+    cli.add_option("--record", o.recordFile, "In the window: write the input of the game played to this file");
+    cli.add_option("--replay", o.replayFile, "Play a recording made with --record headless, then exit")
+        ->check(CLI::ExistingFile);
+    cli.add_flag("--hash", o.printHash, "Print the hash of the game's state at the end of the run");
     cli.fallthrough();  // the common flags also follow "balance"
     CLI::App* balance = cli.add_subcommand(
         "balance", "The bot plays a fresh game through the stages; writes balance.json, balance.csv and plots");
@@ -94,9 +116,10 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
     if (stageOpt->count() > 0) o.stage = stage;
     for (auto& ch : o.region) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
 
-    int modes = (headless ? 1 : 0) + (console ? 1 : 0) + (o.screenshotPath.empty() ? 0 : 1);
+    const bool replay = !o.replayFile.empty();
+    int modes = (headless ? 1 : 0) + (console ? 1 : 0) + (o.screenshotPath.empty() ? 0 : 1) + (replay ? 1 : 0);
     if (modes > 1) {
-        std::fprintf(stderr, "choose one of --headless, --screenshot and --console\n");
+        std::fprintf(stderr, "choose one of --headless, --screenshot, --console and --replay\n");
         exitCode = 2;
         return std::nullopt;
     }
@@ -132,10 +155,15 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
             return std::nullopt;
         }
         o.mode = RunMode::Balance;
+        // The time of day moves the run (the day's end resets the daily offers and suitcases), so
+        // without --clock a report starts at a fixed time: the same seed gives the same report.
+        if (!o.clockStart) o.clockStart = kBalanceClock;
         o.autoplay = true;
         exitCode = 0;
         return o;
     }
+    if (!CheckReplayFlags(cli, o, modes, exitCode)) return std::nullopt;
+    if (replay) o.mode = RunMode::Replay;
     if (headless) o.mode = RunMode::Headless;
     if (console) o.mode = RunMode::Console;
     if (!o.screenshotPath.empty()) o.mode = RunMode::Screenshot;

@@ -2,12 +2,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace paw::app {
 
-enum class RunMode { Window, Headless, Screenshot, Console, Balance, Collector, Export, Import };
+struct Recording;
+
+enum class RunMode { Window, Headless, Screenshot, Console, Balance, Collector, Export, Import, Replay };
 
 struct Options {
     RunMode mode = RunMode::Window;
@@ -36,7 +39,15 @@ struct Options {
     int collectorDelayMs = 0;        // collector --delay-ms D
     std::string exportOut;           // export --out FILE (empty: standard output)
     std::string importFile;          // import FILE ("-": standard input)
+    std::string recordFile;          // --record FILE: the window's input is written there
+    std::string replayFile;          // --replay FILE: that recording is played headless
+    bool printHash = false;          // --hash: the state hash is printed at the end
+    /// With --replay: the recording, read before the app is made (its header sets the run up).
+    std::shared_ptr<const Recording> replay;
 };
+
+/// Where the simulated clock of `balance` starts without --clock (2023-11-14 22:13:20 UTC).
+constexpr int64_t kBalanceClock = 1700000000;
 
 /// Parses argv. Returns the options, or none after printing help or an error (then `exitCode`
 /// says how the process should end).

@@ -2,6 +2,7 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <string>
 
 #include "app/App.h"
 #include "app/CommandLine.h"
@@ -20,7 +21,15 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     // The modes without a window keep their data in a folder of their own; an interrupt lets them
     // end through the usual exit, which removes it.
-    if (options->mode != paw::app::RunMode::Window) paw::app::App::InstallInterruptHandler();
+    if (options->mode != paw::app::RunMode::Window || !options->recordFile.empty())
+        paw::app::App::InstallInterruptHandler();
+    if (options->mode == paw::app::RunMode::Replay) {
+        std::string error;
+        if (!paw::app::App::PrepareReplay(*options, error)) {
+            std::fprintf(stderr, "pawmporium: %s\n", error.c_str());
+            return 2;
+        }
+    }
     try {
         paw::app::App app(*options);
         return app.Run();

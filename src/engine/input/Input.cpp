@@ -93,14 +93,30 @@ void Route(Press& press, PointerPhase phase, const PointerEventData& data, Under
 }
 }  // namespace
 
-void Input::Queue(const PointerEvent& event) { queue_.push_back(event); }
+void Input::Queue(const PointerEvent& event) {
+    if (observer_) observer_->OnPointer(event);
+    queue_.push_back(event);
+}
 
 void Input::QueueTap(Vec2 screen) {
     Queue({PointerPhase::Down, screen, 0});
     Queue({PointerPhase::Up, screen, 0});
 }
 
-void Input::QueueWheel(Vec2 screen, float amount) { wheelQueue_.push_back({screen, amount}); }
+void Input::QueueWheel(Vec2 screen, float amount) {
+    if (observer_) observer_->OnWheel(screen, amount);
+    wheelQueue_.push_back({screen, amount});
+}
+
+void Input::QueueText(std::string utf8) {
+    if (observer_) observer_->OnText(utf8);
+    Keyboard::QueueText(std::move(utf8));
+}
+
+void Input::QueueKey(Key key) {
+    if (observer_) observer_->OnKey(key);
+    Keyboard::QueueKey(key);
+}
 
 void Input::Reset() {
     queue_.clear();

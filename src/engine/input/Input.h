@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/InputObserver.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/Pointer.h"
 #include "engine/input/ScrollHandler.h"
@@ -23,8 +24,10 @@ public:
     /// pointer at `screen`: over the UI it goes to the scroll handler there, else to the world.
     static void QueueWheel(Vec2 screen, float amount);
     /// Typed text (UTF-8) and editing keys for the focused input field (see Keyboard).
-    static void QueueText(std::string utf8) { Keyboard::QueueText(std::move(utf8)); }
-    static void QueueKey(Key key) { Keyboard::QueueKey(key); }
+    static void QueueText(std::string utf8);
+    static void QueueKey(Key key);
+    /// Hears every event queued from now on (null: none does); not forgotten by Reset.
+    static void SetObserver(InputObserver* observer) { observer_ = observer; }
 
     /// Phase 3 of the frame: dispatches the queued events, the pointer's first, then the keyboard's.
     static void Dispatch(Scene& scene);
@@ -50,6 +53,7 @@ private:
     static void DispatchWorld(Scene& scene, const PointerEvent& event);
     static PointerEventData DataFor(Scene& scene, const PointerEvent& event);
 
+    static inline InputObserver* observer_ = nullptr;
     static inline std::vector<PointerEvent> queue_;
     static inline std::vector<ScrollEventData> wheelQueue_;
     static inline float wheelDelta_ = 0.0f;
