@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Limits from outside do not end the game: with the file-size limit below a save's size
 (`ulimit -f`), `call SaveGameData` answers that the save could not be written and the console goes
-on (once it was ended by SIGXFSZ, and before that answered ok); a `--clock` at the 64-bit limit is
-refused with a message naming the accepted range.
+on (once it was ended by SIGXFSZ, and before that answered ok), the screen shows a notice saying
+the disk is full, and the notice goes once a save is written again (the limit lifted); a `--clock`
+at the 64-bit limit is refused with a message naming the accepted range.
 
     write_limits_test.py BINARY
 """
+import json
 import resource
 import subprocess
 import sys
@@ -19,17 +21,21 @@ def main():
     with tempfile.TemporaryDirectory(prefix="paw-write-limits-") as data_dir:
         lines = ('{"cmd":"advance","seconds":1}\n'
                  '{"cmd":"call","op":"SaveGameData"}\n'
-                 '{"cmd":"state"}\n')
+                 '{"cmd":"state"}\n'
+                 '{"cmd":"ui"}\n')
         run = subprocess.run([binary, "--console", "--data-dir", data_dir], input=lines, capture_output=True,
                              text=True, timeout=120,
                              preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_FSIZE, (100, 100)))
         answers = run.stdout.splitlines()
-        if run.returncode != 0 or len(answers) != 3:
+        if run.returncode != 0 or len(answers) != 4:
             fail("the console ended (code %d) after %d answers" % (run.returncode, len(answers)))
         if '"ok":false' not in answers[1] or "could not be written" not in answers[1]:
             fail("a failed save answered %s" % answers[1])
         if '"ok":true' not in answers[2]:
             fail("the console did not go on: %s" % answers[2])
+        shown = [w.get("text", "") for w in json.loads(answers[3])["widgets"]]
+        if "Progress can't be saved: the disk is full. Your last save is kept." not in shown:
+            fail("no notice of the full disk on the screen: %s" % shown)
 
     run = subprocess.run([binary, "--console", "--clock", "9223372036854775807"], input="", capture_output=True,
                          text=True, timeout=60)

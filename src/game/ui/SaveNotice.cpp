@@ -19,7 +19,9 @@ constexpr const char* kTextName = "Text";
 SceneObject& SaveNotice::Build(Scene& scene) {
     SceneObject* root = scene.CreateObject(kRootName);
     root->AddComponent<UiRect>();
-    root->AddComponent<Canvas>()->sortOrder = kOverEverything;
+    auto* canvas = root->AddComponent<Canvas>();
+    canvas->sortOrder = kOverEverything;
+    canvas->overCover = true;  // the loading screen too: a save can fail before the stage shows
     root->AddComponent<AdjustCanvas>();
     SceneObject& strip = UiFactory::Node(*root, "Strip", {{0.5f, 1.0f}, {0.0f, -250.0f}, {1000.0f, 96.0f}});
     UiFactory::Solid(strip, UiColors::Shade).raycastTarget = false;
