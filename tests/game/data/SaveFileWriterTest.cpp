@@ -1,7 +1,5 @@
 // The save's worker thread: writes in the order given, one at a time, the newest queued tree
 // replacing an older one that has not started; Wait returns the last write's result.
-#include "game/core/data/SaveFileWriter.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -10,6 +8,7 @@
 #include <thread>
 
 #include "engine/platform/PosixFileSystem.h"
+#include "game/core/data/SaveFileWriter.h"
 #include "game/core/data/SaveJson.h"
 #include "game/data/SaveTestData.h"
 
