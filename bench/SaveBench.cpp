@@ -138,15 +138,12 @@ void BM_SaveFrameOnTheMainThread(benchmark::State& state) {
     GameData tree = LateGameTree();
     BenchFolder folder;
     SaveFile file(folder.path.string());
-    file.Load();
     SaveFileWriter writer(file);
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
         tree.CurrentStage.Gold += 1.0;
         writer.Submit(tree, kNow);
     }
-    state.PauseTiming();
-    writer.Wait();
-    state.ResumeTiming();
+    writer.Wait();  // after the timed loop
 }
 BENCHMARK(BM_SaveFrameOnTheMainThread)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -156,7 +153,6 @@ void BM_SaveWriteOnTheWorker(benchmark::State& state) {
     GameData tree = LateGameTree();
     BenchFolder folder;
     SaveFile file(folder.path.string());
-    file.Load();
     SaveFileWriter writer(file);
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
         tree.CurrentStage.Gold += 1.0;

@@ -12,6 +12,9 @@ newest write seen. After the kill the folder is copied and the game boots on it 
 --seconds 0`); its log says which file it read (data.json unless it says "restored from ..."),
 and that file's number must be at least the newest seen. A fresh game after a write was seen,
 or a file that does not read, is a failure. Prints `loadable/total`; exits 1 on any failure.
+
+Headless, the wall clock is simulated and runs with the game, far ahead of the real one; so each
+run, and each check after it, is given a `--clock` later than any a run before it could reach.
 """
 import argparse
 import json
@@ -45,15 +48,20 @@ def newest_seen(data_dir, process, seen):
         time.sleep(0.003)
 
 
-def check(binary, data_dir, newest):
+# A run of at most a few seconds at the game's fastest stays well inside one step.
+CLOCK_START = 2000000000
+CLOCK_STEP = 1000000
+
+
+def check(binary, data_dir, newest, clock):
     """Boots on a copy of the folder; None when it loads a save at least `newest`, else why not."""
     with tempfile.TemporaryDirectory(prefix="paw-kill-check-") as scratch:
         copy = os.path.join(scratch, "data")
         shutil.copytree(data_dir, copy)
         kept = os.path.join(scratch, "kept")
         shutil.copytree(data_dir, kept)  # the files as the kill left them, before the boot writes
-        run = subprocess.run([binary, "--headless", "--seconds", "0", "--data-dir", copy], capture_output=True,
-                             text=True, timeout=120)
+        run = subprocess.run([binary, "--headless", "--seconds", "0", "--data-dir", copy, "--clock", str(clock)],
+                             capture_output=True, text=True, timeout=120)
         log = run.stdout + run.stderr
         if run.returncode != 0:
             return "the boot ended with %d: %s" % (run.returncode, log[-400:])
@@ -74,9 +82,10 @@ def check(binary, data_dir, newest):
 def player(binary, kills, seed, results, lock):
     rng = random.Random(seed)
     with tempfile.TemporaryDirectory(prefix="paw-kill-") as data_dir:
-        for _ in range(kills):
+        for kill in range(kills):
+            clock = CLOCK_START + 2 * kill * CLOCK_STEP
             process = subprocess.Popen([binary, "--headless", "--autoplay", "--seconds", "10000000", "--data-dir",
-                                        data_dir, "--seed", str(rng.randrange(1 << 30))],
+                                        data_dir, "--seed", str(rng.randrange(1 << 30)), "--clock", str(clock)],
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             seen = [0]
             watcher = threading.Thread(target=newest_seen, args=(data_dir, process, seen))
@@ -85,7 +94,7 @@ def player(binary, kills, seed, results, lock):
             process.send_signal(signal.SIGKILL)
             process.wait()
             watcher.join()
-            problem = check(binary, data_dir, seen[0])
+            problem = check(binary, data_dir, seen[0], clock + CLOCK_STEP)
             with lock:
                 results.append((problem, seen[0]))
                 if problem:

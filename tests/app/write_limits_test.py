@@ -2,18 +2,60 @@
 """Limits from outside do not end the game: with the file-size limit below a save's size
 (`ulimit -f`), `call SaveGameData` answers that the save could not be written and the console goes
 on (once it was ended by SIGXFSZ, and before that answered ok), the screen shows a notice saying
-the disk is full, and the notice goes once a save is written again (the limit lifted); a `--clock`
-at the 64-bit limit is refused with a message naming the accepted range.
+the disk is full; a data folder that becomes a file while the game runs is told the same way, the
+game plays on, and the notice goes once a save is written again; a `--clock` at the 64-bit limit
+is refused with a message naming the accepted range.
 
     write_limits_test.py BINARY
 """
 import json
+import os
 import resource
+import shutil
 import subprocess
 import sys
 import tempfile
 
-from console_player import fail
+from console_player import Console, fail
+
+NOTICE_PATH = "SaveNotice/Strip/Text"
+
+
+def notice(console):
+    for w in console.ask({"cmd": "ui"})["widgets"]:
+        if w["path"] == NOTICE_PATH:
+            return w.get("text", "")
+    return ""
+
+
+def folder_that_becomes_a_file(binary):
+    with tempfile.TemporaryDirectory(prefix="paw-folder-file-") as root:
+        data_dir = os.path.join(root, "data")
+        console = Console([binary, "--console", "--data-dir", data_dir])
+        console.ask({"cmd": "advance", "seconds": 1})
+        console.ask({"cmd": "call", "op": "SaveGameData"})
+        with open(os.path.join(data_dir, "data.json"), "rb") as f:
+            saved = f.read()
+        shutil.move(data_dir, data_dir + ".moved")
+        with open(data_dir, "w") as f:
+            f.write("not a folder")
+        answer = console.ask({"cmd": "call", "op": "SaveGameData"}, ok=False)
+        if answer.get("ok"):
+            fail("a save into a file answered ok")
+        shown = notice(console)
+        if shown != "Progress can't be saved: the data folder is a file. Your last save is kept.":
+            fail("the notice said %r" % shown)
+        console.ask({"cmd": "advance", "seconds": 5})  # the game plays on
+        os.remove(data_dir)
+        shutil.move(data_dir + ".moved", data_dir)
+        with open(os.path.join(data_dir, "data.json"), "rb") as f:
+            if f.read() != saved:
+                fail("the last good save changed")
+        console.ask({"cmd": "call", "op": "SaveGameData"})
+        if notice(console):
+            fail("the notice stayed after a good write: %r" % notice(console))
+        if console.close() != 0:
+            fail("the console did not end cleanly")
 
 
 def main():
@@ -36,6 +78,8 @@ def main():
         shown = [w.get("text", "") for w in json.loads(answers[3])["widgets"]]
         if "Progress can't be saved: the disk is full. Your last save is kept." not in shown:
             fail("no notice of the full disk on the screen: %s" % shown)
+
+    folder_that_becomes_a_file(binary)
 
     run = subprocess.run([binary, "--console", "--clock", "9223372036854775807"], input="", capture_output=True,
                          text=True, timeout=60)

@@ -301,7 +301,7 @@ SaveFile::LoadResult SaveFile::Load() {
         Attempt older = TryRead(PathOf(rolling));
         if (!older.data) continue;
         use(Source::Backup, rolling, older);
-        note(LogLevel::Warning, line + "; restored from " + rolling);
+        note(LogLevel::Warning, fmt::format("{}; restored from {}", line, rolling));
         return result;
     }
     result.source = Source::Fresh;

@@ -20,7 +20,7 @@ public:
         const char* name;
         int64_t period;  // seconds
     };
-    static constexpr Kind kKinds[] = {{"hour", 3600}, {"day", 86400}, {"week", 7 * 86400}};
+    static constexpr Kind kKinds[] = {{"hour", 3600}, {"day", 86400}, {"week", int64_t{7} * 86400}};
 
     SaveFileBackups(std::string folder, FileSystem& files);
 
