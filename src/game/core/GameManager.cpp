@@ -166,7 +166,7 @@ void GameManager::SaveGameData() {
 }
 
 void GameManager::StartSave() {
-    // A copy of the tree costs a few microseconds; serialising it (tens) is the worker's.
+    // A copy of the tree costs well under a microsecond; serialising it (tens) is the worker's.
     saveWriter_->Submit(gameData_, Clock::UnixNow());
     saveDirty_ = false;
     lastSaveAt_ = SaveClock()();
