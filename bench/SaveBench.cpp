@@ -1,5 +1,7 @@
 // Cost of one save of a late-game tree: serialising it, and serialising plus the atomic write
-// (tmp file, fsync, backup rename, rename, folder fsync); reading it back for comparison.
+// (tmp file, fsync, backup rename, rename, folder fsync); reading it back for comparison; and the
+// game's split of it: what the frame that saves spends (a copy of the tree handed to the worker)
+// and the worker's serialise-and-write, waited for.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -12,6 +14,7 @@
 #include "engine/time/Clock.h"
 #include "game/core/data/GameData.h"
 #include "game/core/data/SaveFile.h"
+#include "game/core/data/SaveFileWriter.h"
 #include "game/core/data/SaveJson.h"
 
 namespace {
@@ -119,5 +122,47 @@ void BM_SaveFromJson(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_SaveFromJson);
+
+struct BenchFolder {
+    BenchFolder() : path(std::filesystem::temp_directory_path() / ("paw-save-bench-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(path);
+    }
+    ~BenchFolder() { std::filesystem::remove_all(path); }
+    std::filesystem::path path;
+};
+
+// The frame that saves: the tree copied and queued for the worker (GameManager::StartSave). The
+// worker writes meanwhile, as in the game; a queued copy it has not started is replaced.
+void BM_SaveFrameOnTheMainThread(benchmark::State& state) {
+    BenchClock clock;
+    GameData tree = LateGameTree();
+    BenchFolder folder;
+    SaveFile file(folder.path.string());
+    SaveFileWriter writer(file);
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
+        tree.CurrentStage.Gold += 1.0;
+        writer.Submit(tree, kNow);
+    }
+    writer.Wait();  // after the timed loop
+}
+BENCHMARK(BM_SaveFrameOnTheMainThread)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The worker's part of one save: serialising the copy and the durable write, waited for.
+void BM_SaveWriteOnTheWorker(benchmark::State& state) {
+    BenchClock clock;
+    GameData tree = LateGameTree();
+    BenchFolder folder;
+    SaveFile file(folder.path.string());
+    SaveFileWriter writer(file);
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
+        tree.CurrentStage.Gold += 1.0;
+        writer.Submit(tree, kNow);
+        if (!writer.Wait()) {
+            state.SkipWithError("write failed");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_SaveWriteOnTheWorker)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Platform.h"
 #include "engine/time/Clock.h"
@@ -14,12 +16,14 @@
 #include "game/core/GameUtilities.h"
 #include "game/core/LocalDataManager.h"
 #include "game/core/data/SaveFile.h"
+#include "game/core/data/SaveFileWriter.h"
 #include "game/core/data/SaveJson.h"
 #include "game/core/pools/ObjectPoolManager.h"
 #include "game/core/timers/AsyncDispatcher.h"
 #include "game/core/timers/GameTimerManager.h"
 #include "game/cosmetics/CosmeticManager.h"
 #include "game/meta/MerchandiseManager.h"
+#include "game/ui/SaveNotice.h"
 
 namespace paw::game {
 
@@ -28,11 +32,24 @@ std::shared_ptr<GameServices>& DefaultServices() {
     static std::shared_ptr<GameServices> services;
     return services;
 }
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+std::function<double()>& SaveClock() {
+    static std::function<double()> clock = SteadySeconds;
+    return clock;
+}
 }  // namespace
 
 GameManager::GameManager() : services_(DefaultServices() ? DefaultServices() : std::make_shared<GameServices>()) {}
 
 GameManager::~GameManager() = default;
+
+void GameManager::SetSaveClock(std::function<double()> clock) {
+    SaveClock() = clock ? std::move(clock) : std::function<double()>(SteadySeconds);
+}
 
 void GameManager::SetDefaultServices(std::shared_ptr<GameServices> services) {
     DefaultServices() = std::move(services);
@@ -125,30 +142,61 @@ void GameManager::StartServices() {
 // --- the save ---------------------------------------------------------------------------------------
 
 bool GameManager::LoadGameData() {
+    saveWriter_.reset();  // a second load (tests) finishes the writes of the first
     saveFile_ = std::make_unique<SaveFile>(Platform::DataFolder());
     SaveFile::LoadResult loaded = saveFile_->Load();
     gameData_ = std::move(loaded.data);
-    return Clock::UnixNow() >= gameData_.LastTime;
+    if (loaded.newerKeptAside) {
+        loadNotice_ = loaded.source == SaveFile::Source::Fresh
+                          ? "A save from a newer version of the game is kept aside; this one starts a new game."
+                          : "A save from a newer version of the game is kept aside; this one plays an older save.";
+        ShowSaveNotice(loadNotice_);
+    }
+    if (Clock::UnixNow() < gameData_.LastTime) return false;
+    saveWriter_ = std::make_unique<SaveFileWriter>(*saveFile_);
+    return true;
 }
 
 std::string GameManager::SaveText() const { return ToJson(gameData_); }
 
 void GameManager::SaveGameData() {
-    // Several saves in one frame (a sale pays, tips, refreshes) cost one serialisation: the tree
-    // is written out at the end of the frame, or at once by FlushSave.
-    if (saveFile_) saveDirty_ = true;  // without a save read at boot, nothing may be written over it
+    // Several saves in one frame (a sale pays, tips, refreshes) cost one copy of the tree: it is
+    // handed to the worker at the end of a frame, or at once by FlushSave.
+    if (saveWriter_) saveDirty_ = true;  // without a save read at boot, nothing may be written over it
 }
 
-void GameManager::CaptureSave() {
-    if (!saveFile_ || !saveDirty_) return;
-    saveFile_->Request(ToJson(gameData_));
+void GameManager::StartSave() {
+    // A copy of the tree costs well under a microsecond; serialising it (tens) is the worker's.
+    saveWriter_->Submit(gameData_, Clock::UnixNow());
     saveDirty_ = false;
+    lastSaveAt_ = SaveClock()();
 }
 
 bool GameManager::FlushSave() {
-    CaptureSave();
-    if (!saveFile_) return false;
-    return !saveFile_->HasPending() || saveFile_->Flush();  // nothing waiting is nothing lost
+    if (!saveWriter_) return false;
+    if (saveDirty_) StartSave();
+    bool ok = saveWriter_->Wait();
+    TakeFinishedSaves();
+    return ok;
+}
+
+void GameManager::WaitForSaveWrites() {
+    if (!saveWriter_) return;
+    saveWriter_->Wait();
+    TakeFinishedSaves();
+}
+
+void GameManager::TakeFinishedSaves() {
+    SaveFileWriter::Finished finished = saveWriter_->TakeFinished();
+    for (auto& [level, line] : finished.log) Log::Write(level, line);
+    if (!finished.any) return;
+    // A failed write is tried again after the interval, with the tree as it is by then.
+    if (!finished.ok) saveDirty_ = true;
+    ShowSaveNotice(finished.ok ? loadNotice_ : SaveFile::TroubleText(finished.trouble));
+}
+
+void GameManager::ShowSaveNotice(const std::string& text) {
+    if (Scene* scene = Scene::Current()) SaveNotice::Show(*scene, text);
 }
 
 // --- lifecycle --------------------------------------------------------------------------------------
@@ -160,8 +208,14 @@ void GameManager::OnFrame() {
 }
 
 void GameManager::OnLateFrame() {
-    CaptureSave();
-    if (saveFile_) saveFile_->FlushIfDue(Time::unscaledTime);
+    if (!saveWriter_) return;
+    TakeFinishedSaves();
+    if (!saveDirty_) return;
+    // Counted by the wall clock: a game running faster than real time saves no more often.
+    // A clock that went back makes the save due.
+    double now = SaveClock()();
+    if (lastSaveAt_ && now >= *lastSaveAt_ && now - *lastSaveAt_ < kSaveInterval) return;
+    StartSave();
 }
 
 void GameManager::OnAppPause(bool paused) {
@@ -185,7 +239,10 @@ void GameManager::ResetMissedDay() {
 
 void GameManager::OnAppQuit() { FlushSave(); }
 
-void GameManager::OnDestroy() { FlushSave(); }
+void GameManager::OnDestroy() {
+    FlushSave();
+    saveWriter_.reset();
+}
 
 void GameManager::UpdateCustomerClock() {
     if (!services_->StageCanSpawn()) return;

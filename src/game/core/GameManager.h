@@ -3,7 +3,9 @@
 // currencies, rewards and cosmetic items. (Tip coins and add-boxes handle their own taps.)
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 namespace paw::game {
 
 class SaveFile;
+class SaveFileWriter;
 struct RewardData;
 struct StoreConfigData;
 
@@ -44,12 +47,19 @@ public:
     // --- the save ---
     /// Reads or creates the save tree; false when the device clock is behind its LastTime.
     bool LoadGameData();
-    /// Asks for the whole tree to be written: serialised at the end of the frame, written to disk
-    /// at most every couple of seconds (FlushSave writes at once).
+    /// Asks for the whole tree to be written: at the end of a frame, at most every kSaveInterval
+    /// seconds of the wall clock, the tree is copied and handed to the save's worker thread,
+    /// which serialises and writes it (FlushSave writes at once).
     void SaveGameData();
-    /// Writes a requested save now (pause, quit, tests).
-    /// Whether nothing is left unwritten (false when the write failed).
+    /// Writes a requested save now and waits for the worker (pause, quit, the console, tests).
+    /// Whether nothing is left unwritten (false when the last write failed).
     bool FlushSave();
+    /// Waits for the writes handed to the worker, without starting one (tests, tools).
+    void WaitForSaveWrites();
+    /// Shortest wall time between two saves handed to the worker, in seconds.
+    static constexpr double kSaveInterval = 2.0;
+    /// The monotonic wall clock the save interval is counted by (seconds); tests replace it.
+    static void SetSaveClock(std::function<double()> clock);
     /// The save text as the file would be written now.
     std::string SaveText() const;
 
@@ -85,7 +95,11 @@ protected:
 
 private:
     void Boot();
-    void CaptureSave();
+    /// Hands a copy of the tree to the worker.
+    void StartSave();
+    /// Logs what the worker's finished writes said and shows or hides the notice.
+    void TakeFinishedSaves();
+    void ShowSaveNotice(const std::string& text);
     void SettleConsent();
     void StartServices();
     void UpdateCustomerClock();
@@ -105,6 +119,10 @@ private:
     GameData gameData_;
     std::shared_ptr<GameServices> services_;
     std::unique_ptr<SaveFile> saveFile_;
+    std::unique_ptr<SaveFileWriter> saveWriter_;
+    std::optional<double> lastSaveAt_;
+    /// Told once at boot, kept on the screen while no write trouble is shown.
+    std::string loadNotice_;
     BootState bootState_ = BootState::Loading;
     bool consentPending_ = false;
     bool saveDirty_ = false;

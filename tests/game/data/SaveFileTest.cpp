@@ -1,13 +1,13 @@
-// data.json on disk: which file a load uses and what it keeps, atomic writes with a backup,
-// failures that leave the previous file alone, and the debounce of requested saves.
+// data.json on disk: which file a load uses and what it keeps, atomic stamped writes with a backup
+// and rolling backups, newer saves left alone, failures that leave the previous file alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/platform/PosixFileSystem.h"
 #include "game/core/data/SaveFile.h"
 #include "game/core/data/SaveJson.h"
+#include "game/data/FailingFileSystem.h"
 #include "game/data/SaveTestData.h"
 
 namespace paw::game::test {
@@ -32,6 +32,13 @@ std::string SaveWithDiamonds(int32_t diamonds) {
 const std::string kGarbage = std::string("{\"Diamond\":5,\0\xff garbage\r\n", 25);
 
 class SaveFileTest : public TempFolderTest {};
+
+// A written file without the stamp its write appended (the text as it was handed over).
+std::string Unstamped(std::string text) {
+    if (auto at = text.find(R"(,"SaveVersion":)"); at != std::string::npos) return text.substr(0, at) + "}";
+    if (auto at = text.find(R"({"SaveVersion":)"); at == 0) return "{}";
+    return text;
+}
 
 TEST_F(SaveFileTest, LoadUsesTheFirstFileThatReadsAndKeepsEveryFileThatDoesNot) {
     const std::string kept = "data.json.corrupt-1700000000";
@@ -185,10 +192,10 @@ TEST_F(SaveFileTest, LoadUsesTheFirstFileThatReadsAndKeepsEveryFileThatDoesNot) 
         }
         // A file that did not read is kept byte for byte.
         if (c.data && c.source != SaveFile::Source::File) {
-            EXPECT_EQ(ReadFile(Path(kept)), *c.data);
+            EXPECT_EQ(Unstamped(ReadFile(Path(kept))), *c.data);
         }
         if (c.backup == kGarbage) {
-            EXPECT_EQ(ReadFile(Path("data.json.bak.corrupt-1700000000")), kGarbage);
+            EXPECT_EQ(Unstamped(ReadFile(Path("data.json.bak.corrupt-1700000000"))), kGarbage);
         }
     }
 }
@@ -214,9 +221,9 @@ TEST_F(SaveFileTest, ACorruptNameThatIsTakenGetsASuffix) {
     SaveFile save(folder.string());
     LogCapture log;
     save.Load();
-    EXPECT_EQ(ReadFile(Path("data.json.corrupt-1700000000")), "first");
-    EXPECT_EQ(ReadFile(Path("data.json.corrupt-1700000000-1")), "second");
-    EXPECT_EQ(ReadFile(Path("data.json.corrupt-1700000000-2")), kGarbage);
+    EXPECT_EQ(Unstamped(ReadFile(Path("data.json.corrupt-1700000000"))), "first");
+    EXPECT_EQ(Unstamped(ReadFile(Path("data.json.corrupt-1700000000-1"))), "second");
+    EXPECT_EQ(Unstamped(ReadFile(Path("data.json.corrupt-1700000000-2"))), kGarbage);
     EXPECT_TRUE(log.Contains("kept as data.json.corrupt-1700000000-2; starting a fresh game"));
 }
 
@@ -232,8 +239,8 @@ TEST_F(SaveFileTest, AWriteAfterARestoreKeepsTheBackupAndTheCorruptFile) {
     r.data.Diamond = 8;
     ASSERT_TRUE(save.Write(ToJson(r.data)));
     EXPECT_EQ(FromJson(ReadFile(Path("data.json"))).data->Diamond, 8);
-    EXPECT_EQ(ReadFile(Path("data.json.bak")), older) << "there was no good data.json to make the backup";
-    EXPECT_EQ(ReadFile(Path("data.json.corrupt-1700000000")), kGarbage);
+    EXPECT_EQ(Unstamped(ReadFile(Path("data.json.bak"))), older) << "there was no good data.json to make the backup";
+    EXPECT_EQ(Unstamped(ReadFile(Path("data.json.corrupt-1700000000"))), kGarbage);
 
     ASSERT_TRUE(save.Write(SaveWithDiamonds(9)));
     EXPECT_EQ(FromJson(ReadFile(Path("data.json.bak"))).data->Diamond, 8);
@@ -243,18 +250,24 @@ TEST_F(SaveFileTest, AWriteReplacesTheFileAtomicallyAndKeepsThePreviousOneAsTheB
     SaveFile save(folder.string());
     const std::string a = SaveWithDiamonds(1), b = SaveWithDiamonds(2), c = SaveWithDiamonds(3);
 
+    const std::vector<std::string> rolling = {"data.json.day-1700000000", "data.json.hour-1700000000",
+                                              "data.json.week-1700000000"};
+    auto with = [&](std::vector<std::string> names) {
+        names.insert(names.end(), rolling.begin(), rolling.end());
+        return names;
+    };
     ASSERT_TRUE(save.Write(a));
-    EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"data.json"}));
-    EXPECT_EQ(ReadFile(Path("data.json")), a);
+    EXPECT_EQ(FilesIn(folder), with({"data.json"}));
+    EXPECT_EQ(Unstamped(ReadFile(Path("data.json"))), a);
 
     ASSERT_TRUE(save.Write(b));
-    EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"data.json", "data.json.bak"})) << "no tmp left behind";
-    EXPECT_EQ(ReadFile(Path("data.json")), b);
-    EXPECT_EQ(ReadFile(Path("data.json.bak")), a);
+    EXPECT_EQ(FilesIn(folder), with({"data.json", "data.json.bak"})) << "no tmp left behind";
+    EXPECT_EQ(Unstamped(ReadFile(Path("data.json"))), b);
+    EXPECT_EQ(Unstamped(ReadFile(Path("data.json.bak"))), a);
 
     ASSERT_TRUE(save.Write(c));
-    EXPECT_EQ(ReadFile(Path("data.json")), c);
-    EXPECT_EQ(ReadFile(Path("data.json.bak")), b);
+    EXPECT_EQ(Unstamped(ReadFile(Path("data.json"))), c);
+    EXPECT_EQ(Unstamped(ReadFile(Path("data.json.bak"))), b);
 
     SaveFile again(folder.string());
     SaveFile::LoadResult r = again.Load();
@@ -265,7 +278,7 @@ TEST_F(SaveFileTest, AWriteReplacesTheFileAtomicallyAndKeepsThePreviousOneAsTheB
 TEST_F(SaveFileTest, AWriteCreatesTheFolder) {
     SaveFile save((folder / "sub" / "dir").string());
     ASSERT_TRUE(save.Write("{}"));
-    EXPECT_EQ(ReadFile(folder / "sub" / "dir" / "data.json"), "{}");
+    EXPECT_EQ(Unstamped(ReadFile(folder / "sub" / "dir" / "data.json")), "{}");
 }
 
 TEST_F(SaveFileTest, AFailedWriteLeavesThePreviousFilesAloneAndIsLoggedOncePerRunOfFailures) {
@@ -281,8 +294,8 @@ TEST_F(SaveFileTest, AFailedWriteLeavesThePreviousFilesAloneAndIsLoggedOncePerRu
     LogCapture log;
     EXPECT_FALSE(save.Write(SaveWithDiamonds(3)));
     EXPECT_FALSE(save.Write(SaveWithDiamonds(4)));
-    EXPECT_EQ(ReadFile(Path("data.json")), b);
-    EXPECT_EQ(ReadFile(Path("data.json.bak")), a);
+    EXPECT_EQ(Unstamped(ReadFile(Path("data.json"))), b);
+    EXPECT_EQ(Unstamped(ReadFile(Path("data.json.bak"))), a);
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_NE(log.Lines()[0].find("Save file data.json not written in " + folder.string() +
                                   ": cannot create data.json.tmp: Is a directory; the previous file is unchanged"),
@@ -292,7 +305,7 @@ TEST_F(SaveFileTest, AFailedWriteLeavesThePreviousFilesAloneAndIsLoggedOncePerRu
     fs::remove_all(Path("data.json.tmp"));
     EXPECT_TRUE(save.Write(SaveWithDiamonds(5)));
     EXPECT_TRUE(log.Contains("Save file data.json written again after 2 failed attempts"));
-    EXPECT_EQ(ReadFile(Path("data.json.bak")), b);
+    EXPECT_EQ(Unstamped(ReadFile(Path("data.json.bak"))), b);
 }
 
 TEST_F(SaveFileTest, AWriteWhoseBackupStepFailsLeavesTheFileAlone) {
@@ -306,35 +319,10 @@ TEST_F(SaveFileTest, AWriteWhoseBackupStepFailsLeavesTheFileAlone) {
     WriteFile(Path("data.json.bak") / "x", "x");
     LogCapture log;
     EXPECT_FALSE(save.Write(SaveWithDiamonds(3)));
-    EXPECT_EQ(ReadFile(Path("data.json")), b);
+    EXPECT_EQ(Unstamped(ReadFile(Path("data.json"))), b);
     EXPECT_FALSE(fs::exists(Path("data.json.tmp")));
     EXPECT_TRUE(log.Contains("cannot keep data.json as data.json.bak"));
 }
-
-// The device's file system with one chosen step failing, for the failures a real disk rarely gives.
-class FailingFileSystem : public FileSystem {
-public:
-    Step failStep = Step::None;  // the step of WriteDurably that fails
-    std::string failRenameFrom;  // a Replace from this path fails
-    bool failFolderSync = false;
-    std::error_code error = std::make_error_code(std::errc::io_error);
-
-    WriteResult WriteDurably(const std::string& path, const std::string& text) override {
-        WriteResult r = device.WriteDurably(path, text);
-        if (r && failStep != Step::None) return {failStep, error};
-        return r;
-    }
-    std::error_code Replace(const std::string& from, const std::string& to) override {
-        if (from == failRenameFrom) return error;
-        return device.Replace(from, to);
-    }
-    std::error_code SyncFolder(const std::string& folder) override {
-        return failFolderSync ? error : device.SyncFolder(folder);
-    }
-
-private:
-    PosixFileSystem device;
-};
 
 TEST_F(SaveFileTest, EveryFailedStepOfAWriteIsReportedAndKeepsTheSavedTree) {
     using Step = FileSystem::Step;
@@ -365,10 +353,10 @@ TEST_F(SaveFileTest, EveryFailedStepOfAWriteIsReportedAndKeepsTheSavedTree) {
         EXPECT_FALSE(save.Write(SaveWithDiamonds(3)));
         EXPECT_TRUE(log.Contains(c.logged)) << (log.Lines().empty() ? "" : log.Lines()[0]);
         // The previous tree is still the one a load finds; after a failed publish it was moved back.
-        EXPECT_EQ(ReadFile(Path("data.json")), b);
+        EXPECT_EQ(Unstamped(ReadFile(Path("data.json"))), b);
         if (!c.failPublish) {
             EXPECT_FALSE(fs::exists(Path("data.json.tmp")));
-            EXPECT_EQ(ReadFile(Path("data.json.bak")), a);
+            EXPECT_EQ(Unstamped(ReadFile(Path("data.json.bak"))), a);
         }
         EXPECT_EQ(save.Load().data.Diamond, 2);
     }
@@ -384,72 +372,177 @@ TEST_F(SaveFileTest, AFolderThatCannotBeSyncedStillTakesTheWrite) {
     EXPECT_TRUE(log.Lines().empty());
 }
 
-TEST_F(SaveFileTest, RequestsAreWrittenAtMostEveryTwoSeconds) {
-    SaveFile save(folder.string());
-    EXPECT_FALSE(save.FlushIfDue(9.0)) << "nothing pending";
-    EXPECT_FALSE(save.HasPending());
-
-    save.Request(SaveWithDiamonds(1));
-    ASSERT_TRUE(save.PendingText());
-    EXPECT_EQ(*save.PendingText(), SaveWithDiamonds(1));
-    EXPECT_TRUE(save.FlushIfDue(10.0)) << "the first request is written at once";
-    EXPECT_FALSE(save.HasPending());
-    EXPECT_EQ(FromJson(ReadFile(Path("data.json"))).data->Diamond, 1);
-
-    save.Request(SaveWithDiamonds(2));
-    EXPECT_FALSE(save.FlushIfDue(11.0));
-    save.Request(SaveWithDiamonds(3));  // replaces 2, which is never written
-    EXPECT_EQ(*save.PendingText(), SaveWithDiamonds(3));
-    EXPECT_FALSE(save.FlushIfDue(11.999));
-    EXPECT_EQ(FromJson(ReadFile(Path("data.json"))).data->Diamond, 1);
-    EXPECT_TRUE(save.FlushIfDue(12.0));
-    EXPECT_EQ(FromJson(ReadFile(Path("data.json"))).data->Diamond, 3);
-    EXPECT_EQ(FromJson(ReadFile(Path("data.json.bak"))).data->Diamond, 1);
-
-    EXPECT_FALSE(save.FlushIfDue(20.0)) << "nothing pending, however late";
-
-    // Flush (pause, quit) writes at once; the interval then counts from the last time seen.
-    save.Request(SaveWithDiamonds(4));
-    EXPECT_TRUE(save.Flush());
-    EXPECT_EQ(FromJson(ReadFile(Path("data.json"))).data->Diamond, 4);
-    EXPECT_FALSE(save.Flush()) << "nothing pending";
-    save.Request(SaveWithDiamonds(5));
-    EXPECT_FALSE(save.FlushIfDue(21.0));
-    EXPECT_TRUE(save.FlushIfDue(22.0));
-
-    // A time before the last write (a new time base) does not hold the save back.
-    save.Request(SaveWithDiamonds(6));
-    EXPECT_TRUE(save.FlushIfDue(3.0));
-    EXPECT_EQ(FromJson(ReadFile(Path("data.json"))).data->Diamond, 6);
-}
-
-TEST_F(SaveFileTest, AFailedFlushKeepsTheTextAndTriesAgainAfterTheInterval) {
-    SaveFile save(folder.string());
-    fs::create_directories(Path("data.json.tmp") / "x");
-    LogCapture log;
-    save.Request(SaveWithDiamonds(1));
-    EXPECT_FALSE(save.FlushIfDue(10.0));
-    EXPECT_TRUE(save.HasPending());
-    fs::remove_all(Path("data.json.tmp"));
-    EXPECT_FALSE(save.FlushIfDue(11.0)) << "not tried again before the interval";
-    EXPECT_FALSE(fs::exists(Path("data.json")));
-    EXPECT_TRUE(save.FlushIfDue(12.0));
-    EXPECT_FALSE(save.HasPending());
-    EXPECT_EQ(FromJson(ReadFile(Path("data.json"))).data->Diamond, 1);
-}
-
 TEST_F(SaveFileTest, AFreshGameWrittenAndLoadedIsTheSameTree) {
     GameData tree = PopulatedTree();
     {
         SaveFile save(folder.string());
-        save.Request(ToJson(tree));
-        ASSERT_TRUE(save.Flush());
+        ASSERT_TRUE(save.Write(ToJson(tree)));
     }
     clock->Add(1000);
     SaveFile save(folder.string());
     SaveFile::LoadResult r = save.Load();
     EXPECT_EQ(r.source, SaveFile::Source::File);
     EXPECT_EQ(r.data, tree);
+}
+
+TEST_F(SaveFileTest, EveryWriteIsStampedWithTheFormatAndTheNextNumber) {
+    {
+        SaveFile save(folder.string());
+        EXPECT_EQ(save.Load().saveCount, 0) << "a fresh game";
+        ASSERT_TRUE(save.Write(SaveWithDiamonds(1)));
+        ASSERT_TRUE(save.Write(SaveWithDiamonds(2)));
+        EXPECT_EQ(save.SaveCount(), 2);
+        EXPECT_NE(ReadFile(Path("data.json")).find(R"("ReducedMotion":false,"SaveVersion":1,"SaveCount":2})"),
+                  std::string::npos);
+    }
+    // The numbers go on from the file a later run reads, and a file without a stamp (an older
+    // build's) reads as write 0 of version 1.
+    SaveFile again(folder.string());
+    SaveFile::LoadResult r = again.Load();
+    EXPECT_EQ(r.saveCount, 2);
+    ASSERT_TRUE(again.Write(SaveWithDiamonds(3)));
+    EXPECT_EQ(again.SaveCount(), 3);
+    WriteFile(Path("data.json"), SaveWithDiamonds(4));
+    EXPECT_EQ(SaveFile(folder.string()).Load().saveCount, 0);
+
+    for (const char* stamp : {R"("SaveVersion":"2")", R"("SaveCount":-1)", R"("SaveCount":1.5)"}) {
+        SCOPED_TRACE(stamp);
+        std::string text = SaveWithDiamonds(5);
+        text.insert(text.size() - 1, std::string(",") + stamp);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        WriteFile(Path("data.json"), text);
+        LogCapture log;
+        EXPECT_EQ(SaveFile(folder.string()).Load().source, SaveFile::Source::Fresh) << "a bad stamp is a bad file";
+        EXPECT_TRUE(log.Contains("a whole number of 0 or more was expected"));
+    }
+}
+
+TEST_F(SaveFileTest, ASaveOfANewerVersionIsKeptAsideAndNeverWrittenOver) {
+    auto newer = [](int32_t diamonds) {
+        std::string text = SaveWithDiamonds(diamonds);
+        text.insert(text.size() - 1, R"(,"SaveVersion":2,"SaveCount":40)");
+        return text;
+    };
+    struct Case {
+        const char* name;
+        bool fileNewer, backupNewer;
+        SaveFile::Source source;
+        int32_t diamonds;
+        std::vector<std::string> keptAside;
+    };
+    const Case cases[] = {
+        {"the file", true, false, SaveFile::Source::Backup, 1, {"data.json.newer-1700000000"}},
+        {"both",
+         true,
+         true,
+         SaveFile::Source::Fresh,
+         0,
+         {"data.json.bak.newer-1700000000", "data.json.newer-1700000000"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        WriteFile(Path("data.json"), c.fileNewer ? newer(7) : SaveWithDiamonds(7));
+        WriteFile(Path("data.json.bak"), c.backupNewer ? newer(1) : SaveWithDiamonds(1));
+        LogCapture log;
+        SaveFile save(folder.string());
+        SaveFile::LoadResult r = save.Load();
+        EXPECT_TRUE(r.newerKeptAside);
+        EXPECT_EQ(r.source, c.source);
+        EXPECT_EQ(r.data.Diamond, c.diamonds);
+        EXPECT_TRUE(
+            log.Contains("Save file data.json is not used: it was written by a newer version of the game "
+                         "(save format 2; this one reads up to 1); kept as data.json.newer-1700000000"));
+        ASSERT_TRUE(save.Write(SaveWithDiamonds(9)));
+        for (const std::string& kept : c.keptAside) {
+            SCOPED_TRACE(kept);
+            EXPECT_NE(ReadFile(Path(kept)).find(R"("SaveVersion":2)"), std::string::npos) << "kept as it was";
+        }
+    }
+}
+
+TEST_F(SaveFileTest, RollingBackupsAreRenewedByWallTimeAndPrunedLeavingOtherFilesAlone) {
+    WriteFile(Path("data.json.before-import-1600000000"), "an import's backup");
+    WriteFile(Path("data.json.corrupt-1600000000"), "a kept file");
+    SaveFile save(folder.string());
+    auto rolling = [&] {
+        std::vector<std::string> names;
+        for (const std::string& name : FilesIn(folder))
+            if (name.find(".hour-") != std::string::npos || name.find(".day-") != std::string::npos ||
+                name.find(".week-") != std::string::npos)
+                names.push_back(name);
+        return names;
+    };
+    ASSERT_TRUE(save.Write(SaveWithDiamonds(1), kNow));
+    EXPECT_EQ(rolling(), (std::vector<std::string>{"data.json.day-1700000000", "data.json.hour-1700000000",
+                                                   "data.json.week-1700000000"}));
+    ASSERT_TRUE(save.Write(SaveWithDiamonds(2), kNow + 3599));
+    EXPECT_EQ(FromJson(ReadFile(Path("data.json.hour-1700000000"))).data->Diamond, 1) << "not an hour old yet";
+    ASSERT_TRUE(save.Write(SaveWithDiamonds(3), kNow + 3600));
+    ASSERT_TRUE(save.Write(SaveWithDiamonds(4), kNow + 86400));
+    EXPECT_EQ(rolling(), (std::vector<std::string>{"data.json.day-1700086400", "data.json.hour-1700086400",
+                                                   "data.json.week-1700000000"}));
+    EXPECT_EQ(FromJson(ReadFile(Path("data.json.week-1700000000"))).data->Diamond, 1);
+    // A clock that went back renews every kind, so none stays dated in the future.
+    ASSERT_TRUE(save.Write(SaveWithDiamonds(5), kNow - 10));
+    EXPECT_EQ(rolling(), (std::vector<std::string>{"data.json.day-1699999990", "data.json.hour-1699999990",
+                                                   "data.json.week-1699999990"}));
+    EXPECT_EQ(ReadFile(Path("data.json.before-import-1600000000")), "an import's backup");
+    EXPECT_EQ(ReadFile(Path("data.json.corrupt-1600000000")), "a kept file");
+}
+
+TEST_F(SaveFileTest, ALoadFallsBackToTheNewestRollingBackupThatReads) {
+    WriteFile(Path("data.json"), kGarbage);
+    WriteFile(Path("data.json.bak"), kGarbage);
+    WriteFile(Path("data.json.week-1690000000"), SaveWithDiamonds(1));
+    WriteFile(Path("data.json.day-1699000000"), SaveWithDiamonds(2));
+    WriteFile(Path("data.json.hour-1699990000"), kGarbage);
+    LogCapture log;
+    SaveFile::LoadResult r = SaveFile(folder.string()).Load();
+    EXPECT_EQ(r.source, SaveFile::Source::Backup);
+    EXPECT_EQ(r.from, "data.json.day-1699000000");
+    EXPECT_EQ(r.data.Diamond, 2);
+    EXPECT_TRUE(log.Contains("; restored from data.json.day-1699000000"));
+    EXPECT_EQ(ReadFile(Path("data.json.hour-1699990000")), kGarbage) << "left for the next copy to replace";
+}
+
+TEST_F(SaveFileTest, AFailedWriteSaysWhyInThePlayersWords) {
+    struct Case {
+        std::errc error;
+        SaveFile::Trouble trouble;
+        const char* told;
+    };
+    const Case cases[] = {
+        {std::errc::no_space_on_device, SaveFile::Trouble::DiskFull, "the disk is full"},
+        {std::errc::file_too_large, SaveFile::Trouble::DiskFull, "the disk is full"},
+        {std::errc::read_only_file_system, SaveFile::Trouble::ReadOnly, "the data folder is read-only"},
+        {std::errc::permission_denied, SaveFile::Trouble::ReadOnly, "the data folder is read-only"},
+        {std::errc::not_a_directory, SaveFile::Trouble::FolderIsAFile, "the data folder is a file"},
+        {std::errc::io_error, SaveFile::Trouble::Other, "Progress can't be saved right now"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.error));
+        FailingFileSystem files;
+        SaveFile save(folder.string(), files);
+        files.failStep = FileSystem::Step::Write;
+        files.error = std::make_error_code(c.error);
+        LogCapture log;
+        EXPECT_FALSE(save.Write(SaveWithDiamonds(1)));
+        EXPECT_EQ(save.LastTrouble(), c.trouble);
+        EXPECT_NE(SaveFile::TroubleText(c.trouble).find(c.told), std::string::npos);
+        files.failStep = FileSystem::Step::None;
+        EXPECT_TRUE(save.Write(SaveWithDiamonds(1)));
+        EXPECT_EQ(save.LastTrouble(), SaveFile::Trouble::None);
+    }
+    // The data folder's path naming a file fails the same way on the device.
+    WriteFile(Path("not-a-folder"), "x");
+    SaveFile save(Path("not-a-folder").string());
+    LogCapture log;
+    EXPECT_FALSE(save.Write(SaveWithDiamonds(1)));
+    EXPECT_EQ(save.LastTrouble(), SaveFile::Trouble::FolderIsAFile);
+    EXPECT_EQ(ReadFile(Path("not-a-folder")), "x");
 }
 
 }  // namespace

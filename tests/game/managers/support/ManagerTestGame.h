@@ -25,6 +25,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Random.h"
+#include "engine/time/Time.h"
 #include "game/audio/GameAudioManager.h"
 #include "game/core/CountryLookup.h"
 #include "game/core/GameComponents.h"
@@ -244,6 +245,8 @@ protected:
         loop = std::make_unique<FrameLoop>(*scene);
         services = std::make_shared<RecordingServices>();
         GameManager::SetDefaultServices(services);
+        // Saves are held back by game time here, so that a test's frames decide what is due.
+        GameManager::SetSaveClock([] { return Time::unscaledTime; });
     }
 
     void TearDown() override {
@@ -251,6 +254,7 @@ protected:
         scene.reset();  // the game manager writes what it was asked to save, into `folder`
         ResetManagerState();
         GameManager::SetDefaultServices(nullptr);
+        GameManager::SetSaveClock(nullptr);
         Clock::Install(nullptr);
         Platform::SetDataFolder("");
         Platform::SetRegion("");
@@ -286,7 +290,9 @@ protected:
         std::ofstream out(SavePath(), std::ios::binary | std::ios::trunc);
         out << text;
     }
+    /// data.json once the writes handed to the save's worker are done.
     std::optional<std::string> SaveFileText() const {
+        if (GameManager* gm = GameManager::Existing()) gm->WaitForSaveWrites();
         if (!std::filesystem::exists(SavePath())) return std::nullopt;
         std::ifstream in(SavePath(), std::ios::binary);
         std::ostringstream s;
