@@ -40,6 +40,7 @@
 #include "game/core/GameComponents.h"
 #include "game/core/GameManager.h"
 #include "game/core/LocalDataManager.h"
+#include "game/core/ManagerTemplates.h"
 #include "game/core/data/SaveImport.h"
 #include "game/core/pools/ObjectPoolManager.h"
 #include "game/core/timers/AsyncDispatcher.h"
@@ -186,16 +187,12 @@ std::string App::CheckContent() const {
     const std::string& root = Content::Root();
     std::error_code ec;
     if (!fs::is_directory(root, ec)) return fmt::format("The content folder {} does not exist.", root);
-    // The managers' templates: without them the game cannot even begin to load its tables.
-    std::vector<std::string> missing;
-    for (const char* name : {"GameManager", "LocalDataManager", "GameTimerManager", "ObjectPoolManager", "StageManager",
-                             "GameAudioManager"}) {
-        std::string path = std::string("Managers/") + name + ".json";
-        if (!Content::Resolve(path)) missing.push_back(path);
-    }
-    if (missing.empty()) return {};
-    std::string more = missing.size() > 1 ? fmt::format(" (and {} more)", missing.size() - 1) : std::string();
-    return fmt::format("The content folder {} is incomplete: {} is missing{}.", root, missing.front(), more);
+    // The managers' templates and the prefabs they name: without them the game cannot even begin
+    // to load its tables, or runs with no pools, stages or sound.
+    game::RegisterGameComponents();
+    std::string fault = game::ManagerTemplates::CheckBoot();
+    if (fault.empty()) return {};
+    return fmt::format("The content folder {} is incomplete: {}.", root, fault);
 }
 
 void App::StopBoot(const std::string& message) {

@@ -294,6 +294,40 @@ TEST_F(TemplatesTest, FaultyContentFailsWithOneLineAndLeavesTheSceneAlone) {
     }
 }
 
+TEST_F(TemplatesTest, NestingPastTheLimitFailsNamingTheFileAndDepth) {
+    // Children nest two levels each (an object in a "children" list); a field's value nests too.
+    auto children = [](size_t levels) {
+        std::string text;
+        for (size_t i = 0; i < levels; ++i) text += R"({"name":"N","children":[)";
+        text += R"({"name":"Leaf"})";
+        for (size_t i = 0; i < levels; ++i) text += "]}";
+        return text;
+    };
+    const std::string limitLine = "Deep.json: nested deeper than " + std::to_string(Templates::kMaxDepth) + " levels";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string error;  // empty: it reads
+    };
+    const Case cases[] = {
+        {"children at the limit", children(Templates::kMaxDepth / 2 - 1), ""},
+        {"children one past it", children(Templates::kMaxDepth / 2), limitLine},
+        {"children 50000 deep", children(50000), limitLine},
+        {"a field's value 100000 deep", R"({"position":)" + std::string(100000, '[') + "}", limitLine},
+        {"an unclosed run of lists", std::string(100000, '['), limitLine},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        TemplateLoadResult result = Templates::FromJson(c.text, "Deep.json");
+        EXPECT_EQ(result.error, c.error);
+        if (c.error.empty()) {
+            ASSERT_TRUE(result);
+            EXPECT_EQ(result->ObjectCount(), Templates::kMaxDepth / 2);
+        }
+    }
+}
+
 TEST_F(TemplatesTest, FieldValuesAreCheckedAgainstTheirType) {
     struct Case {
         const char* fields;  // of one Wiring on the root

@@ -46,53 +46,8 @@ Console::Console(App& app) : app_(app) {
     AddClipboardCommands(commands_);
 }
 
-size_t Console::NestingDepth(const std::string& line) {
-    size_t depth = 0, deepest = 0;
-    bool inText = false, escaped = false;
-    for (const char c : line) {
-        if (inText) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inText = false;
-        } else if (c == '"') {
-            inText = true;
-        } else if (c == '[' || c == '{') {
-            deepest = std::max(deepest, ++depth);
-        } else if ((c == ']' || c == '}') && depth > 0) {
-            --depth;
-        }
-    }
-    return deepest;
-}
-
 std::string Console::Handle(const std::string& line) {
-    ordered_json answer;
-    json request;
-    // Every answer is written with bytes that are not UTF-8 replaced: an error may quote the line.
-    auto written = [&answer] { return answer.dump(-1, ' ', false, json::error_handler_t::replace); };
-    // A request nested deeper than any command needs is refused before it is read: copying or
-    // writing a value nested thousands deep would run out of stack.
-    if (NestingDepth(line) > kMaxNesting) {
-        answer["ok"] = false;
-        answer["error"] = "malformed JSON: nested deeper than " + std::to_string(kMaxNesting) + " levels";
-        return written();
-    }
-    try {
-        request = json::parse(line);
-    } catch (const json::exception& e) {  // a syntax error, or a number beyond a double's range
-        answer["ok"] = false;
-        answer["error"] = std::string("malformed JSON: ") + e.what();
-        return written();
-    }
-    if (request.is_object() && request.contains("id")) answer["id"] = request["id"];
-    try {
-        if (!request.is_object())
-            throw ConsoleError("a request is a JSON object like {\"cmd\":\"advance\",\"seconds\":1}");
-        if (!request.contains("cmd") || !request["cmd"].is_string()) throw ConsoleError("missing \"cmd\"");
-        std::string name = request["cmd"].get<std::string>();
+    return ConsoleRequest::Answer(line, [this](const std::string& name, const json& request) {
         const ConsoleCommands::Handler* handler = commands_.Find(name);
         if (!handler) throw ConsoleError("unknown command '" + name + "' (try {\"cmd\":\"help\"})");
         // Asking a game that never booted for its managers would make them and boot it after all.
@@ -100,17 +55,9 @@ std::string Console::Handle(const std::string& line) {
             throw ConsoleError("the game stopped before it booted: " + app_.bootStop());
         ConsoleContext ctx{app_};
         ordered_json fields = (*handler)(ctx, request);
-        answer["ok"] = true;
-        for (auto& [k, v] : fields.items()) answer[k] = v;
         if (ctx.quit) quit_ = true;
-    } catch (const ConsoleError& e) {
-        answer["ok"] = false;
-        answer["error"] = e.what();
-    } catch (const std::exception& e) {
-        answer["ok"] = false;
-        answer["error"] = std::string("internal error: ") + e.what();
-    }
-    return written();
+        return fields;
+    });
 }
 
 int Console::Run(std::istream& in, std::ostream& out) {

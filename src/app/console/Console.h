@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/console/ConsoleCommands.h"
+#include "app/console/ConsoleRequest.h"
 #include "engine/core/Log.h"
 
 namespace paw::app {
@@ -19,13 +20,11 @@ class Console {
 public:
     explicit Console(App& app);
 
-    /// No command takes values nested deeper than this.
-    static constexpr size_t kMaxNesting = 64;
+    static constexpr size_t kMaxNesting = ConsoleRequest::kMaxNesting;
 
     /// Answers one request line (without its newline). Never throws.
     std::string Handle(const std::string& line);
-    /// The deepest nesting of arrays and objects in a line, brackets inside texts not counted.
-    static size_t NestingDepth(const std::string& line);
+    static size_t NestingDepth(const std::string& line) { return ConsoleRequest::NestingDepth(line); }
     bool quitRequested() const { return quit_; }
 
     /// Reads requests until "quit" or the end of input; returns the exit code.

@@ -50,7 +50,8 @@ struct RecordCodecBase {
         Parsed out;
         if (!v.is_object()) s.Expected("a record object", v);
         auto fields = RecordDescription<R>::Fields();
-        for (auto& [key, value] : v.items()) {
+        for (auto& item : v.items()) {
+            const std::string& key = item.key();  // a lambda may not capture a structured binding in clang 14
             bool known = false;
             std::apply([&](auto&... f) { ((known = known || key == f.name), ...); }, fields);
             if (!known) {

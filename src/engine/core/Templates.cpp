@@ -116,7 +116,15 @@ public:
     std::shared_ptr<Template> Run(const std::string& text) {
         json doc;
         try {
-            doc = json::parse(text);
+            // The reader walks the tree recursively: a depth limit, checked while parsing, keeps a
+            // file nested thousands deep from running it out of stack.
+            doc = json::parse(text, [](int depth, json::parse_event_t event, json&) {
+                // `depth` counts the arrays and objects around the one starting.
+                bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+                if (opens && depth >= static_cast<int>(Templates::kMaxDepth))
+                    throw TemplateError("", "nested deeper than " + std::to_string(Templates::kMaxDepth) + " levels");
+                return true;
+            });
         } catch (const json::parse_error& e) {
             // Drop nlohmann's "[json.exception.parse_error.101] " prefix; keep line and column.
             std::string what = e.what();

@@ -60,6 +60,9 @@ struct TemplateLoadResult {
 
 class Templates {
 public:
+    /// Arrays and objects nest at most this deep in a template file (the content's deepest is 16).
+    static constexpr size_t kMaxDepth = 128;
+
     /// `Load("Prefabs/Coin")` reads content file "Prefabs/Coin.json" (a ".json" suffix may be
     /// given too). Results, failures included, are kept until ClearCache; a path registered with
     /// RegisterBuilder yields its builder. A failure is also logged, once per call.

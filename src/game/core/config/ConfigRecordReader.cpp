@@ -177,8 +177,12 @@ std::optional<nlohmann::json> ConfigRecordReader::ParseFile(const std::string& p
         report.Error("", "missing (not found in the content folder)");
         return std::nullopt;
     }
+    return ParseText(*text, report);
+}
+
+std::optional<nlohmann::json> ConfigRecordReader::ParseText(const std::string& text, ConfigReport& report) {
     try {
-        return nlohmann::json::parse(*text);
+        return nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {
         report.Error("", "does not parse: " + JsonErrorText(e.what()));
         return std::nullopt;

@@ -46,11 +46,24 @@ public:
     /// stops parsing).
     static std::optional<nlohmann::json> ParseFile(const std::string& path, ConfigReport& report);
 
+    /// The JSON of a table's text, or none with where it stops parsing in the report.
+    static std::optional<nlohmann::json> ParseText(const std::string& text, ConfigReport& report);
+
     /// The root record of a table file; none when the file is missing, does not parse or has a
     /// field fault (all reported).
     template <typename T>
     static std::optional<T> LoadFile(const std::string& path, ConfigReport& report) {
-        auto json = ParseFile(path, report);
+        return ReadRoot<T>(ParseFile(path, report), report);
+    }
+    /// The root record of a table's text, as LoadFile reads it from a file.
+    template <typename T>
+    static std::optional<T> LoadText(const std::string& text, ConfigReport& report) {
+        return ReadRoot<T>(ParseText(text, report), report);
+    }
+
+private:
+    template <typename T>
+    static std::optional<T> ReadRoot(const std::optional<nlohmann::json>& json, ConfigReport& report) {
         if (!json) return std::nullopt;
         T root;
         ConfigObjectReader::ReadObject(report, *json, "", root, &ConfigRecordReader::Read);
