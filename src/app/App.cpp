@@ -139,11 +139,16 @@ App::App(const Options& options) : options_(options) {
     scene_->MakeCurrent();
     loop_ = std::make_unique<FrameLoop>(*scene_);
     BuildCamera();
-    std::string problem =
-        scratchError.empty() ? CheckDataFolder() : "No data folder could be made for this run: " + scratchError;
+    std::string problem = scratchError.empty() ? "" : "No data folder could be made for this run: " + scratchError;
     if (problem.empty()) problem = CheckContent();
-    if (problem.empty()) PrepareSave();
     if (problem.empty()) {
+        // A folder the save cannot be written to does not stop the game: it plays on with a notice
+        // on screen (the game's first save finds out why), and a save already there is left alone.
+        if (std::string unwritable = CheckDataFolder(); !unwritable.empty()) {
+            Log::Warning(unwritable + " The game plays on; its progress is saved once the folder can be written.");
+        } else {
+            PrepareSave();
+        }
         BootGame();
     } else {
         Log::Error(problem);

@@ -159,8 +159,6 @@ TEST(Boot, AStoppedBootFailsTheRunAndSaysWhy) {
          "Managers/GameManager.json is missing"},
         {"content without its tables", "--content no-configs", "Configs/merchandise_config.json: missing",
          "The game data could not be loaded: Configs/merchandise_config.json"},
-        {"data folder that cannot be made", "--data-dir a-file/data", "cannot be written",
-         "The data folder a-file/data cannot be written"},
     };
     auto unwrapped = [](std::string text) {
         for (char& ch : text)
@@ -191,6 +189,29 @@ TEST(Boot, AStoppedBootFailsTheRunAndSaysWhy) {
         EXPECT_NE(unwrapped(answers[1]["text"].get<std::string>()).find(c.screen), std::string::npos)
             << answers[1]["text"];
         EXPECT_NE(answers[2]["lines"].dump().find(c.cause), std::string::npos) << answers[2]["lines"];
+    }
+}
+
+// A data folder the save cannot be written to (one that cannot be made, or a file) does not stop
+// the game: it plays, the player is told on screen, and the file in the folder's place is kept.
+TEST(Boot, AnUnwritableDataFolderPlaysOnWithANotice) {
+    const fs::path dir = TestFolder();
+    std::ofstream(dir / "a-file") << "not a folder";
+    for (const char* folder : {"a-file", "a-file/data"}) {
+        SCOPED_TRACE(folder);
+        Outcome headless = RunIn(dir, {}, std::string("--headless --seconds 5 --data-dir ") + folder);
+        EXPECT_EQ(headless.exitCode, 0) << headless.err;
+        EXPECT_NE(headless.err.find("cannot be written"), std::string::npos) << headless.err;
+        EXPECT_NE(headless.out.find("\"gameSeconds\":5.0"), std::string::npos) << headless.out;
+
+        Outcome console = RunIn(dir, {}, std::string("--console --data-dir ") + folder,
+                                "{\"cmd\":\"advance\",\"seconds\":1}\n"
+                                "{\"cmd\":\"find\",\"name\":\"SaveNotice\"}\n{\"cmd\":\"quit\"}\n");
+        EXPECT_EQ(console.exitCode, 0) << console.err;
+        auto answers = JsonLines(console.out);
+        ASSERT_EQ(answers.size(), 3u) << console.out;
+        EXPECT_EQ(answers[1]["active"], true) << answers[1];
+        EXPECT_EQ(ReadAll(dir / "a-file"), "not a folder");
     }
 }
 

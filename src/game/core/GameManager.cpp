@@ -154,6 +154,8 @@ bool GameManager::LoadGameData() {
     }
     if (Clock::UnixNow() < gameData_.LastTime) return false;
     saveWriter_ = std::make_unique<SaveFileWriter>(*saveFile_);
+    // A folder that cannot be written is tried at once: the failed write puts its cause on screen.
+    if (!saveFile_->FolderLooksWritable()) saveDirty_ = true;
     return true;
 }
 

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <system_error>
 
+#include <unistd.h>
+
 #include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/time/Clock.h"
@@ -179,6 +181,11 @@ SaveFile::SaveFile(std::string folder, FileSystem& files)
     : folder_(std::move(folder)),
       files_(files),
       log_([](LogLevel level, const std::string& line) { Log::Write(level, line); }) {}
+
+bool SaveFile::FolderLooksWritable() const {
+    std::error_code ec;
+    return std::filesystem::is_directory(folder_, ec) && ::access(folder_.c_str(), W_OK) == 0;
+}
 
 std::string SaveFile::TroubleText(Trouble trouble) {
     switch (trouble) {

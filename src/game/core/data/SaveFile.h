@@ -98,6 +98,9 @@ public:
     /// renamed nor copied): every write is then refused, so the file stays untouched.
     bool WritesBlocked() const { return writesBlocked_; }
     Trouble LastTrouble() const { return lastTrouble_; }
+    /// Whether the folder is there and this process may write in it. A folder that passes can
+    /// still refuse a write (a full disk); one that fails is known to refuse the next.
+    bool FolderLooksWritable() const;
     /// The number of the last write that reached data.json (or of the file that was loaded).
     int64_t SaveCount() const { return saveCount_; }
     /// Where the log lines go (paw::Log unless told), for a writer on another thread.
