@@ -124,7 +124,7 @@ Component* SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     raw->owner_ = this;
     components_.push_back(std::move(component));
     if (scene_) {
-        if (auto* b = dynamic_cast<Behaviour*>(raw)) {
+        if (auto* b = ComponentCast<Behaviour>(raw)) {
             scene_->Register(b);
             if (activeInHierarchy_) scene_->EnableBehaviour(b);
         }
