@@ -41,7 +41,8 @@ T* ComponentCast(Component* component) {
     std::ptrdiff_t offset = offsets[slot];
     if (offset == detail::kCastUnknown) {
         T* cast = dynamic_cast<T*>(component);
-        offset = cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component) : detail::kCastNone;
+        offset =
+            cast ? reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(component) : detail::kCastNone;
         offsets[slot] = offset;
     }
     if (offset == detail::kCastNone) return nullptr;

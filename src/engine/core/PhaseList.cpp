@@ -6,8 +6,8 @@
 namespace paw {
 
 size_t PhaseList::LowerBound(size_t index) const {
-    auto it = std::lower_bound(entries_.begin(), entries_.end(), index,
-                               [](const Entry& e, size_t i) { return e.index < i; });
+    auto it =
+        std::lower_bound(entries_.begin(), entries_.end(), index, [](const Entry& e, size_t i) { return e.index < i; });
     return static_cast<size_t>(it - entries_.begin());
 }
 

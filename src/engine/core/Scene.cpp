@@ -53,6 +53,7 @@ SceneObject* Scene::Adopt(std::unique_ptr<SceneObject> tree, SceneObject* parent
         return nullptr;
     }
     raw->parent_ = parent;
+    raw->transform_.MarkWorldDirty();
     if (parent)
         parent->children_.push_back(std::move(tree));
     else
