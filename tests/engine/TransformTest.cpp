@@ -25,13 +25,21 @@ TEST_F(TransformTest, AKeptWorldPositionFollowsChangesAboveIt) {
     // root at (10, 0) > mid at (1, 0) > leaf at (0, 2); other at (0, 100) holds nothing.
     const std::vector<Case> cases = {
         {"nothing changes", [](auto&, auto&, auto&) {}, {11, 2}},
-        {"the root moves", [](SceneObject& r, auto&, auto&) { r.transform().SetLocalPosition({20, 5}); }, {21, 7}},
-        {"the root turns a quarter",
-         [](SceneObject& r, auto&, auto&) { r.transform().SetLocalRotation(90); },
-         {8, 1}},
-        {"the middle scales", [](auto&, SceneObject& m, auto&) { m.transform().SetLocalScale({3, 3}); }, {11, 6}},
+        {"the root moves",
+         [](SceneObject& r, auto&, auto&) {
+             r.transform().SetLocalPosition({20, 5});
+         },
+         {21, 7}},
+        {"the root turns a quarter", [](SceneObject& r, auto&, auto&) { r.transform().SetLocalRotation(90); }, {8, 1}},
+        {"the middle scales",
+         [](auto&, SceneObject& m, auto&) {
+             m.transform().SetLocalScale({3, 3});
+         },
+         {11, 6}},
         {"the middle is placed in world space",
-         [](auto&, SceneObject& m, auto&) { m.transform().SetPosition({0, 0}); },
+         [](auto&, SceneObject& m, auto&) {
+             m.transform().SetPosition({0, 0});
+         },
          {0, 2}},
         {"the middle moves to another parent",
          [](auto&, SceneObject& m, SceneObject& o) { m.SetParent(&o); },
