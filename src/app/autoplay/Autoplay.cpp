@@ -155,6 +155,12 @@ bool Autoplay::Expand() {
 }
 
 bool Autoplay::TapAddBox() {
+    // Most of the time no box can open: the list of boxes says so without walking the scene.
+    const auto& boxes = AddBoxController::All();
+    if (std::none_of(boxes.begin(), boxes.end(), [](const AddBoxController* box) {
+            return box->canOpen && box->ownerObject() && box->object().activeInHierarchy();
+        }))
+        return false;
     for (AddBoxController* box : scene()->FindObjectsOfType<AddBoxController>())
         if (box->object().activeInHierarchy() && box->canOpen) {
             if (ScreenTaps::TapOn(box->object())) return true;

@@ -1,6 +1,7 @@
 // Component: a piece of data or behaviour attached to one scene object.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -33,7 +34,12 @@ protected:
 private:
     friend class SceneObject;
     friend class Scene;
+    friend class Behaviour;
+    template <typename T>
+    friend T* ComponentCast(Component* component);
     SceneObject* owner_ = nullptr;
+    /// The concrete class's index for ComponentCast; -1 until the first cast.
+    int32_t typeIndex_ = -1;
     bool destroying_ = false;
 };
 

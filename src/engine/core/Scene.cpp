@@ -53,6 +53,7 @@ SceneObject* Scene::Adopt(std::unique_ptr<SceneObject> tree, SceneObject* parent
         return nullptr;
     }
     raw->parent_ = parent;
+    raw->transform_.MarkWorldDirty();
     if (parent)
         parent->children_.push_back(std::move(tree));
     else
@@ -65,7 +66,7 @@ SceneObject* Scene::Adopt(std::unique_ptr<SceneObject> tree, SceneObject* parent
 void Scene::AttachToScene(SceneObject* object) {
     object->scene_ = this;
     for (auto& c : object->components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) Register(b);
+        if (auto* b = ComponentCast<Behaviour>(c.get())) Register(b);
     for (auto& ch : object->children_) AttachToScene(ch.get());
 }
 
@@ -73,15 +74,17 @@ void Scene::Register(Behaviour* b) {
     if (b->registryIndex_ != static_cast<size_t>(-1)) return;
     b->registryIndex_ = behaviours_.size();
     behaviours_.push_back(b);
-    skips_.push_back(0);
     ++liveBehaviours_;
+    RefreshPhases(b);
 }
 
 void Scene::Unregister(Behaviour* b) {
     size_t i = b->registryIndex_;
     if (i < behaviours_.size() && behaviours_[i] == b) {
+        fixedStepList_.Remove(i);
+        frameList_.Remove(i);
+        lateFrameList_.Remove(i);
         behaviours_[i] = nullptr;
-        skips_[i] = 0;
         ++holes_;
         --liveBehaviours_;
     }
@@ -94,13 +97,34 @@ void Scene::CompactRegistry() {
     for (size_t i = 0; i < behaviours_.size(); ++i) {
         if (Behaviour* b = behaviours_[i]) {
             b->registryIndex_ = out;
-            skips_[out] = skips_[i];
             behaviours_[out++] = b;
         }
     }
     behaviours_.resize(out);
-    skips_.resize(out);
     holes_ = 0;
+    auto indexOf = [](const Behaviour* b) { return b->registryIndex_; };
+    fixedStepList_.Renumber(indexOf);
+    frameList_.Renumber(indexOf);
+    lateFrameList_.Renumber(indexOf);
+}
+
+bool Scene::Walkable(const Behaviour* b) {
+    return b->live_ && !b->destroying_ && !(b->owner_ && b->owner_->destroying_);
+}
+
+void Scene::RefreshPhases(Behaviour* b) {
+    size_t i = b->registryIndex_;
+    if (i >= behaviours_.size() || behaviours_[i] != b) return;
+    bool walkable = Walkable(b);
+    auto match = [&](PhaseList& list, bool want) {
+        if (want)
+            list.Insert(b, i);
+        else
+            list.Remove(i);
+    };
+    match(fixedStepList_, walkable && !b->noFixedStep_);
+    match(frameList_, walkable && !b->noFrame_);
+    match(lateFrameList_, walkable && !b->noLateFrame_);
 }
 
 void Scene::UpdateActivation(SceneObject* object, bool parentActive) {
@@ -109,7 +133,7 @@ void Scene::UpdateActivation(SceneObject* object, bool parentActive) {
     object->activeInHierarchy_ = now;
     // Index loops: callbacks may add components or children, which then activate themselves.
     for (size_t i = 0; i < object->components_.size(); ++i) {
-        if (auto* b = dynamic_cast<Behaviour*>(object->components_[i].get())) {
+        if (auto* b = ComponentCast<Behaviour>(object->components_[i].get())) {
             if (now)
                 EnableBehaviour(b);
             else
@@ -131,6 +155,7 @@ void Scene::EnableBehaviour(Behaviour* b) {
     }
     if (b->enabled_ && !b->live_ && b->object().activeInHierarchy_) {
         b->live_ = true;
+        RefreshPhases(b);
         b->OnEnable();
     }
 }
@@ -138,6 +163,7 @@ void Scene::EnableBehaviour(Behaviour* b) {
 void Scene::DisableBehaviour(Behaviour* b) {
     if (b->live_) {
         b->live_ = false;
+        RefreshPhases(b);
         b->OnDisable();
     }
     if (b->routineCount_ > 0) routines_.StopAllOf(b);
@@ -153,39 +179,31 @@ void Scene::EnsureStarted(Behaviour* b) {
 
 void Scene::RunFixedStep() {
     WalkGuard guard(walkDepth_);
-    for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-        if (skips_[i] & kSkipFixedStep) continue;
-        Behaviour* b = behaviours_[i];
-        if (!b || !b->isActiveAndEnabled()) continue;
+    fixedStepList_.Walk(behaviours_.size(), [this](Behaviour* b) {
         EnsureStarted(b);
-        if (!b->isActiveAndEnabled()) continue;
+        if (!Walkable(b)) return;
         b->OnFixedStep();
-        if (b->noFixedStep_) skips_[i] |= kSkipFixedStep;
-    }
+        if (b->noFixedStep_) RefreshPhases(b);
+    });
 }
 
 void Scene::RunFrame() {
     WalkGuard guard(walkDepth_);
-    for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-        if (skips_[i] & kSkipFrame) continue;
-        Behaviour* b = behaviours_[i];
-        if (!b || !b->isActiveAndEnabled()) continue;
+    frameList_.Walk(behaviours_.size(), [this](Behaviour* b) {
         EnsureStarted(b);
-        if (!b->isActiveAndEnabled()) continue;
+        if (!Walkable(b)) return;
         b->OnFrame();
-        if (b->noFrame_) skips_[i] |= kSkipFrame;
-    }
+        if (b->noFrame_) RefreshPhases(b);
+    });
 }
 
 void Scene::RunLateFrame() {
     WalkGuard guard(walkDepth_);
-    for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-        if (skips_[i] & kSkipLateFrame) continue;
-        Behaviour* b = behaviours_[i];
-        if (!b || !b->isActiveAndEnabled() || !b->started_) continue;
+    lateFrameList_.Walk(behaviours_.size(), [this](Behaviour* b) {
+        if (!b->started_) return;
         b->OnLateFrame();
-        if (b->noLateFrame_) skips_[i] |= kSkipLateFrame;
-    }
+        if (b->noLateFrame_) RefreshPhases(b);
+    });
 }
 
 void Scene::BroadcastAppPause(bool paused) {
@@ -212,18 +230,21 @@ void Scene::Destroy(SceneObject* object) {
     }
     // The whole subtree is on its way out: lookups and walks skip it from now on.
     struct Marker {
-        static void Mark(SceneObject* o) {
+        static void Mark(Scene& scene, SceneObject* o) {
             o->destroying_ = true;
-            for (auto& ch : o->children_) Mark(ch.get());
+            for (auto& c : o->components_)
+                if (auto* b = ComponentCast<Behaviour>(c.get())) scene.RefreshPhases(b);
+            for (auto& ch : o->children_) Mark(scene, ch.get());
         }
     };
-    Marker::Mark(object);
+    Marker::Mark(*this, object);
     pendingObjects_.emplace_back(object);
 }
 
 void Scene::Destroy(Component* component) {
     if (!component || component->destroying_) return;
     component->destroying_ = true;
+    if (auto* b = ComponentCast<Behaviour>(component)) RefreshPhases(b);
     pendingComponents_.emplace_back(component);
 }
 
@@ -244,14 +265,14 @@ void Scene::FlushDestroys() {
 
 void Scene::CallDestroyHooks(SceneObject* object) {
     for (size_t i = 0; i < object->components_.size(); ++i)
-        if (auto* b = dynamic_cast<Behaviour*>(object->components_[i].get()); b && b->created_) b->OnDestroy();
+        if (auto* b = ComponentCast<Behaviour>(object->components_[i].get()); b && b->created_) b->OnDestroy();
     for (size_t i = 0; i < object->children_.size(); ++i) CallDestroyHooks(object->children_[i].get());
 }
 
 void Scene::ForgetSubtree(SceneObject* object) {
     tweens_.KillTarget(object);
     for (auto& c : object->components_) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+        if (auto* b = ComponentCast<Behaviour>(c.get())) {
             routines_.StopAllOf(b);
             delayedCalls_.CancelAll(b);
             tweens_.KillOwner(b);
@@ -274,7 +295,7 @@ void Scene::DestroyNow(SceneObject* object) {
 
 void Scene::DestroyComponentNow(Component* component) {
     SceneObject* owner = component->owner_;
-    if (auto* b = dynamic_cast<Behaviour*>(component)) {
+    if (auto* b = ComponentCast<Behaviour>(component)) {
         WalkGuard guard(walkDepth_);
         DisableBehaviour(b);
         if (b->created_) b->OnDestroy();

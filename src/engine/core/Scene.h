@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/PhaseList.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/sched/DelayedCalls.h"
@@ -100,13 +101,18 @@ private:
     void CallDestroyHooks(SceneObject* object);
     void ForgetSubtree(SceneObject* object);
     void CompactRegistry();
+    /// Puts the behaviour into, or takes it out of, each phase's list to match its state now.
+    void RefreshPhases(Behaviour* b);
+    /// isActiveAndEnabled, read inline by the walks.
+    static bool Walkable(const Behaviour* b);
 
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<Behaviour*> behaviours_;
-    /// Beside behaviours_, per entry: the phases its type has nothing to do in (learnt from the
-    /// first call), so a walk passes over it without touching the behaviour itself.
-    std::vector<uint8_t> skips_;
-    static constexpr uint8_t kSkipFixedStep = 1, kSkipFrame = 2, kSkipLateFrame = 4;
+    /// Per phase, the registry's live behaviours not on their way out whose type has something to
+    /// do in it (learnt from the first call), in registry order: what the walks visit.
+    PhaseList fixedStepList_;
+    PhaseList frameList_;
+    PhaseList lateFrameList_;
     size_t liveBehaviours_ = 0;
     size_t holes_ = 0;
     int walkDepth_ = 0;

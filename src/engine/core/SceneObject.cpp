@@ -32,6 +32,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromParent() {
         self = take(scene_->roots_);
     }
     parent_ = nullptr;
+    transform_.MarkWorldDirty();
     return self;
 }
 
@@ -55,6 +56,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPosition) {
     if (!self) return;
     if (newParent) {
         parent_ = newParent;
+        transform_.MarkWorldDirty();
         newParent->children_.push_back(std::move(self));
     } else {
         scene->roots_.push_back(std::move(self));
@@ -81,6 +83,7 @@ SceneObject* SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
     if (!raw) return nullptr;
     if (scene_) return scene_->Adopt(std::move(child), this);
     raw->parent_ = this;
+    raw->transform_.MarkWorldDirty();
     children_.push_back(std::move(child));
     return raw;
 }
@@ -124,7 +127,7 @@ Component* SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     raw->owner_ = this;
     components_.push_back(std::move(component));
     if (scene_) {
-        if (auto* b = dynamic_cast<Behaviour*>(raw)) {
+        if (auto* b = ComponentCast<Behaviour>(raw)) {
             scene_->Register(b);
             if (activeInHierarchy_) scene_->EnableBehaviour(b);
         }

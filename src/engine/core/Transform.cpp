@@ -7,17 +7,30 @@
 
 namespace paw {
 
-namespace {
-Vec2 Rotate(Vec2 v, float degrees) {
-    if (degrees == 0.0f) return v;
+void Transform::SetLocalRotation(float degrees) {
+    bool turned = degrees != localRotation_;
+    localRotation_ = degrees;
+    if (!turned) return;
     float r = degrees * kPi / 180.0f;
-    float c = std::cos(r), s = std::sin(r);
+    cos_ = std::cos(r);
+    sin_ = std::sin(r);
+    MarkWorldDirty();
+}
+
+Vec2 Transform::Rotate(Vec2 v, bool inverse) const {
+    if (localRotation_ == 0.0f) return v;
+    // cos(-r) = cos(r) and sin(-r) = -sin(r) exactly, so turning back needs no more trigonometry.
+    float c = cos_, s = inverse ? -sin_ : sin_;
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
-}  // namespace
+
+void Transform::MarkSubtreeDirty() {
+    worldValid_ = false;
+    for (auto& child : owner_.children()) child->transform().MarkWorldDirty();
+}
 
 Vec2 Transform::TransformPoint(Vec2 local) const {
-    Vec2 p = Rotate(Vec2::Scale(local, localScale_), localRotation_) + localPosition_;
+    Vec2 p = Rotate(Vec2::Scale(local, localScale_), false) + localPosition_;
     SceneObject* parent = owner_.parent();
     return parent ? parent->transform().TransformPoint(p) : p;
 }
@@ -25,18 +38,22 @@ Vec2 Transform::TransformPoint(Vec2 local) const {
 Vec2 Transform::InverseTransformPoint(Vec2 world) const {
     SceneObject* parent = owner_.parent();
     Vec2 p = parent ? parent->transform().InverseTransformPoint(world) : world;
-    p = Rotate(p - localPosition_, -localRotation_);
+    p = Rotate(p - localPosition_, true);
     return {localScale_.x != 0 ? p.x / localScale_.x : 0.0f, localScale_.y != 0 ? p.y / localScale_.y : 0.0f};
 }
 
 Vec2 Transform::position() const {
+    if (worldValid_) return world_;
     SceneObject* parent = owner_.parent();
-    return parent ? parent->transform().TransformPoint(localPosition_) : localPosition_;
+    if (parent) parent->transform().position();  // parents first: a valid one has valid parents
+    world_ = parent ? parent->transform().TransformPoint(localPosition_) : localPosition_;
+    worldValid_ = true;
+    return world_;
 }
 
 void Transform::SetPosition(Vec2 world) {
     SceneObject* parent = owner_.parent();
-    localPosition_ = parent ? parent->transform().InverseTransformPoint(world) : world;
+    SetLocalPosition(parent ? parent->transform().InverseTransformPoint(world) : world);
 }
 
 Vec2 Transform::lossyScale() const {

@@ -1,5 +1,6 @@
 // Transform: local position, scale and rotation of a scene object, and the world values derived
-// from its parents.
+// from its parents. The world position is kept once worked out, until this transform, one of its
+// parents or its place in the hierarchy changes; the rotation's sine and cosine until it turns.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -13,12 +14,18 @@ public:
     explicit Transform(SceneObject& owner) : owner_(owner) {}
 
     Vec2 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec2 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec2 p) {
+        localPosition_ = p;
+        MarkWorldDirty();
+    }
     Vec2 localScale() const { return localScale_; }
-    void SetLocalScale(Vec2 s) { localScale_ = s; }
+    void SetLocalScale(Vec2 s) {
+        localScale_ = s;
+        MarkWorldDirty();
+    }
     /// Degrees, counter-clockwise.
     float localRotation() const { return localRotation_; }
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    void SetLocalRotation(float degrees);
 
     Vec2 position() const;
     void SetPosition(Vec2 world);
@@ -33,11 +40,26 @@ public:
 
     SceneObject& object() const { return owner_; }
 
+    /// Forgets the world position kept here and below (the object moved, or changed parents).
+    void MarkWorldDirty() {
+        if (worldValid_) MarkSubtreeDirty();
+    }
+
 private:
+    void MarkSubtreeDirty();
+    /// v turned by this transform's rotation (back by it with `inverse`).
+    Vec2 Rotate(Vec2 v, bool inverse) const;
+
     SceneObject& owner_;
     Vec2 localPosition_{};
     Vec2 localScale_{1.0f, 1.0f};
     float localRotation_ = 0.0f;
+    float cos_ = 1.0f;
+    float sin_ = 0.0f;
+    // A valid world position implies a valid one in every parent, so a dirty transform has only
+    // dirty ones below it and marking stops there.
+    mutable Vec2 world_{};
+    mutable bool worldValid_ = false;
 };
 
 }  // namespace paw

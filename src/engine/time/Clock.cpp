@@ -1,6 +1,7 @@
 // System and simulated wall clocks.
 #include "engine/time/Clock.h"
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <mutex>
@@ -13,16 +14,22 @@ std::shared_ptr<Clock>& Installed() {
     static std::shared_ptr<Clock> clock = std::make_shared<SystemClock>();
     return clock;
 }
+/// The installed clock, read without the lock (the game asks for it many times a frame).
+std::atomic<Clock*> g_current{nullptr};
 }  // namespace
 
 Clock& Clock::Current() {
+    if (Clock* clock = g_current.load(std::memory_order_acquire)) return *clock;
     std::lock_guard lock(g_clockMutex);
-    return *Installed();
+    Clock* clock = Installed().get();
+    g_current.store(clock, std::memory_order_release);
+    return *clock;
 }
 
 void Clock::Install(std::shared_ptr<Clock> clock) {
     std::lock_guard lock(g_clockMutex);
     Installed() = clock ? std::move(clock) : std::make_shared<SystemClock>();
+    g_current.store(Installed().get(), std::memory_order_release);
 }
 
 int64_t SystemClock::Now() const {

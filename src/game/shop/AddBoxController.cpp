@@ -1,6 +1,7 @@
 // AddBoxController: the box's look, its openable delay in the tutorial, and its opening.
 #include "game/shop/AddBoxController.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -22,7 +23,20 @@ bool AtTutorialBoxStep() {
     const GameData* data = gm ? &gm->gameData() : nullptr;
     return data && data->TutorialStep == AddBoxController::kTutorialStep;
 }
+std::vector<AddBoxController*>& Boxes() {
+    static std::vector<AddBoxController*> boxes;
+    return boxes;
+}
 }  // namespace
+
+AddBoxController::AddBoxController() { Boxes().push_back(this); }
+
+AddBoxController::~AddBoxController() {
+    auto& boxes = Boxes();
+    boxes.erase(std::remove(boxes.begin(), boxes.end(), this), boxes.end());
+}
+
+const std::vector<AddBoxController*>& AddBoxController::All() { return Boxes(); }
 
 void AddBoxController::OnCreate() {
     if (!skeleton) skeleton = object().GetComponent<SkeletonAnimation>();

@@ -26,6 +26,14 @@ public:
     static constexpr int kOrderPerUnit = 40;
     static constexpr const char* kOpenAnimation = "Open";
 
+    AddBoxController();
+    ~AddBoxController() override;
+    AddBoxController(const AddBoxController&) = delete;
+    AddBoxController& operator=(const AddBoxController&) = delete;
+    /// Every box that exists, pooled ones included, in order of creation: what the bot looks at
+    /// before it walks the scene.
+    static const std::vector<AddBoxController*>& All();
+
     std::function<void(Vec2)> callback;
     /// 0: a box that brings a character; 1: any other box.
     std::vector<SkeletonDataPtr> dataAsset;

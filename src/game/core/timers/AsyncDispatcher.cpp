@@ -1,12 +1,18 @@
 // The main-thread dispatcher.
 #include "game/core/timers/AsyncDispatcher.h"
 
+#include <atomic>
 #include <exception>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
 namespace paw::game {
+
+namespace {
+/// Whether the queue may hold actions: the frame looks at this before taking the lock.
+std::atomic<bool> g_queued{false};
+}  // namespace
 
 std::mutex& AsyncDispatcher::QueueMutex() {
     static std::mutex m;
@@ -51,6 +57,7 @@ void AsyncDispatcher::Dispatcher(std::function<void()> action) {
     if (!action) return;
     std::lock_guard lock(QueueMutex());
     Queue().push_back(std::move(action));
+    g_queued.store(true, std::memory_order_release);
 }
 
 bool AsyncDispatcher::InMainThread() { return std::this_thread::get_id() == MainThread(); }
@@ -64,9 +71,11 @@ void AsyncDispatcher::OnCreate() {
 
 void AsyncDispatcher::OnFrame() {
     if (Known().Get() != this) return;
+    if (!g_queued.load(std::memory_order_acquire)) return;
     std::vector<std::function<void()>> batch;
     {
         std::lock_guard lock(QueueMutex());
+        g_queued.store(false, std::memory_order_relaxed);
         if (Queue().empty()) return;
         batch.swap(Queue());
     }
