@@ -1,6 +1,10 @@
 // The installed file system.
 #include "engine/platform/FileSystem.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "engine/platform/PosixFileSystem.h"
 
 namespace paw {
@@ -19,5 +23,10 @@ FileSystem& FileSystem::Current() {
 }
 
 void FileSystem::Install(FileSystem* files) { Installed() = files; }
+
+bool FileSystem::CanWriteIn(const std::string& folder) const {
+    std::error_code ec;
+    return std::filesystem::is_directory(folder, ec) && ::access(folder.c_str(), W_OK) == 0;
+}
 
 }  // namespace paw

@@ -29,6 +29,9 @@ public:
     /// Makes the renames done in `folder` durable. Some file systems cannot sync a folder; the
     /// error is only a hint.
     virtual std::error_code SyncFolder(const std::string& folder) = 0;
+    /// Whether `folder` is a folder this process may create files in (a full disk still refuses
+    /// them). The device's own answer unless a fake overrides it.
+    virtual bool CanWriteIn(const std::string& folder) const;
 
     /// The installed file system; the device's own (PosixFileSystem) until one is installed.
     static FileSystem& Current();

@@ -14,6 +14,8 @@ namespace paw::game {
 namespace {
 constexpr int kOverEverything = 950;
 constexpr const char* kTextName = "Text";
+// Dark and nearly opaque: the words stay readable over any shop behind them.
+constexpr Color kStripColor = Color::Hex(0x5A1E1E, 0.92f);
 }  // namespace
 
 SceneObject& SaveNotice::Build(Scene& scene) {
@@ -24,7 +26,7 @@ SceneObject& SaveNotice::Build(Scene& scene) {
     canvas->overCover = true;  // the loading screen too: a save can fail before the stage shows
     root->AddComponent<AdjustCanvas>();
     SceneObject& strip = UiFactory::Node(*root, "Strip", {{0.5f, 1.0f}, {0.0f, -250.0f}, {1000.0f, 96.0f}});
-    UiFactory::Solid(strip, UiColors::Shade).raycastTarget = false;
+    UiFactory::Solid(strip, kStripColor).raycastTarget = false;
     UiText& text = UiFactory::Label(strip, kTextName, "", 34.0f, {{0.5f, 0.5f}, {0.0f, 0.0f}, {960.0f, 84.0f}},
                                     TextAlign::Center, UiColors::Light);
     text.raycastTarget = false;

@@ -10,8 +10,6 @@
 #include <sstream>
 #include <system_error>
 
-#include <unistd.h>
-
 #include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/time/Clock.h"
@@ -182,10 +180,7 @@ SaveFile::SaveFile(std::string folder, FileSystem& files)
       files_(files),
       log_([](LogLevel level, const std::string& line) { Log::Write(level, line); }) {}
 
-bool SaveFile::FolderLooksWritable() const {
-    std::error_code ec;
-    return std::filesystem::is_directory(folder_, ec) && ::access(folder_.c_str(), W_OK) == 0;
-}
+bool SaveFile::FolderLooksWritable() const { return files_.CanWriteIn(folder_); }
 
 std::string SaveFile::TroubleText(Trouble trouble) {
     switch (trouble) {
