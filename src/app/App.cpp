@@ -275,6 +275,10 @@ void App::RestartIfRequested() {
     options_.stage.reset();  // the new game goes on from the save as it is, not from a --stage of its own
     BuildCamera();
     BootGame();
+    // The player pressed Replace: a save that could not be put in place is said on screen, not
+    // only in the log.
+    if (game::GameManager* gm = game::GameManager::Existing(); gm && !imported.ok())
+        gm->KeepSaveNotice("The pasted save could not be written; your progress is as it was.");
 }
 
 App::~App() {

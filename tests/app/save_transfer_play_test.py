@@ -108,6 +108,20 @@ def main():
         if kept["StageId"] != 5 or kept["Diamond"] != 1077:
             fail("the backup does not hold the replaced progress: stage %s, %s diamonds"
                  % (kept["StageId"], kept["Diamond"]))
+
+        # A pasted save that cannot be put in place (here a folder stands where its temporary file
+        # goes) leaves the progress as it was, and the player is told so on screen.
+        os.mkdir(os.path.join(data_dir, "data.json.import-tmp"))
+        console.ask({"cmd": "call", "op": "AddPlayerCurrency", "type": "Diamond", "amount": 5})
+        console.ask({"cmd": "call", "op": "SaveGameData"})
+        open_settings(console)
+        click(console, "/PasteSaveBtn")
+        click(console, "/ReplaceBtn", seconds=4)
+        if progress(console) != (before[0], before[1] + 5, before[2]):
+            fail("a paste that could not be written changed the progress: %s" % (progress(console),))
+        notice = widgets(console).get("SaveNotice/Strip/Text")
+        if not notice or "could not be written" not in notice.get("text", ""):
+            fail("the failed paste was not told on screen: %s" % (notice,))
         code = console.close()
         if code != 0:
             fail("the console ended with %d" % code)

@@ -197,6 +197,11 @@ void GameManager::TakeFinishedSaves() {
     ShowSaveNotice(finished.ok ? loadNotice_ : SaveFile::TroubleText(finished.trouble));
 }
 
+void GameManager::KeepSaveNotice(std::string text) {
+    loadNotice_ = std::move(text);
+    ShowSaveNotice(loadNotice_);
+}
+
 void GameManager::ShowSaveNotice(const std::string& text) {
     if (Scene* scene = Scene::Current()) SaveNotice::Show(*scene, text);
 }

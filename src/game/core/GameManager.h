@@ -54,6 +54,9 @@ public:
     /// Writes a requested save now and waits for the worker (pause, quit, the console, tests).
     /// Whether nothing is left unwritten (false when the last write failed).
     bool FlushSave();
+    /// Puts `text` on the save notice for the rest of the run (a save that could not be put in
+    /// place, for one); a trouble of a later write shows over it while it lasts.
+    void KeepSaveNotice(std::string text);
     /// Waits for the writes handed to the worker, without starting one (tests, tools).
     void WaitForSaveWrites();
     /// Shortest wall time between two saves handed to the worker, in seconds.
