@@ -25,9 +25,8 @@ import sys
 import tempfile
 import time
 
-SKIP = 77
-INSIDE_DISPLAY = "PAW_WINDOW_TEST_INSIDE_XVFB"
-SCREEN = "720x1280x24"
+from xvfb_window import fail, rerun_inside_xvfb
+
 CLOCK = "1700000000"
 TIMEOUT = 60.0
 # The first highlights of a fresh game (seed 1, the clock above) and when, in seconds after the
@@ -35,21 +34,6 @@ TIMEOUT = 60.0
 TUTORIAL_CLICKS = [(20.0, (63, 480)), (22.0, (253, 448)), (25.0, (63, 460)), (36.0, (63, 480)),
                    (38.0, (285, 473)), (58.0, (82, 874))]
 SHORT_CLICKS = [(1.0, (270, 480)), (2.0, (63, 480)), (2.5, (82, 874))]
-
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def run_under_xvfb(argv):
-    missing = [tool for tool in ("xvfb-run", "xdotool") if shutil.which(tool) is None]
-    if missing:
-        print("skipped: not installed: " + ", ".join(missing) + " (./dev deps installs them)")
-        return SKIP
-    env = dict(os.environ, **{INSIDE_DISPLAY: "1"})
-    command = ["xvfb-run", "-a", "-s", "-screen 0 " + SCREEN, sys.executable, os.path.abspath(__file__)] + argv
-    return subprocess.call(command, env=env)
 
 
 def printed_hash(stdout):
@@ -98,8 +82,9 @@ def main():
     parser.add_argument("--tutorial-minute", action="store_true")
     parser.add_argument("--write")
     args = parser.parse_args()
-    if not os.environ.get(INSIDE_DISPLAY):
-        return run_under_xvfb(sys.argv[1:])
+    outside = rerun_inside_xvfb(__file__)
+    if outside is not None:
+        return outside
 
     folder = tempfile.mkdtemp(prefix="paw-record-test-")
     try:

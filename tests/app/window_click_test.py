@@ -28,29 +28,13 @@ import tempfile
 import threading
 import time
 
-SKIP = 77
-INSIDE_DISPLAY = "PAW_WINDOW_TEST_INSIDE_XVFB"
-SCREEN = "720x1280x24"
+from xvfb_window import fail, rerun_inside_xvfb
+
 CLOCK = "1700000000"
 # The step after the tutorial's last one: no row of the tutorial table has it.
 TUTORIAL_DONE_STEP = 1023
 ANSWER_TIMEOUT = 30.0
 OPEN_TIMEOUT = 5.0
-
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def run_under_xvfb(argv):
-    missing = [tool for tool in ("xvfb-run", "xdotool") if shutil.which(tool) is None]
-    if missing:
-        print("skipped: not installed: " + ", ".join(missing) + " (./dev deps installs them)")
-        return SKIP
-    env = dict(os.environ, **{INSIDE_DISPLAY: "1"})
-    command = ["xvfb-run", "-a", "-s", "-screen 0 " + SCREEN, sys.executable, os.path.abspath(__file__)] + argv
-    return subprocess.call(command, env=env)
 
 
 class Console:
@@ -194,8 +178,9 @@ def main():
     parser.add_argument("--tutorial", action="store_true")
     parser.add_argument("--stage", type=int)
     args = parser.parse_args()
-    if not os.environ.get(INSIDE_DISPLAY):
-        return run_under_xvfb(sys.argv[1:])
+    outside = rerun_inside_xvfb(__file__)
+    if outside is not None:
+        return outside
 
     folder = tempfile.mkdtemp(prefix="paw-window-test-")
     data_dir = os.path.join(folder, "data")
