@@ -10,6 +10,7 @@ namespace paw {
 
 namespace {
 Scene* g_current = nullptr;
+uint64_t g_structureVersion = 0;
 
 // Holds the scene's walk depth up while a walk runs, so the registry is never compacted under it.
 struct WalkGuard {
@@ -19,7 +20,13 @@ struct WalkGuard {
 };
 }  // namespace
 
-Scene::Scene() { g_current = this; }
+Scene::Scene() {
+    g_current = this;
+    NoteStructureChange();
+}
+
+uint64_t Scene::StructureVersion() { return g_structureVersion; }
+void Scene::NoteStructureChange() { ++g_structureVersion; }
 
 Scene::~Scene() {
     tearingDown_ = true;
@@ -31,6 +38,7 @@ Scene::~Scene() {
     }
     for (auto& r : roots_) ForgetSubtree(r.get());
     roots_.clear();
+    NoteStructureChange();
     tweens_.Clear();
     delayedCalls_.Clear();
     routines_.Clear();
@@ -54,6 +62,7 @@ SceneObject* Scene::Adopt(std::unique_ptr<SceneObject> tree, SceneObject* parent
     }
     raw->parent_ = parent;
     raw->transform_.MarkWorldDirty();
+    NoteStructureChange();
     if (parent)
         parent->children_.push_back(std::move(tree));
     else
@@ -305,6 +314,7 @@ void Scene::DestroyComponentNow(Component* component) {
         Unregister(b);
     }
     auto& list = owner->components_;
+    NoteStructureChange();
     list.erase(std::remove_if(list.begin(), list.end(), [component](auto& p) { return p.get() == component; }),
                list.end());
 }
