@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/support/EngineFixture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRegistry.h"
-#include "engine/support/EngineFixture.h"
 
 namespace paw::test {
 namespace {
@@ -47,11 +47,13 @@ TEST_F(CanvasRegistryTest, KeepsTheWalkOrderThroughAddsRemovesMovesAndReorders) 
         {"a tree adopted", [&] { scene.Adopt(std::move(outside), a); }},
         {"deactivated (still listed)", [&] { a->SetActive(false); }},
         {"reactivated", [&] { a->SetActive(true); }},
-        {"a canvas destroyed", [&] {
+        {"a canvas destroyed",
+         [&] {
              scene.Destroy(onA);
              scene.FlushDestroys();
          }},
-        {"an object destroyed", [&] {
+        {"an object destroyed",
+         [&] {
              scene.Destroy(a2);
              scene.FlushDestroys();
          }},
