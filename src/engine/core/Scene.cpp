@@ -121,6 +121,8 @@ bool Scene::Walkable(const Behaviour* b) {
     return b->live_ && !b->destroying_ && !(b->owner_ && b->owner_->destroying_);
 }
 
+bool Scene::StillWalkable(const Behaviour* b) { return b->live_ && !b->destroying_ && !b->ownerDestroying_; }
+
 void Scene::RefreshPhases(Behaviour* b) {
     size_t i = b->registryIndex_;
     if (i >= behaviours_.size() || behaviours_[i] != b) return;
@@ -190,7 +192,7 @@ void Scene::RunFixedStep() {
     WalkGuard guard(walkDepth_);
     fixedStepList_.Walk(behaviours_.size(), [this](Behaviour* b) {
         EnsureStarted(b);
-        if (!Walkable(b)) return;
+        if (!StillWalkable(b)) return;
         b->OnFixedStep();
         if (b->noFixedStep_) RefreshPhases(b);
     });
@@ -200,7 +202,7 @@ void Scene::RunFrame() {
     WalkGuard guard(walkDepth_);
     frameList_.Walk(behaviours_.size(), [this](Behaviour* b) {
         EnsureStarted(b);
-        if (!Walkable(b)) return;
+        if (!StillWalkable(b)) return;
         b->OnFrame();
         if (b->noFrame_) RefreshPhases(b);
     });
@@ -241,8 +243,12 @@ void Scene::Destroy(SceneObject* object) {
     struct Marker {
         static void Mark(Scene& scene, SceneObject* o) {
             o->destroying_ = true;
-            for (auto& c : o->components_)
-                if (auto* b = ComponentCast<Behaviour>(c.get())) scene.RefreshPhases(b);
+            for (auto& c : o->components_) {
+                if (auto* b = ComponentCast<Behaviour>(c.get())) {
+                    b->ownerDestroying_ = true;
+                    scene.RefreshPhases(b);
+                }
+            }
             for (auto& ch : o->children_) Mark(scene, ch.get());
         }
     };

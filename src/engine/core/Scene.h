@@ -110,6 +110,9 @@ private:
     void RefreshPhases(Behaviour* b);
     /// isActiveAndEnabled, read inline by the walks.
     static bool Walkable(const Behaviour* b);
+    /// Walkable for a behaviour of a phase list: one that joined a list had an owner not marked
+    /// then, and marking its owner later sets the behaviour's own copy of the flag.
+    static bool StillWalkable(const Behaviour* b);
 
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<Behaviour*> behaviours_;
