@@ -144,6 +144,30 @@ TEST_F(SkeletonAnimationTest, ALoopCompletesEveryCycleAndFiresItsEventsOnEveryLo
     EXPECT_TRUE(anim->IsLooping(0));
 }
 
+// Each track keeps its clip's length and whether it has events: switching clips, or skeletons
+// whose clips of the same name differ, must take the new clip's.
+TEST_F(SkeletonAnimationTest, EachClipPlaysByItsOwnLengthAndEventsAfterASwitch) {
+    ASSERT_TRUE(anim->SetAnimation(0, "Walk"));
+    Frames(10);
+    EXPECT_EQ(Take(), Journal{});
+    ASSERT_TRUE(anim->SetAnimation(0, "Cook"));
+    Frames(34);
+    EXPECT_EQ(Take(), (Journal{"event:0:Cook:stir"}));
+    Frames(1);
+    EXPECT_EQ(Take(), (Journal{"event:0:Cook:action"}));
+
+    auto quick = std::make_shared<SkeletonData>(*CatSkeleton());
+    quick->animations[1] = Clip("Cook", 0.5f, true, SkeletonMotion::Stir, {{"action", 0.25f}});
+    anim->SetData(quick);
+    ASSERT_TRUE(anim->SetAnimation(0, "Cook"));
+    Frames(17);  // 0.243 s
+    EXPECT_EQ(Take(), Journal{});
+    Frames(1);
+    EXPECT_EQ(Take(), (Journal{"event:0:Cook:action"}));
+    Frames(17);  // 0.5 s: the end of the shorter cycle
+    EXPECT_EQ(Take(), (Journal{"complete:0:Cook"}));
+}
+
 TEST_F(SkeletonAnimationTest, PlayedOnceItCompletesOnceAndHoldsItsLastPose) {
     ASSERT_TRUE(anim->SetAnimation(0, "Appear", false, Note("done")));
     Frames(69);

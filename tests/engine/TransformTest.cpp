@@ -1,6 +1,7 @@
 // World transforms: the kept world position must follow every change above it in the hierarchy.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -66,6 +67,50 @@ TEST_F(TransformTest, AKeptWorldPositionFollowsChangesAboveIt) {
         scene.Destroy(root);
         scene.Destroy(other);
         scene.FlushDestroys();
+    }
+}
+
+// Points are mapped through copies of the parents' values; they must come out bit for bit as one
+// parent at a time would map them (the simulation's results depend on the last bit).
+TEST_F(TransformTest, MappingThroughTheKeptChainMatchesTheParentsOneByOne) {
+    struct Values {
+        Vec2 position;
+        Vec2 scale;
+        float degrees;
+    };
+    const std::vector<Values> levels = {{{3.1f, -7.7f}, {1.3f, 0.7f}, 33.3f},
+                                        {{0.37f, 2.9f}, {-1.0f, 1.0f}, 0.0f},
+                                        {{-5.5f, 0.01f}, {0.9f, 1.1f}, -71.9f}};
+    std::vector<SceneObject*> chain;
+    for (const Values& v : levels) {
+        SceneObject* o = chain.empty() ? scene.CreateObject("Level") : chain.back()->CreateChild("Level");
+        o->transform().SetLocalPosition(v.position);
+        o->transform().SetLocalScale(v.scale);
+        o->transform().SetLocalRotation(v.degrees);
+        chain.push_back(o);
+    }
+    auto turn = [](Vec2 p, float degrees, bool back) {
+        if (degrees == 0.0f) return p;
+        float r = degrees * kPi / 180.0f;
+        float c = std::cos(r), s = back ? -std::sin(r) : std::sin(r);
+        return Vec2{p.x * c - p.y * s, p.x * s + p.y * c};
+    };
+    const Vec2 point{12.25f, -3.5f};
+    Vec2 forward = point;
+    for (size_t i = levels.size(); i-- > 0;)
+        forward = turn(Vec2::Scale(forward, levels[i].scale), levels[i].degrees, false) + levels[i].position;
+    Vec2 backward = point;
+    for (const Values& v : levels) {
+        Vec2 p = turn(backward - v.position, v.degrees, true);
+        backward = {p.x / v.scale.x, p.y / v.scale.y};
+    }
+    for (int pass = 0; pass < 2; ++pass) {  // built, then kept
+        Vec2 mapped = chain.back()->transform().TransformPoint(point);
+        Vec2 unmapped = chain.back()->transform().InverseTransformPoint(point);
+        EXPECT_EQ(mapped.x, forward.x);
+        EXPECT_EQ(mapped.y, forward.y);
+        EXPECT_EQ(unmapped.x, backward.x);
+        EXPECT_EQ(unmapped.y, backward.y);
     }
 }
 

@@ -70,6 +70,9 @@ private:
     bool noLateFrame_ = false;
     /// Whether OnEnable ran without a matching OnDisable yet.
     bool live_ = false;
+    /// Set with its object's destroying flag (objects are marked once, for good), so that the
+    /// frame walks read the behaviour alone.
+    bool ownerDestroying_ = false;
     size_t registryIndex_ = static_cast<size_t>(-1);
     int routineCount_ = 0;
     int invokeCount_ = 0;

@@ -10,6 +10,7 @@ namespace paw {
 
 namespace {
 Scene* g_current = nullptr;
+uint64_t g_structureVersion = 0;
 
 // Holds the scene's walk depth up while a walk runs, so the registry is never compacted under it.
 struct WalkGuard {
@@ -19,7 +20,13 @@ struct WalkGuard {
 };
 }  // namespace
 
-Scene::Scene() { g_current = this; }
+Scene::Scene() {
+    g_current = this;
+    NoteStructureChange();
+}
+
+uint64_t Scene::StructureVersion() { return g_structureVersion; }
+void Scene::NoteStructureChange() { ++g_structureVersion; }
 
 Scene::~Scene() {
     tearingDown_ = true;
@@ -31,6 +38,7 @@ Scene::~Scene() {
     }
     for (auto& r : roots_) ForgetSubtree(r.get());
     roots_.clear();
+    NoteStructureChange();
     tweens_.Clear();
     delayedCalls_.Clear();
     routines_.Clear();
@@ -54,6 +62,7 @@ SceneObject* Scene::Adopt(std::unique_ptr<SceneObject> tree, SceneObject* parent
     }
     raw->parent_ = parent;
     raw->transform_.MarkWorldDirty();
+    NoteStructureChange();
     if (parent)
         parent->children_.push_back(std::move(tree));
     else
@@ -111,6 +120,8 @@ void Scene::CompactRegistry() {
 bool Scene::Walkable(const Behaviour* b) {
     return b->live_ && !b->destroying_ && !(b->owner_ && b->owner_->destroying_);
 }
+
+bool Scene::StillWalkable(const Behaviour* b) { return b->live_ && !b->destroying_ && !b->ownerDestroying_; }
 
 void Scene::RefreshPhases(Behaviour* b) {
     size_t i = b->registryIndex_;
@@ -181,7 +192,7 @@ void Scene::RunFixedStep() {
     WalkGuard guard(walkDepth_);
     fixedStepList_.Walk(behaviours_.size(), [this](Behaviour* b) {
         EnsureStarted(b);
-        if (!Walkable(b)) return;
+        if (!StillWalkable(b)) return;
         b->OnFixedStep();
         if (b->noFixedStep_) RefreshPhases(b);
     });
@@ -191,7 +202,7 @@ void Scene::RunFrame() {
     WalkGuard guard(walkDepth_);
     frameList_.Walk(behaviours_.size(), [this](Behaviour* b) {
         EnsureStarted(b);
-        if (!Walkable(b)) return;
+        if (!StillWalkable(b)) return;
         b->OnFrame();
         if (b->noFrame_) RefreshPhases(b);
     });
@@ -232,8 +243,12 @@ void Scene::Destroy(SceneObject* object) {
     struct Marker {
         static void Mark(Scene& scene, SceneObject* o) {
             o->destroying_ = true;
-            for (auto& c : o->components_)
-                if (auto* b = ComponentCast<Behaviour>(c.get())) scene.RefreshPhases(b);
+            for (auto& c : o->components_) {
+                if (auto* b = ComponentCast<Behaviour>(c.get())) {
+                    b->ownerDestroying_ = true;
+                    scene.RefreshPhases(b);
+                }
+            }
             for (auto& ch : o->children_) Mark(scene, ch.get());
         }
     };
@@ -305,6 +320,7 @@ void Scene::DestroyComponentNow(Component* component) {
         Unregister(b);
     }
     auto& list = owner->components_;
+    NoteStructureChange();
     list.erase(std::remove_if(list.begin(), list.end(), [component](auto& p) { return p.get() == component; }),
                list.end());
 }

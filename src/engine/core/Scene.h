@@ -42,6 +42,11 @@ public:
 
     // --- lookups ---
     const std::vector<std::unique_ptr<SceneObject>>& roots() const { return roots_; }
+    /// Counts changes to any scene's tree: objects and components added, removed, reparented or
+    /// reordered (not activation). A lookup over the tree may keep its answer while this stays the
+    /// same; scenes made later count on from earlier ones, so the count never repeats.
+    static uint64_t StructureVersion();
+    static void NoteStructureChange();
     /// The first active object with this name, depth first over the roots.
     SceneObject* Find(const std::string& name) const;
     /// A path of names from a root ("UI/Shop/Button"); inactive objects included.
@@ -105,6 +110,9 @@ private:
     void RefreshPhases(Behaviour* b);
     /// isActiveAndEnabled, read inline by the walks.
     static bool Walkable(const Behaviour* b);
+    /// Walkable for a behaviour of a phase list: one that joined a list had an owner not marked
+    /// then, and marking its owner later sets the behaviour's own copy of the flag.
+    static bool StillWalkable(const Behaviour* b);
 
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<Behaviour*> behaviours_;

@@ -13,6 +13,7 @@ SceneObject::SceneObject(std::string name) : name_(std::move(name)), transform_(
 
 SceneObject::~SceneObject() {
     // Children and components go first so that their Refs read null before ours does.
+    Scene::NoteStructureChange();
     children_.clear();
     components_.clear();
 }
@@ -26,6 +27,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromParent() {
         return self;
     };
     std::unique_ptr<SceneObject> self;
+    Scene::NoteStructureChange();
     if (parent_) {
         self = take(parent_->children_);
     } else if (scene_) {
@@ -54,6 +56,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPosition) {
     Vec2 world = transform_.position();
     std::unique_ptr<SceneObject> self = DetachFromParent();
     if (!self) return;
+    Scene::NoteStructureChange();
     if (newParent) {
         parent_ = newParent;
         transform_.MarkWorldDirty();
@@ -70,6 +73,7 @@ SceneObject* SceneObject::CreateChild(const std::string& name) {
     auto child = std::make_unique<SceneObject>(name);
     SceneObject* raw = child.get();
     child->parent_ = this;
+    Scene::NoteStructureChange();
     children_.push_back(std::move(child));
     if (scene_) {
         scene_->AttachToScene(raw);
@@ -84,6 +88,7 @@ SceneObject* SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
     if (scene_) return scene_->Adopt(std::move(child), this);
     raw->parent_ = this;
     raw->transform_.MarkWorldDirty();
+    Scene::NoteStructureChange();
     children_.push_back(std::move(child));
     return raw;
 }
@@ -101,6 +106,7 @@ void SceneObject::SetSiblingIndex(size_t index) {
     size_t from = SiblingIndex();
     index = std::min(index, list->size() - 1);
     if (from == index) return;
+    Scene::NoteStructureChange();
     std::unique_ptr<SceneObject> self = std::move((*list)[from]);
     list->erase(list->begin() + static_cast<std::ptrdiff_t>(from));
     list->insert(list->begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
@@ -125,6 +131,7 @@ void SceneObject::SetActive(bool active) {
 Component* SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->owner_ = this;
+    Scene::NoteStructureChange();
     components_.push_back(std::move(component));
     if (scene_) {
         if (auto* b = ComponentCast<Behaviour>(raw)) {

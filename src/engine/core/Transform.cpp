@@ -26,20 +26,47 @@ Vec2 Transform::Rotate(Vec2 v, bool inverse) const {
 
 void Transform::MarkSubtreeDirty() {
     worldValid_ = false;
+    chainValid_ = false;
     for (auto& child : owner_.children()) child->transform().MarkWorldDirty();
 }
 
+// The level mappings do what Rotate and the scales do, operation for operation, so a point comes
+// out the same to the last bit whether it is mapped through the chain or through the parents.
+Vec2 Transform::Level::Forward(Vec2 local) const {
+    Vec2 p = Vec2::Scale(local, scale);
+    if (turned) p = {p.x * cos - p.y * sin, p.x * sin + p.y * cos};
+    return p + position;
+}
+
+Vec2 Transform::Level::Back(Vec2 outer) const {
+    Vec2 p = outer - position;
+    if (turned) {
+        float s = -sin;
+        p = {p.x * cos - p.y * s, p.x * s + p.y * cos};
+    }
+    return {scale.x != 0 ? p.x / scale.x : 0.0f, scale.y != 0 ? p.y / scale.y : 0.0f};
+}
+
+const std::vector<Transform::Level>& Transform::Chain() const {
+    if (chainValid_) return chain_;
+    chain_.clear();
+    if (SceneObject* parent = owner_.parent()) chain_ = parent->transform().Chain();  // parents first
+    chain_.push_back({localPosition_, localScale_, cos_, sin_, localRotation_ != 0.0f});
+    chainValid_ = true;
+    return chain_;
+}
+
 Vec2 Transform::TransformPoint(Vec2 local) const {
-    Vec2 p = Rotate(Vec2::Scale(local, localScale_), false) + localPosition_;
-    SceneObject* parent = owner_.parent();
-    return parent ? parent->transform().TransformPoint(p) : p;
+    const std::vector<Level>& chain = Chain();
+    Vec2 p = local;
+    for (size_t i = chain.size(); i-- > 0;) p = chain[i].Forward(p);
+    return p;
 }
 
 Vec2 Transform::InverseTransformPoint(Vec2 world) const {
-    SceneObject* parent = owner_.parent();
-    Vec2 p = parent ? parent->transform().InverseTransformPoint(world) : world;
-    p = Rotate(p - localPosition_, true);
-    return {localScale_.x != 0 ? p.x / localScale_.x : 0.0f, localScale_.y != 0 ? p.y / localScale_.y : 0.0f};
+    Vec2 p = world;
+    for (const Level& level : Chain()) p = level.Back(p);
+    return p;
 }
 
 Vec2 Transform::position() const {

@@ -3,6 +3,8 @@
 // parents or its place in the hierarchy changes; the rotation's sine and cosine until it turns.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Math.h"
 
 namespace paw {
@@ -42,13 +44,27 @@ public:
 
     /// Forgets the world position kept here and below (the object moved, or changed parents).
     void MarkWorldDirty() {
-        if (worldValid_) MarkSubtreeDirty();
+        if (worldValid_ || chainValid_) MarkSubtreeDirty();
     }
 
 private:
     void MarkSubtreeDirty();
     /// v turned by this transform's rotation (back by it with `inverse`).
     Vec2 Rotate(Vec2 v, bool inverse) const;
+
+    /// One transform's own values, as the point mappings read them.
+    struct Level {
+        Vec2 position;
+        Vec2 scale;
+        float cos;
+        float sin;
+        bool turned;
+        Vec2 Forward(Vec2 local) const;
+        Vec2 Back(Vec2 outer) const;
+    };
+    /// The levels from the root down to this transform, copied so that mapping a point reads one
+    /// array instead of every parent; kept like the world position.
+    const std::vector<Level>& Chain() const;
 
     SceneObject& owner_;
     Vec2 localPosition_{};
@@ -60,6 +76,9 @@ private:
     // dirty ones below it and marking stops there.
     mutable Vec2 world_{};
     mutable bool worldValid_ = false;
+    // The same holds for the chain: a valid one implies valid ones above.
+    mutable std::vector<Level> chain_;
+    mutable bool chainValid_ = false;
 };
 
 }  // namespace paw

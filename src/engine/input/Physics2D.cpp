@@ -23,7 +23,7 @@ void Collect(const SceneObject& object, Vec2 world, const Renderer2D* inherited,
     const Renderer2D* renderer = object.GetComponent<Renderer2D>();
     if (!renderer) renderer = inherited;
     for (auto& c : object.components()) {
-        auto* col = dynamic_cast<Collider2D*>(c.get());
+        auto* col = ComponentCast<Collider2D>(c.get());
         if (!col || !col->enabled || c->IsDestroying()) continue;
         ++sequence;
         if (col->OverlapPoint(world)) {

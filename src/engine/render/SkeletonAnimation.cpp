@@ -46,6 +46,8 @@ bool SkeletonAnimation::SetAnimation(int track, const std::string& name, bool lo
     // The callback being replaced may be the one running now; callers of it hold a copy.
     t = Track{};
     t.clip = clip;
+    t.duration = data_->animations[static_cast<size_t>(clip)].duration;
+    if (const auto& events = data_->animations[static_cast<size_t>(clip)].events; !events.empty()) t.events = &events;
     t.loop = loop;
     t.serial = nextSerial_++;
     t.frameSet = Time::frameCount;
@@ -135,7 +137,7 @@ bool SkeletonAnimation::AdvanceTrack(int index, double seconds) {
     Track& t = tracks_[static_cast<size_t>(index)];
     const uint64_t serial = t.serial;
     // Copied: a callback may replace the data under us (the callers of callbacks keep it alive).
-    const double duration = data_->animations[static_cast<size_t>(t.clip)].duration;
+    const double duration = t.duration;
     double remaining = seconds;
     for (int cycles = 0;;) {
         // Before the first advance of a cycle nothing of it has played, not even its time 0.
@@ -163,15 +165,19 @@ bool SkeletonAnimation::AdvanceTrack(int index, double seconds) {
 }
 
 bool SkeletonAnimation::FireEvents(int index, uint64_t serial, double after, double upTo) {
-    if (data_->animations[static_cast<size_t>(tracks_[static_cast<size_t>(index)].clip)].events.empty()) return true;
+    const std::vector<SkeletonEvent>* events = tracks_[static_cast<size_t>(index)].events;
+    if (!events) return true;
+    // An event counts as passed a hair early, like every accumulated time in the engine.
+    auto passed = [&](const SkeletonEvent& e) {
+        double at = static_cast<double>(e.time) - Time::kEpsilon;
+        return at > after && at <= upTo;
+    };
+    if (std::none_of(events->begin(), events->end(), passed)) return true;
     SkeletonDataPtr keep = data_;  // a listener may replace the data under us
     const SkeletonClip& clip = keep->animations[static_cast<size_t>(tracks_[static_cast<size_t>(index)].clip)];
-    // An event counts as passed a hair early, like every accumulated time in the engine.
     std::vector<const SkeletonEvent*> due;
-    for (auto& e : clip.events) {
-        double at = static_cast<double>(e.time) - Time::kEpsilon;
-        if (at > after && at <= upTo) due.push_back(&e);
-    }
+    for (auto& e : clip.events)
+        if (passed(e)) due.push_back(&e);
     std::stable_sort(due.begin(), due.end(), [](auto* a, auto* b) { return a->time < b->time; });
     for (const SkeletonEvent* e : due) {
         std::vector<int> ids;

@@ -17,6 +17,7 @@ namespace paw {
 
 struct SkeletonData;
 struct SkeletonLayer;
+struct SkeletonEvent;
 using SkeletonDataPtr = std::shared_ptr<const SkeletonData>;
 class SkeletonRenderer;
 
@@ -103,6 +104,10 @@ private:
     struct Track {
         int clip = -1;      // index into the data's animations; -1: empty
         double time = 0.0;  // seconds into the current cycle
+        // The clip's length and its events (null: none), kept here so that a frame's advance reads
+        // only the track (the data stays as it was until the track is set or cleared again).
+        double duration = 0.0;
+        const std::vector<SkeletonEvent>* events = nullptr;
         bool loop = false;
         bool complete = false;
         bool begun = false;     // events at the cycle's time 0 already fired

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/sched/TweenRunner.h"
@@ -29,7 +30,7 @@ Vec2 Mix(Vec2 a, Vec2 b, float p) { return p == 1.0f ? b : Vec2::Lerp(a, b, p); 
 
 void CollectFadables(SceneObject& object, std::vector<Fadable*>& out) {
     for (auto& c : object.components())
-        if (auto* f = dynamic_cast<Fadable*>(c.get())) out.push_back(f);
+        if (auto* f = ComponentCast<Fadable>(c.get())) out.push_back(f);
     for (auto& ch : object.children()) CollectFadables(*ch, out);
 }
 }  // namespace
@@ -94,6 +95,9 @@ Tween Tween::Size(SceneObject& object, Vec2 to, float duration) {
 
 Tween Tween::Fade(SceneObject& object, float toAlpha, float duration) {
     auto from = std::make_shared<std::vector<float>>();
+    // The fadables are gathered again every frame (the tree may change under a fade), into one list
+    // kept with the tween.
+    auto gathered = std::make_shared<std::vector<Fadable*>>();
     SceneObject* o = &object;
     return Make(
         object, duration,
@@ -103,8 +107,9 @@ Tween Tween::Fade(SceneObject& object, float toAlpha, float duration) {
             from->clear();
             for (auto* f : list) from->push_back(f->GetAlpha());
         },
-        [o, from, toAlpha](float p) {
-            std::vector<Fadable*> list;
+        [o, from, gathered, toAlpha](float p) {
+            std::vector<Fadable*>& list = *gathered;
+            list.clear();
             CollectFadables(*o, list);
             for (size_t i = 0; i < list.size() && i < from->size(); ++i) list[i]->SetAlpha(Mix((*from)[i], toAlpha, p));
         });

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiLayoutRebuilder.h"
 #include "engine/ui/UiMask.h"
@@ -68,6 +69,9 @@ void WalkObject(SceneObject& object, const Rect& parent, const ScaleFrame& frame
 }
 }  // namespace
 
+Canvas::Canvas() { CanvasRegistry::Add(this); }
+Canvas::~Canvas() { CanvasRegistry::Remove(this); }
+
 float Canvas::ScaleFor(Vec2 screen) const {
     if (!(referenceResolution.x > 0.0f) || !(referenceResolution.y > 0.0f) || !(screen.x > 0.0f) || !(screen.y > 0.0f))
         return 1.0f;
@@ -119,14 +123,24 @@ void Canvas::Draw(Renderer& renderer) const {
         });
 }
 
+namespace {
+/// Whether the object or one above it is on its way out (the tree walks do not go below those).
+bool InDyingSubtree(const SceneObject& object) {
+    for (const SceneObject* o = &object; o; o = o->parent())
+        if (o->IsDestroying()) return true;
+    return false;
+}
+}  // namespace
+
 std::vector<Canvas*> Canvas::InDrawingOrder(const Scene& scene) {
     std::vector<Canvas*> out;
     // A cover over the world (the loading screen) hides the interface built behind it too, except
     // the canvases meant to show over it.
     const Camera* camera = Camera::Main(&scene);
     const SceneObject* cover = camera ? camera->ShownCover() : nullptr;
-    for (Canvas* c : scene.FindObjectsOfType<Canvas>())
-        if (c->enabled && !c->IsDestroying() && c->IsRoot() && (!cover || c->overCover || c->object().IsChildOf(cover)))
+    for (Canvas* c : CanvasRegistry::InSceneOrder(scene))
+        if (c->enabled && c->object().activeInHierarchy() && !c->IsDestroying() && !InDyingSubtree(c->object()) &&
+            c->IsRoot() && (!cover || c->overCover || c->object().IsChildOf(cover)))
             out.push_back(c);
     std::stable_sort(out.begin(), out.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });

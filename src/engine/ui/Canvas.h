@@ -29,6 +29,9 @@ struct UiPlacement {
 
 class Canvas final : public Component {
 public:
+    Canvas();
+    ~Canvas() override;
+
     bool enabled = true;
     Vec2 referenceResolution{1080.0f, 1920.0f};
     /// 0 scales with the screen's width, 1 with its height; values between blend the two scales

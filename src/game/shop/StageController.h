@@ -97,6 +97,12 @@ public:
     int LimitEmployee() const { return roster_.Limit(CharacterType::Employee); }
     int LimitChef() const { return roster_.Limit(CharacterType::Chef); }
     int LimitCasher() const { return roster_.Limit(CharacterType::Casher); }
+    /// Multiplies the customer and staff limits: a crowded shop, for the benchmarks of its growth.
+    void MultiplyCharacterLimits(int factor) {
+        for (CharacterType kind :
+             {CharacterType::Customer, CharacterType::Employee, CharacterType::Chef, CharacterType::Casher})
+            roster_.SetLimit(kind, roster_.Limit(kind) * factor);
+    }
     float CustomerSpeed() const { return roster_.Speed(CharacterType::Customer); }
     float MainCharacterSpeed() const { return roster_.Speed(CharacterType::MainCharacter); }
     float EmployeeSpeed() const { return roster_.Speed(CharacterType::Employee); }
