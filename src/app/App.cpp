@@ -144,11 +144,9 @@ App::App(const Options& options) : options_(options) {
     if (problem.empty()) {
         // A folder the save cannot be written to does not stop the game: it plays on with a notice
         // on screen (the game's first save finds out why), and a save already there is left alone.
-        if (std::string unwritable = CheckDataFolder(); !unwritable.empty()) {
+        if (std::string unwritable = CheckDataFolder(); !unwritable.empty())
             Log::Warning(unwritable + " The game plays on; its progress is saved once the folder can be written.");
-        } else {
-            PrepareSave();
-        }
+        PrepareSave();  // a recording reads the save it starts from even in a folder it cannot write
         BootGame();
     } else {
         Log::Error(problem);
