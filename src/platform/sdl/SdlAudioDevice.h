@@ -12,6 +12,8 @@
 
 namespace paw {
 
+struct SdlMixer;
+
 class SdlAudioDevice final : public AudioDevice {
 public:
     /// The mixer's device, or the silent one; `note` says which and why.
@@ -31,10 +33,11 @@ protected:
     AudioClipPtr Decode(const std::string& path, const std::string& file, std::string& error) override;
 
 private:
-    explicit SdlAudioDevice(std::string driver);
+    SdlAudioDevice(const SdlMixer& mix, std::string driver);
     /// The channel a voice still owns, or −1 (the channel finished or went to another voice).
     int Channel(Voice voice) const;
 
+    const SdlMixer& mix_;
     std::string driver_;
     /// Per channel: the voice playing there (0: none) and whether it was paused by its voice.
     std::vector<Voice> channelVoice_;
