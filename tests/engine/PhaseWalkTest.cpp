@@ -2,6 +2,7 @@
 // changes made during a walk are seen as a walk over every behaviour would see them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -14,6 +15,16 @@ namespace {
 
 /// Does nothing per frame: the walks learn that and pass over it from then on.
 struct Idle : Behaviour {};
+
+/// Notes its fixed steps, frames and late frames; rests and wakes when told.
+struct Napper : Behaviour {
+    explicit Napper(Journal& journal) : journal(journal) {}
+    void OnFixedStep() override { journal.push_back("N:fixed"); }
+    void OnFrame() override { journal.push_back("N:frame"); }
+    void OnLateFrame() override { journal.push_back("N:late"); }
+    using Behaviour::SetResting;
+    Journal& journal;
+};
 
 /// Three recorders A, B, C on objects of their own, created in that order, past their first frame.
 struct ThreeRecorders {
@@ -165,6 +176,36 @@ TEST_F(PhaseWalkTest, LateFrameAndFixedStepFollowTheSameLists) {
     }
     ASSERT_GE(fixed.size(), 4u);
     EXPECT_EQ(Journal(fixed.begin(), fixed.begin() + 4), (Journal{"A:fixed", "C:fixed", "A:fixed", "C:fixed"}));
+}
+
+TEST_F(PhaseWalkTest, ARestingBehaviourIsPassedByInEveryPhaseUntilWoken) {
+    auto* napper = scene.CreateObject("N")->AddComponent<Napper>(journal);
+    Frames(2);
+    Take();
+    auto napperLines = [this] {
+        Journal lines;
+        for (auto& line : Take())
+            if (line.starts_with("N:")) lines.push_back(line);
+        return lines;
+    };
+    napper->SetResting(true);
+    Frames(3);
+    EXPECT_EQ(napperLines(), Journal{});
+    // Switching it off and on again leaves it at rest.
+    napper->SetEnabled(false);
+    napper->SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(napperLines(), Journal{});
+    EXPECT_TRUE(napper->isActiveAndEnabled());
+
+    // Woken by A in the middle of a frame, it still has its turn in that frame, after C.
+    recorders[0]->On("frame", [napper] { napper->SetResting(false); });
+    EXPECT_EQ(FrameHooks(), (Journal{"A:frame", "B:frame", "C:frame", "N:frame"}));
+    recorders[0]->On("frame", nullptr);
+    Frames(2);
+    Journal lines = napperLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "N:fixed"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "N:late"), lines.end());
 }
 
 }  // namespace

@@ -125,5 +125,46 @@ TEST_F(TransformTest, AnAdoptedTreeTakesItsNewParentsPlace) {
     ExpectNear(leaf->transform().position(), {6, 6}, "adopted");
 }
 
+TEST_F(TransformTest, SettingTheSameWorldPositionAgainFollowsWhatChangedAbove) {
+    // A follower sets one world position frame after frame; whatever changes above it in between,
+    // it must land there.
+    SceneObject* root = scene.CreateObject("root");
+    SceneObject* mid = scene.CreateObject("mid", root);
+    SceneObject* other = scene.CreateObject("other");
+    SceneObject* leaf = scene.CreateObject("leaf", mid);
+    root->transform().SetLocalPosition({10, 0});
+    mid->transform().SetLocalScale({2, 2});
+    other->transform().SetLocalPosition({0, 100});
+    const Vec2 target{14, 6};
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"nothing", [] {}},
+        {"the root moves",
+         [&] {
+             root->transform().SetLocalPosition({20, 5});
+         }},
+        {"the middle turns", [&] { mid->transform().SetLocalRotation(30); }},
+        {"the middle scales",
+         [&] {
+             mid->transform().SetLocalScale({0.75f, 3});
+         }},
+        {"the leaf is moved by hand",
+         [&] {
+             leaf->transform().SetLocalPosition({-7, 7});
+         }},
+        {"the leaf changes parents", [&] { leaf->SetParent(other); }},
+        {"the new parent moves",
+         [&] {
+             other->transform().SetLocalPosition({1, 1});
+         }},
+    };
+    for (auto& [what, change] : changes) {
+        change();
+        leaf->transform().SetPosition(target);
+        ExpectNear(leaf->transform().position(), target, what);
+        leaf->transform().SetPosition(target);
+        ExpectNear(leaf->transform().position(), target, what);
+    }
+}
+
 }  // namespace
 }  // namespace paw::test

@@ -301,5 +301,19 @@ TEST_F(TweenTest, ScaledTweensFollowTheTimeScaleUnlessUnscaled) {
     EXPECT_EQ(scaled, 1.0f);
 }
 
+TEST_F(TweenTest, ClearingFromACallbackEndsEveryTweenWithoutCompletions) {
+    int first = 0, second = 0;
+    Tween::Delay(*owner, 0.1f, [&] {
+        ++first;
+        scene.tweens().Clear();
+    });
+    Tween::Delay(*owner, 0.1f, [&] { ++second; });
+    Tween::Delay(*owner, 0.2f, [&] { ++second; });
+    Frames(kHalfSecond);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+    EXPECT_EQ(scene.tweens().Count(), 0u);
+}
+
 }  // namespace
 }  // namespace paw::test

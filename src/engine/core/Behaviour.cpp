@@ -26,6 +26,12 @@ void Behaviour::SetEnabled(bool enabled) {
         s->DisableBehaviour(this);
 }
 
+void Behaviour::SetResting(bool resting) {
+    if (resting_ == resting) return;
+    resting_ = resting;
+    if (Scene* s = scene()) s->RefreshPhases(this);
+}
+
 bool Behaviour::isActiveAndEnabled() const { return live_ && !IsDestroying(); }
 
 bool Behaviour::CanRunRoutines() const {

@@ -57,6 +57,12 @@ protected:
     virtual void OnAppPause(bool /*paused*/) {}
     virtual void OnAppQuit() {}
 
+    /// Takes this behaviour out of the scene's fixed-step, frame and late-frame walks while it has
+    /// nothing to do in them (true), or puts it back (false). Its own methods wake it when work
+    /// arrives; a resting behaviour is still enabled and alive in every other way.
+    void SetResting(bool resting);
+    bool resting() const { return resting_; }
+
 private:
     friend class Scene;
     friend class SceneObject;
@@ -68,6 +74,7 @@ private:
     bool noFixedStep_ = false;
     bool noFrame_ = false;
     bool noLateFrame_ = false;
+    bool resting_ = false;
     /// Whether OnEnable ran without a matching OnDisable yet.
     bool live_ = false;
     /// Set with its object's destroying flag (objects are marked once, for good), so that the

@@ -126,7 +126,7 @@ bool Scene::StillWalkable(const Behaviour* b) { return b->live_ && !b->destroyin
 void Scene::RefreshPhases(Behaviour* b) {
     size_t i = b->registryIndex_;
     if (i >= behaviours_.size() || behaviours_[i] != b) return;
-    bool walkable = Walkable(b);
+    bool walkable = Walkable(b) && !b->resting_;
     auto match = [&](PhaseList& list, bool want) {
         if (want)
             list.Insert(b, i);

@@ -100,6 +100,7 @@ public:
 
 private:
     friend class SceneObject;
+    friend class Behaviour;
     void EnsureStarted(Behaviour* b);
     void DestroyNow(SceneObject* object);
     void DestroyComponentNow(Component* component);

@@ -104,6 +104,31 @@ Cache& TheCache() {
 TemplateLoadResult Parse(const std::string& text, const std::string& file, const std::string& rootName);
 TemplateLoadResult LoadUnlogged(const std::string& path);
 
+/// Whether no array or object in the text (read as JSON, outside strings) opens inside `limit`
+/// others. Text that is not JSON may pass; the parse finds its faults.
+bool NestsWithin(const std::string& text, size_t limit) {
+    size_t depth = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            if (depth >= limit) return false;
+            ++depth;
+        } else if ((c == '}' || c == ']') && depth > 0) {
+            --depth;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 namespace detail {
@@ -118,13 +143,22 @@ public:
         try {
             // The reader walks the tree recursively: a depth limit, checked while parsing, keeps a
             // file nested thousands deep from running it out of stack.
-            doc = json::parse(text, [](int depth, json::parse_event_t event, json&) {
-                // `depth` counts the arrays and objects around the one starting.
-                bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
-                if (opens && depth >= static_cast<int>(Templates::kMaxDepth))
-                    throw TemplateError("", "nested deeper than " + std::to_string(Templates::kMaxDepth) + " levels");
-                return true;
-            });
+            // A quick count of the brackets lets every file within the limit take the plain (and
+            // much faster) parse; one past it is parsed with the check, which reports whichever
+            // fault comes first.
+            if (NestsWithin(text, Templates::kMaxDepth)) {
+                doc = json::parse(text);
+            } else {
+                doc = json::parse(text, [](int depth, json::parse_event_t event, json&) {
+                    // `depth` counts the arrays and objects around the one starting.
+                    bool opens =
+                        event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+                    if (opens && depth >= static_cast<int>(Templates::kMaxDepth))
+                        throw TemplateError("",
+                                            "nested deeper than " + std::to_string(Templates::kMaxDepth) + " levels");
+                    return true;
+                });
+            }
         } catch (const json::parse_error& e) {
             // Drop nlohmann's "[json.exception.parse_error.101] " prefix; keep line and column.
             std::string what = e.what();

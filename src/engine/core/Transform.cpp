@@ -53,6 +53,8 @@ const std::vector<Transform::Level>& Transform::Chain() const {
     if (SceneObject* parent = owner_.parent()) chain_ = parent->transform().Chain();  // parents first
     chain_.push_back({localPosition_, localScale_, cos_, sin_, localRotation_ != 0.0f});
     chainValid_ = true;
+    static uint64_t builds = 0;  // main thread only, like the whole scene
+    chainStamp_ = ++builds;
     return chain_;
 }
 
@@ -80,7 +82,12 @@ Vec2 Transform::position() const {
 
 void Transform::SetPosition(Vec2 world) {
     SceneObject* parent = owner_.parent();
-    SetLocalPosition(parent ? parent->transform().InverseTransformPoint(world) : world);
+    if (!parent) return SetLocalPosition(world);
+    const Transform& above = parent->transform();
+    above.Chain();  // brings its stamp up to date
+    if (setMemo_.parent != &above || setMemo_.stamp != above.chainStamp_ || !SameBits(setMemo_.world, world))
+        setMemo_ = {&above, above.chainStamp_, world, above.InverseTransformPoint(world)};
+    SetLocalPosition(setMemo_.local);
 }
 
 Vec2 Transform::lossyScale() const {

@@ -3,6 +3,8 @@
 // parents or its place in the hierarchy changes; the rotation's sine and cosine until it turns.
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -17,6 +19,7 @@ public:
 
     Vec2 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vec2 p) {
+        if (SameBits(p, localPosition_)) return;  // nothing kept below goes stale
         localPosition_ = p;
         MarkWorldDirty();
     }
@@ -48,6 +51,7 @@ public:
     }
 
 private:
+    static bool SameBits(Vec2 a, Vec2 b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
     void MarkSubtreeDirty();
     /// v turned by this transform's rotation (back by it with `inverse`).
     Vec2 Rotate(Vec2 v, bool inverse) const;
@@ -79,6 +83,18 @@ private:
     // The same holds for the chain: a valid one implies valid ones above.
     mutable std::vector<Level> chain_;
     mutable bool chainValid_ = false;
+    /// Tells one building of the chain from every other, so a kept result can be trusted.
+    mutable uint64_t chainStamp_ = 0;
+    /// The last world position set and the local one it gave, under the parent's chain of that
+    /// stamp: setting it again under the same chain skips the mapping (followers set the same
+    /// place frame after frame).
+    struct SetMemo {
+        const Transform* parent = nullptr;
+        uint64_t stamp = 0;
+        Vec2 world{};
+        Vec2 local{};
+    };
+    SetMemo setMemo_;
 };
 
 }  // namespace paw

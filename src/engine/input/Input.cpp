@@ -165,11 +165,13 @@ void Input::DispatchPointers(Scene& scene) {
             continue;  // hovering is not dispatched
         }
         // A press goes to the UI when it lands on a raycast target; its drag and release follow it.
-        if (e.phase == PointerPhase::Down) overUi_ = UiRaycast::Hit(scene, e.screen) != nullptr;
+        // Nothing runs between this test and the press's own, so the press takes its answer.
+        SceneObject* pressHit = nullptr;
+        if (e.phase == PointerPhase::Down) overUi_ = (pressHit = UiRaycast::Hit(scene, e.screen)) != nullptr;
         if (overUi_)
-            DispatchUi(scene, e);
+            DispatchUi(scene, e, pressHit);
         else
-            DispatchWorld(scene, e);
+            DispatchWorld(scene, e, pressHit);
     }
     Keyboard::Dispatch();
 }
@@ -186,17 +188,17 @@ PointerEventData Input::DataFor(Scene& scene, const PointerEvent& e) {
     return data;
 }
 
-void Input::DispatchUi(Scene& scene, const PointerEvent& e) {
-    Route(g_uiPressed, e.phase, DataFor(scene, e),
-          [&] { return UiRaycast::HandlerOf(UiRaycast::Hit(scene, e.screen)); });
+void Input::DispatchUi(Scene& scene, const PointerEvent& e, SceneObject* pressHit) {
+    auto hit = [&] { return e.phase == PointerPhase::Down ? pressHit : UiRaycast::Hit(scene, e.screen); };
+    Route(g_uiPressed, e.phase, DataFor(scene, e), [&] { return UiRaycast::HandlerOf(hit()); });
 }
 
-void Input::DispatchWorld(Scene& scene, const PointerEvent& e) {
+void Input::DispatchWorld(Scene& scene, const PointerEvent& e, SceneObject* pressHit) {
     if (!Camera::Main(&scene)) return;
     const PointerEventData data = DataFor(scene, e);
+    auto hit = [&] { return e.phase == PointerPhase::Down ? pressHit : UiRaycast::Hit(scene, e.screen); };
     // A UI element over the release point keeps the world's click from happening.
-    Route(g_pressed, e.phase, data,
-          [&] { return UiRaycast::Hit(scene, e.screen) ? nullptr : HandlerAt(data.world, scene); });
+    Route(g_pressed, e.phase, data, [&] { return hit() ? nullptr : HandlerAt(data.world, scene); });
 }
 
 }  // namespace paw

@@ -14,6 +14,7 @@
 namespace paw {
 
 class Scene;
+class SceneObject;
 
 class Input {
 public:
@@ -49,8 +50,9 @@ public:
 private:
     static void DispatchPointers(Scene& scene);
     static void DispatchWheel(Scene& scene);
-    static void DispatchUi(Scene& scene, const PointerEvent& event);
-    static void DispatchWorld(Scene& scene, const PointerEvent& event);
+    /// `pressHit`: for a press, the UI raycast's answer where it landed, already worked out.
+    static void DispatchUi(Scene& scene, const PointerEvent& event, SceneObject* pressHit);
+    static void DispatchWorld(Scene& scene, const PointerEvent& event, SceneObject* pressHit);
     static PointerEventData DataFor(Scene& scene, const PointerEvent& event);
 
     static inline InputObserver* observer_ = nullptr;

@@ -27,6 +27,7 @@ void ParticleEffect::Play() {
     cycleTime_ = 0.0;
     owed_ = 0.0;
     Emit(burst);
+    SetResting(false);
 }
 
 void ParticleEffect::Stop(bool clear) {
@@ -60,6 +61,7 @@ void ParticleEffect::Emit(int count) {
         }
         particles_.push_back(p);
     }
+    if (!particles_.empty()) SetResting(false);
 }
 
 void ParticleEffect::Simulate(float seconds) {
@@ -109,7 +111,11 @@ void ParticleEffect::OnEnable() {
 // A hidden effect keeps nothing for when it is shown again.
 void ParticleEffect::OnDisable() { Stop(true); }
 
-void ParticleEffect::OnFrame() { Simulate(Time::delta); }
+void ParticleEffect::OnFrame() {
+    Simulate(Time::delta);
+    // Nothing left to age or emit: the frames pass it by until Play or Emit brings work.
+    if (!IsAlive()) SetResting(true);
+}
 
 void ParticleRenderer::Emit(const RenderContext& ctx) const {
     const ParticleEffect* effect = GetComponent<ParticleEffect>();

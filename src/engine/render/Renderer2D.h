@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -31,6 +32,8 @@ public:
 
     const std::string& sortingLayer() const { return sortingLayer_; }
     void SetSortingLayer(const std::string& layer) { sortingLayer_ = layer; }
+    /// Whether it draws on the named layer; with a literal the comparison is made inline.
+    bool OnSortingLayer(std::string_view name) const { return std::string_view(sortingLayer_) == name; }
     /// Looked up again each frame, so layers set after the renderer was made still sort right.
     int sortingLayerIndex() const { return SortingLayers::IndexOf(sortingLayer_); }
 

@@ -53,6 +53,7 @@ bool SkeletonAnimation::SetAnimation(int track, const std::string& name, bool lo
     t.frameSet = Time::frameCount;
     t.onComplete = std::move(onComplete);
     posed_[static_cast<size_t>(track)] = {clip, 0.0f};
+    usedTracks_ = std::max(usedTracks_, track + 1);
     return true;
 }
 
@@ -66,6 +67,7 @@ void SkeletonAnimation::ClearTrack(int track) {
     Track& t = tracks_[static_cast<size_t>(track)];
     t = Track{};
     t.serial = nextSerial_++;
+    while (usedTracks_ > 0 && tracks_[static_cast<size_t>(usedTracks_ - 1)].clip < 0) --usedTracks_;
 }
 
 void SkeletonAnimation::ClearTracks() {
@@ -124,9 +126,14 @@ void SkeletonAnimation::OnFrame() { AdvanceTracks(Time::delta, true); }
 void SkeletonAnimation::AdvanceTracks(double seconds, bool skipNew) {
     double step = seconds * static_cast<double>(std::max(timeScale, 0.0f));
     if (step > 0.0) {
-        for (int i = 0; i < kTrackCount; ++i) {
+        // Read again each time round: a callback may set a track further up.
+        for (int i = 0; i < usedTracks_; ++i) {
             const Track& t = tracks_[static_cast<size_t>(i)];
             if (!data_ || t.clip < 0 || t.complete || (skipNew && t.frameSet == Time::frameCount)) continue;
+            if (double to = t.time + step; t.begun && to < t.quietUntil) {
+                tracks_[static_cast<size_t>(i)].time = to;  // what the full advance would do here
+                continue;
+            }
             AdvanceTrack(i, step);
         }
     }
@@ -147,7 +154,10 @@ bool SkeletonAnimation::AdvanceTrack(int index, double seconds) {
         t.begun = true;
         t.time = ends ? duration : to;
         if (!FireEvents(index, serial, after, ends ? duration + 1.0 : to)) return false;
-        if (!ends) return true;
+        if (!ends) {
+            t.quietUntil = QuietUntil(t);
+            return true;
+        }
         remaining = std::max(0.0, to - duration);
         if (!t.loop) {
             t.complete = true;
@@ -159,9 +169,19 @@ bool SkeletonAnimation::AdvanceTrack(int index, double seconds) {
         if (++cycles >= kMaxCyclesPerAdvance) {
             t.time = std::fmod(remaining, duration);
             t.begun = true;
+            t.quietUntil = -1.0;
             return true;
         }
     }
+}
+
+double SkeletonAnimation::QuietUntil(const Track& t) {
+    // The same sums as the full advance, so the two agree to the last bit.
+    double until = t.duration - Time::kEpsilon;
+    if (t.events)
+        for (const SkeletonEvent& e : *t.events)
+            if (double at = static_cast<double>(e.time) - Time::kEpsilon; at > t.time) until = std::min(until, at);
+    return until;
 }
 
 bool SkeletonAnimation::FireEvents(int index, uint64_t serial, double after, double upTo) {
@@ -215,7 +235,7 @@ bool SkeletonAnimation::FireComplete(int index, uint64_t serial) {
 }
 
 void SkeletonAnimation::PoseFromTracks() {
-    for (size_t i = 0; i < tracks_.size(); ++i)
+    for (size_t i = 0; i < static_cast<size_t>(usedTracks_); ++i)
         if (tracks_[i].clip >= 0) posed_[i] = {tracks_[i].clip, static_cast<float>(tracks_[i].time)};
 }
 

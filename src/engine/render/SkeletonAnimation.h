@@ -104,6 +104,9 @@ private:
     struct Track {
         int clip = -1;      // index into the data's animations; -1: empty
         double time = 0.0;  // seconds into the current cycle
+        // Once begun, an advance that ends before this time passes no event and does not end the
+        // cycle, so it only moves the time; below zero: not worked out (the full advance runs).
+        double quietUntil = -1.0;
         // The clip's length and its events (null: none), kept here so that a frame's advance reads
         // only the track (the data stays as it was until the track is set or cleared again).
         double duration = 0.0;
@@ -129,6 +132,8 @@ private:
     /// False once a callback changed the track.
     bool AdvanceTrack(int index, double seconds);
     bool FireEvents(int index, uint64_t serial, double after, double upTo);
+    /// The time up to which the track, begun at its current time, stays quiet.
+    static double QuietUntil(const Track& t);
     bool FireComplete(int index, uint64_t serial);
     void PoseFromTracks();
 
@@ -136,6 +141,7 @@ private:
     std::string skin_;
     std::array<Track, kTrackCount> tracks_{};
     std::array<Posed, kTrackCount> posed_{};
+    int usedTracks_ = 0;  // tracks above this one are empty
     std::vector<Listener> listeners_;
     int nextListener_ = 1;
     uint64_t nextSerial_ = 1;

@@ -20,8 +20,10 @@ void TweenRunner::Update() {
     ++depth_;
     // A tween's time starts when it is made: one made earlier in this frame (or by a completion
     // callback of this pass) first advances in the next frame, like delayed calls and Seconds.
+    // The list holds every tween until the pass ends (nothing is removed while depth_ is up), so
+    // each is read through a plain pointer.
     for (size_t i = 0, n = tweens_.size(); i < n; ++i) {
-        std::shared_ptr<TweenState> s = tweens_[i];
+        TweenState* s = tweens_[i].get();
         if (s->finished || s->frameMark == Time::frameCount) continue;
         if (!s->target) {
             s->finished = true;  // its object is gone: no completion
@@ -105,6 +107,11 @@ void TweenRunner::Compact() {
     tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](auto& s) { return s->finished; }), tweens_.end());
 }
 
-void TweenRunner::Clear() { tweens_.clear(); }
+void TweenRunner::Clear() {
+    if (depth_ == 0) return tweens_.clear();
+    // Asked from a callback of a pass: the pass still reads the list, so the tweens end instead
+    // (no completions) and go when it is over.
+    for (auto& s : tweens_) s->finished = true;
+}
 
 }  // namespace paw

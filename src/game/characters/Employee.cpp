@@ -206,8 +206,8 @@ void Employee::CheckProduct() {
 
 void Employee::OnFrame() {
     if (Renderer2D* r = Renderer())
-        r->sortingOrder = r->sortingLayer() == "CustomerRender" ? CustomerSideSortingOrder(Height(), _Layer)
-                                                                : StaffSideSortingOrder(Height(), _Layer);
+        r->sortingOrder = r->OnSortingLayer("CustomerRender") ? CustomerSideSortingOrder(Height(), _Layer)
+                                                              : StaffSideSortingOrder(Height(), _Layer);
     CheckProduct();
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -33,7 +34,13 @@ std::shared_ptr<GameServices>& DefaultServices() {
     return services;
 }
 
+// Read every frame while a save waits: the coarse clock (a few milliseconds of grain, plenty for
+// the save limit) costs a fraction of the precise one.
 double SteadySeconds() {
+#ifdef CLOCK_MONOTONIC_COARSE
+    if (timespec ts{}; clock_gettime(CLOCK_MONOTONIC_COARSE, &ts) == 0)
+        return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+#endif
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 

@@ -3,6 +3,7 @@
 // quitting) the type answers none for good.
 #pragma once
 
+#include <atomic>
 #include <mutex>
 #include <string>
 
@@ -18,6 +19,8 @@ class SingletonMonoDontDestroy : public Behaviour {
 public:
     /// The manager, or null when the app is quitting or no instance can be found or made.
     static T* Instance() {
+        // A known manager is published once made, so the common case takes no lock.
+        if (T* known = Published().load(std::memory_order_acquire)) return known;
         std::lock_guard lock(Mutex());
         State& s = GetState();
         if (s.applicationIsQuitting) return nullptr;
@@ -28,7 +31,7 @@ public:
         Scene* scene = Scene::Current();
         if (!scene) return nullptr;
         if (T* found = scene->FindObjectOfType<T>()) {
-            s.instance = found;
+            Know(s, found);
             return found;
         }
         SceneObject* made = ManagerTemplates::Instantiate(*scene, "Managers/" + ClassName());
@@ -39,17 +42,13 @@ public:
             return nullptr;
         }
         made->SetName("(singleton) " + ClassName());
-        s.instance = component;
+        Know(s, component);
         return component;
     }
 
     /// The manager when one is known, without looking for one or making one (cheap enough for
     /// every frame).
-    static T* Existing() {
-        std::lock_guard lock(Mutex());
-        State& s = GetState();
-        return s.applicationIsQuitting ? nullptr : s.instance.Get();
-    }
+    static T* Existing() { return Published().load(std::memory_order_acquire); }
     /// The type's simple name ("GameManager").
     static std::string GetClassName() { return ClassName(); }
     static bool IsQuitting() {
@@ -60,6 +59,7 @@ public:
     static void ResetSingleton() {
         std::lock_guard lock(Mutex());
         GetState() = State{};
+        Published().store(nullptr, std::memory_order_release);
     }
 
 protected:
@@ -69,11 +69,12 @@ protected:
     void KnowInstance() {
         std::lock_guard lock(Mutex());
         State& s = GetState();
-        if (!s.applicationIsQuitting && !s.instance.Get()) s.instance = static_cast<T*>(this);
+        if (!s.applicationIsQuitting && !s.instance.Get()) Know(s, static_cast<T*>(this));
     }
     ~SingletonMonoDontDestroy() override {
         std::lock_guard lock(Mutex());
         GetState().applicationIsQuitting = true;
+        Published().store(nullptr, std::memory_order_release);
     }
 
 private:
@@ -85,6 +86,16 @@ private:
         static State state;
         return state;
     }
+    /// Called under the lock.
+    static void Know(State& s, T* instance) {
+        s.instance = instance;
+        Published().store(instance, std::memory_order_release);
+    }
+    /// The known instance while there is one and the app is not quitting: written under the lock,
+    /// read without it. Destroying any T clears it (its destructor runs before its handles read
+    /// null), so it never outlives the object it names.
+    static std::atomic<T*>& Published() { return published_; }
+    static inline std::atomic<T*> published_{nullptr};
     static std::recursive_mutex& Mutex() {
         static std::recursive_mutex m;
         return m;

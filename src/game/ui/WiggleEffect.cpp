@@ -28,27 +28,33 @@ void WiggleEffect::TriggerWiggle() {
     wiggling_ = true;
     elapsed_ = 0.0f;
     object().transform().SetLocalScale(scale_ * 0.95f);
+    SetResting(false);
 }
 
 void WiggleEffect::TriggerPress() {
     if (GameSettings::ReducedMotion()) return;
     pressing_ = true;
     pressElapsed_ = 0.0f;
+    SetResting(false);
+}
+
+void WiggleEffect::RestWhenStill() {
+    if (!wiggling_ && !pressing_) SetResting(true);
 }
 
 void WiggleEffect::OnFrame() {
-    if (!wiggling_) return;
+    if (!wiggling_) return RestWhenStill();
     elapsed_ += Time::unscaledDelta;
     if (elapsed_ >= kDuration) {
         wiggling_ = false;
         object().transform().SetLocalScale(scale_);
-        return;
+        return RestWhenStill();
     }
     object().transform().SetLocalScale(scale_ * WiggleFactor(elapsed_));
 }
 
 void WiggleEffect::OnFixedStep() {
-    if (!pressing_) return;
+    if (!pressing_) return RestWhenStill();
     pressElapsed_ = std::min(kPressTime, pressElapsed_ + Time::fixedDelta);
     float f = 1.0f + (kPressedScale - 1.0f) * (pressElapsed_ / kPressTime);
     object().transform().SetLocalScale(scale_ * f);

@@ -23,6 +23,9 @@ protected:
     void OnFixedStep() override;
 
 private:
+    /// Neither bouncing nor pressed: the walks pass it by until the next trigger.
+    void RestWhenStill();
+
     Vec2 scale_{1.0f, 1.0f};
     bool wiggling_ = false;
     float elapsed_ = 0.0f;

@@ -66,14 +66,17 @@ TEST_F(SingletonBases, WithoutATemplateAnswersNoneAndCreatesNothing) {
 }
 
 TEST_F(SingletonBases, OnceDestroyedItAnswersNoneForGoodThoughTheTemplateExists) {
+    EXPECT_EQ(SingletonProbe::Existing(), nullptr) << "Existing never makes one";
     SingletonProbe* made = SingletonProbe::Instance();
     ASSERT_NE(made, nullptr);
+    EXPECT_EQ(SingletonProbe::Existing(), made);
     scene->Destroy(&made->object());
     scene->FlushDestroys();
     const size_t objects = scene->ObjectCount();
 
     EXPECT_TRUE(SingletonProbe::IsQuitting());
     EXPECT_EQ(SingletonProbe::Instance(), nullptr);
+    EXPECT_EQ(SingletonProbe::Existing(), nullptr);
     scene->CreateObject("Late")->AddComponent<SingletonProbe>();
     EXPECT_EQ(SingletonProbe::Instance(), nullptr) << "not even one placed in the scene afterwards";
     EXPECT_EQ(scene->ObjectCount(), objects + 1);
