@@ -3,10 +3,10 @@
 // parents or its place in the hierarchy changes; the rotation's sine and cosine until it turns.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Bits.h"
 #include "engine/core/Math.h"
 
 namespace paw {
@@ -51,7 +51,7 @@ public:
     }
 
 private:
-    static bool SameBits(Vec2 a, Vec2 b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
+    static bool SameBits(Vec2 a, Vec2 b) { return BitCast<uint64_t>(a) == BitCast<uint64_t>(b); }
     void MarkSubtreeDirty();
     /// v turned by this transform's rotation (back by it with `inverse`).
     Vec2 Rotate(Vec2 v, bool inverse) const;

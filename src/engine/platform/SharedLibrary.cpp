@@ -3,14 +3,24 @@
 
 #include <dlfcn.h>
 
+#include <memory>
+#include <mutex>
 #include <utility>
+#include <vector>
 
 namespace paw {
 
 SharedLibrary* SharedLibrary::Open(std::initializer_list<const char*> names, std::string& error) {
+    // Kept for the rest of the process, like the libraries themselves (never closed).
+    static std::mutex mutex;
+    static std::vector<std::unique_ptr<SharedLibrary>> opened;
     std::string reasons;
     for (const char* name : names) {
-        if (void* handle = dlopen(name, RTLD_NOW | RTLD_LOCAL)) return new SharedLibrary(handle, name);  // kept
+        if (void* handle = dlopen(name, RTLD_NOW | RTLD_LOCAL)) {
+            std::lock_guard lock(mutex);
+            opened.push_back(std::unique_ptr<SharedLibrary>(new SharedLibrary(handle, name)));
+            return opened.back().get();
+        }
         const char* why = dlerror();
         if (reasons.empty() && why) reasons = why;
     }

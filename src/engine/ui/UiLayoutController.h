@@ -4,11 +4,11 @@
 // changed since the last layout.
 #pragma once
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Bits.h"
 #include "engine/core/Math.h"
 
 namespace paw {
@@ -31,7 +31,7 @@ protected:
     /// count and their sizes. A change of any of it brings a layout without MarkDirty.
     virtual size_t Signature() const = 0;
     static void Mix(size_t& hash, size_t value) { hash ^= value + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2); }
-    static void Mix(size_t& hash, float value) { Mix(hash, static_cast<size_t>(std::bit_cast<uint32_t>(value))); }
+    static void Mix(size_t& hash, float value) { Mix(hash, static_cast<size_t>(BitCast<uint32_t>(value))); }
     static void Mix(size_t& hash, Vec2 value) {
         Mix(hash, value.x);
         Mix(hash, value.y);
