@@ -17,13 +17,13 @@
 #include "app/Backends.h"
 #include "app/autoplay/Autoplay.h"
 #include "app/console/Console.h"
+#include "app/replay/InputRecorder.h"
 #include "app/title/TitleScene.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/net/CurlHttpClient.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
@@ -54,7 +54,6 @@
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/CameraManager.h"
 #include "game/ui/UIManager.h"
-#include "platform/sdl/SdlAudioDevice.h"
 
 namespace paw::app {
 
@@ -129,7 +128,7 @@ App::App(const Options& options) : options_(options) {
     // Sound only where someone can hear it; every other mode plays silently with the same timing.
     if (windowed) {
         std::string note;
-        AudioDevice::Install(SdlAudioDevice::Open(note));
+        AudioDevice::Install(OpenAudio(note));
         Log::Info(note);
     } else {
         AudioDevice::Install(nullptr);
@@ -157,7 +156,7 @@ App::App(const Options& options) : options_(options) {
 void App::InstallNetwork() {
     game::DeploySettings::Install(options_.deployFile.empty() ? game::DeploySettings::Load()
                                                               : game::DeploySettings::LoadFile(options_.deployFile));
-    HttpClient::Install(std::make_shared<CurlHttpClient>());
+    HttpClient::Install(MakeHttpClient());
     // Answers are handled between frames on the main thread, like every other service callback.
     HttpClient::SetDelivery([](std::function<void()> handle) { game::AsyncDispatcher::Dispatcher(std::move(handle)); });
     // Without an address the device's region decides, as the offline lookup answers nothing.

@@ -23,6 +23,9 @@ class SimulatedClock;
 
 namespace paw::app {
 
+class InputRecorder;
+class Window;
+
 class App {
 public:
     explicit App(const Options& options);
@@ -76,6 +79,14 @@ public:
     /// The signal that interrupted the run, or 0.
     static int Interrupted();
 
+    /// The window's run a frame at a time, for a platform whose own clock calls the frames (a
+    /// browser's animation frames): BeginWindowRun opens the window (false, logged, when it
+    /// cannot), StepWindow runs one frame of `seconds` (false once the run is over: the window was
+    /// closed or the run interrupted) and EndWindowRun ends the run and gives its exit code.
+    bool BeginWindowRun();
+    bool StepWindow(float seconds);
+    int EndWindowRun();
+
     /// Reads the recording of --replay and sets the options up as the recorded run was; false
     /// with `error` when the file cannot be read or is not a recording.
     static bool PrepareReplay(Options& options, std::string& error);
@@ -125,6 +136,8 @@ private:
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<FrameLoop> loop_;
     std::unique_ptr<Renderer> offscreen_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<InputRecorder> recorder_;
     uint64_t frames_ = 0;
     bool paused_ = false;
     bool quit_ = false;

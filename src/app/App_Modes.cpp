@@ -142,50 +142,68 @@ int App::RunScreenshot() {
     return 0;
 }
 
-int App::RunWindow() {
+bool App::BeginWindowRun() {
     std::string error;
-    auto window = OpenWindow(options_.width, options_.height, error);
-    if (!window) {
+    window_ = OpenWindow(options_.width, options_.height, error);
+    if (!window_) {
         Log::Error("Cannot open the window: " + error);
-        return 1;
+        return false;
     }
-    std::unique_ptr<InputRecorder> recorder;
     if (!options_.recordFile.empty() &&
-        !(recorder = InputRecorder::Create(options_.recordFile, RecordingStart(), error))) {
+        !(recorder_ = InputRecorder::Create(options_.recordFile, RecordingStart(), error))) {
         Log::Error("Cannot record: " + error);
-        return 1;
+        window_.reset();
+        return false;
     }
-    window->onPause = [this, rec = recorder.get()](bool p) {
+    window_->onPause = [this, rec = recorder_.get()](bool p) {
         if (rec) rec->OnPause(p);
         SetPaused(p);
     };
-    loop_->SetRenderer(&window->renderer());
-    using clock = std::chrono::steady_clock;
-    const auto frame = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / 70.0));
-    auto last = clock::now();
-    auto next = last + frame;
+    loop_->SetRenderer(&window_->renderer());
+    return true;
+}
+
+bool App::StepWindow(float seconds) {
     // An interrupt ends a recorded run through its quit, so that the recording is complete.
-    while (!Interrupted() && window->PumpEvents()) {
-        auto now = clock::now();
-        float dt = std::chrono::duration<float>(now - last).count();
-        last = now;
-        if (recorder) recorder->Frame(dt);
-        loop_->RunFrame(dt);
-        ++frames_;
-        RestartIfRequested();
-        std::this_thread::sleep_until(next);
-        next += frame;
-        if (clock::now() > next + frame * 4) next = clock::now() + frame;  // fell behind: don't race to catch up
-    }
+    if (Interrupted() || !window_->PumpEvents()) return false;
+    if (recorder_) recorder_->Frame(seconds);
+    loop_->RunFrame(seconds);
+    ++frames_;
+    RestartIfRequested();
+    return true;
+}
+
+int App::EndWindowRun() {
     loop_->SetRenderer(nullptr);
-    if (recorder || options_.printHash) {
+    if (recorder_ || options_.printHash) {
         const std::string hash = StateHash::Current();
-        if (recorder && !recorder->Finish(hash)) Log::Error("The recording " + options_.recordFile + " is incomplete");
+        if (recorder_ && !recorder_->Finish(hash))
+            Log::Error("The recording " + options_.recordFile + " is incomplete");
         if (options_.printHash) std::printf("{\"hash\":\"%s\"}\n", hash.c_str());
         std::fflush(stdout);
     }
     Quit();
+    recorder_.reset();
+    window_.reset();
     return bootStop_.empty() ? 0 : 1;
+}
+
+int App::RunWindow() {
+    if (!BeginWindowRun()) return 1;
+    using clock = std::chrono::steady_clock;
+    const auto frame = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / 70.0));
+    auto last = clock::now();
+    auto next = last + frame;
+    for (;;) {
+        auto now = clock::now();
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        if (!StepWindow(dt)) break;
+        std::this_thread::sleep_until(next);
+        next += frame;
+        if (clock::now() > next + frame * 4) next = clock::now() + frame;  // fell behind: don't race to catch up
+    }
+    return EndWindowRun();
 }
 
 int App::RunConsole() {

@@ -1,12 +1,18 @@
-// The app's window and offscreen renderer, on the SDL backends.
+// The app's window, offscreen renderer, sound and HTTP client on the desktop: SDL and libcurl.
 #include "app/Backends.h"
 
+#include "engine/net/CurlHttpClient.h"
 #include "engine/platform/Clipboard.h"
 #include "platform/sdl/Offscreen.h"
+#include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace paw::app {
+
+std::shared_ptr<AudioDevice> OpenAudio(std::string& note) { return SdlAudioDevice::Open(note); }
+
+std::shared_ptr<HttpClient> MakeHttpClient() { return std::make_shared<CurlHttpClient>(); }
 
 std::unique_ptr<Renderer> MakeOffscreen(int width, int height, std::string& error) {
     return MakeOffscreenRenderer(width, height, error);

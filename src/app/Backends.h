@@ -1,4 +1,5 @@
-// What the app needs of the SDL backends, kept to one small surface.
+// What the app needs of the platform (SDL and libcurl on the desktop, the page in a browser), kept
+// to one small surface.
 #pragma once
 
 #include <functional>
@@ -6,10 +7,18 @@
 #include <string>
 
 namespace paw {
+class AudioDevice;
+class HttpClient;
 class Renderer;
-}
+}  // namespace paw
 
 namespace paw::app {
+
+/// The device's sound output (a silent one when there is none); `note` says which and why.
+std::shared_ptr<AudioDevice> OpenAudio(std::string& note);
+
+/// The client the game's requests go through.
+std::shared_ptr<HttpClient> MakeHttpClient();
 
 /// A software renderer drawing into memory; works without any display.
 std::unique_ptr<Renderer> MakeOffscreen(int width, int height, std::string& error);

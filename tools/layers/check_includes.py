@@ -10,7 +10,8 @@ The layers, by folder:
                       src/engine/platform/, where the device's services are implemented, and
                       libcurl only in src/engine/net/, where HTTP is implemented
   src/game/           engine/, game/, the standard library, nlohmann, fmt
-  src/platform/<x>/   engine/, platform/, its device library (SDL), the standard library, nlohmann, fmt
+  src/platform/<x>/   engine/, platform/, its device library (SDL), the standard library, nlohmann, fmt;
+                      src/platform/web/ emscripten's headers in place of SDL
   src/app/            anything
   reference/          engine/, game/, reference/, the standard library, nlohmann, fmt
 
@@ -59,6 +60,9 @@ RULES = {
              "the game may include only engine/, game/, the standard library, nlohmann and fmt"),
     "platform": ({"engine", "platform", "SDL"} | COMMON_LIBRARIES,
                  "a platform backend may include only engine/, platform/, SDL, the standard library, nlohmann and fmt"),
+    "platform-web": ({"engine", "platform", "emscripten"} | COMMON_LIBRARIES,
+                     "the browser's backend may include only engine/, platform/, emscripten, the standard library, "
+                     "nlohmann and fmt"),
     "app": (None, "the app may include anything"),
     "reference": ({"engine", "game", "reference"} | COMMON_LIBRARIES,
                   "the reference library may include only engine/, game/, reference/, the standard library, nlohmann "
@@ -77,6 +81,8 @@ def layer_of(rel):
         return None
     if parts[1] == "engine":
         return {"platform": "engine-platform", "net": "engine-net"}.get(parts[2], "engine")
+    if parts[1] == "platform" and parts[2] == "web":
+        return "platform-web"
     if parts[1] in ("game", "platform", "app"):
         return parts[1]
     return None
@@ -97,6 +103,8 @@ def kind_of(bracket, name):
         return "CLI11"
     if first == "curl":
         return "curl"
+    if first == "emscripten":
+        return "emscripten"
     return "system"
 
 

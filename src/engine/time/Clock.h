@@ -35,7 +35,7 @@ public:
     int64_t Now() const override;
     double NowPrecise() const override { return now_; }
     void Advance(double seconds) override { now_ += seconds; }
-    void Set(int64_t unix) { now_ = static_cast<double>(unix); }
+    void Set(int64_t unixTime) { now_ = static_cast<double>(unixTime); }
     void Add(double seconds) { now_ += seconds; }
 
 private:

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/Decimal.h"
+
 namespace paw {
 
 namespace {
@@ -32,9 +34,7 @@ std::optional<unsigned> Hex(const std::string& digits) {
 
 std::optional<float> PositiveNumber(const std::string& text) {
     float value = 0.0f;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || !(value > 0.0f))
-        return std::nullopt;
+    if (!ParseDecimal(text, value) || !std::isfinite(value) || !(value > 0.0f)) return std::nullopt;
     return value;
 }
 

@@ -18,15 +18,15 @@ int64_t DayNumber(int year, unsigned month, unsigned day) {
 }
 }  // namespace
 
-std::string VantorDate::LocalDateText(int64_t unix) {
-    std::time_t t = static_cast<std::time_t>(unix);
+std::string VantorDate::LocalDateText(int64_t unixTime) {
+    std::time_t t = static_cast<std::time_t>(unixTime);
     std::tm local{};
     localtime_r(&t, &local);
     return fmt::format("{:04}-{:02}-{:02}", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
-int64_t VantorDate::LocalDayNumber(int64_t unix) {
-    std::time_t t = static_cast<std::time_t>(unix);
+int64_t VantorDate::LocalDayNumber(int64_t unixTime) {
+    std::time_t t = static_cast<std::time_t>(unixTime);
     std::tm local{};
     localtime_r(&t, &local);
     return DayNumber(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),

@@ -18,6 +18,7 @@ public:
     /// The production search for one kind of staff: cashiers look at pizzas only, the others at
     /// everything else; any other kind finds nothing (and is not answered).
     Routine GetProductSlot(CharacterType type, SlotCallback CallBack);
+    using StageController::GetProductSlot;  // the search for every kind stays callable too
     /// Whether `type` of staff makes `product` here.
     static bool Makes(CharacterType type, ProductType product);
 

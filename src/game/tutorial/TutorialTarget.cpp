@@ -4,6 +4,7 @@
 #include <charconv>
 #include <vector>
 
+#include "engine/core/Decimal.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 
@@ -24,9 +25,7 @@ std::vector<std::string> Fields(const std::string& param) {
 // A decimal with a point, whatever the machine's locale; anything else is 0.
 float Decimal(const std::string& text) {
     float value = 0.0f;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end ? value : 0.0f;
+    return ParseDecimal(text, value) ? value : 0.0f;
 }
 
 SceneObject* FindIn(SceneObject& root, const std::string& name, bool includeInactive) {

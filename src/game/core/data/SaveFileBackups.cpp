@@ -16,8 +16,8 @@ namespace fs = std::filesystem;
 
 SaveFileBackups::SaveFileBackups(std::string folder, FileSystem& files) : folder_(std::move(folder)), files_(files) {}
 
-std::string SaveFileBackups::FileName(const Kind& kind, int64_t unix) {
-    return fmt::format("{}.{}-{}", SaveFile::kFileName, kind.name, unix);
+std::string SaveFileBackups::FileName(const Kind& kind, int64_t unixTime) {
+    return fmt::format("{}.{}-{}", SaveFile::kFileName, kind.name, unixTime);
 }
 
 std::vector<SaveFileBackups::Copy> SaveFileBackups::CopiesOf(const Kind& kind) const {
@@ -29,12 +29,12 @@ std::vector<SaveFileBackups::Copy> SaveFileBackups::CopiesOf(const Kind& kind) c
         if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
         const char* first = name.data() + prefix.size();
         const char* last = name.data() + name.size();
-        int64_t unix = 0;
-        auto [end_, error] = std::from_chars(first, last, unix);
+        int64_t unixTime = 0;
+        auto [end_, error] = std::from_chars(first, last, unixTime);
         if (error != std::errc() || end_ != last) continue;  // not one of ours (a .tmp, another name)
-        copies.push_back({std::move(name), unix});
+        copies.push_back({std::move(name), unixTime});
     }
-    std::sort(copies.begin(), copies.end(), [](const Copy& a, const Copy& b) { return a.unix > b.unix; });
+    std::sort(copies.begin(), copies.end(), [](const Copy& a, const Copy& b) { return a.unixTime > b.unixTime; });
     return copies;
 }
 
@@ -42,7 +42,8 @@ std::vector<std::string> SaveFileBackups::Update(const std::string& text, int64_
     std::vector<std::string> problems;
     for (const Kind& kind : kKinds) {
         std::vector<Copy> copies = CopiesOf(kind);
-        bool due = copies.empty() || unixNow - copies.front().unix >= kind.period || copies.front().unix > unixNow;
+        bool due =
+            copies.empty() || unixNow - copies.front().unixTime >= kind.period || copies.front().unixTime > unixNow;
         if (!due) {
             copies.erase(copies.begin());  // the newest stays; a leftover older one goes below
         } else {
@@ -77,7 +78,7 @@ std::vector<std::string> SaveFileBackups::NewestFirst() const {
         std::vector<Copy> copies = CopiesOf(kind);
         all.insert(all.end(), copies.begin(), copies.end());
     }
-    std::stable_sort(all.begin(), all.end(), [](const Copy& a, const Copy& b) { return a.unix > b.unix; });
+    std::stable_sort(all.begin(), all.end(), [](const Copy& a, const Copy& b) { return a.unixTime > b.unixTime; });
     std::vector<std::string> names;
     names.reserve(all.size());
     for (Copy& c : all) names.push_back(std::move(c.name));

@@ -33,12 +33,12 @@ public:
     std::vector<std::string> NewestFirst() const;
 
     /// "data.json.hour-1700000000" for ("hour", 1700000000).
-    static std::string FileName(const Kind& kind, int64_t unix);
+    static std::string FileName(const Kind& kind, int64_t unixTime);
 
 private:
     struct Copy {
         std::string name;
-        int64_t unix = 0;
+        int64_t unixTime = 0;
     };
     std::vector<Copy> CopiesOf(const Kind& kind) const;
 

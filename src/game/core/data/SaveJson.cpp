@@ -13,6 +13,7 @@
 #include <type_traits>
 #include <version>
 
+#include "engine/core/Decimal.h"
 #include "engine/core/JsonErrors.h"
 #include "game/core/data/SaveRanges.h"
 
@@ -405,13 +406,7 @@ double FloatToJsonDouble(float value) {
     // fmt writes the shortest decimal text that reads back as this float.
     std::string text = fmt::format("{}", value);
     double out = static_cast<double>(value);
-#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
-    // Independent of the C locale's decimal point.
-    std::from_chars(text.data(), text.data() + text.size(), out);
-#else
-    // libc++ 13 (the browser toolchain) has no floating-point from_chars.
-    out = std::strtod(text.c_str(), nullptr);
-#endif
+    ParseDecimal(text, out);  // independent of the C locale's decimal point
     return out;
 }
 

@@ -36,8 +36,8 @@ std::string DailyPackId() {
 }
 }  // namespace
 
-int64_t GameTimerManager::EndOfLocalDay(int64_t unix) {
-    std::time_t t = static_cast<std::time_t>(unix);
+int64_t GameTimerManager::EndOfLocalDay(int64_t unixTime) {
+    std::time_t t = static_cast<std::time_t>(unixTime);
     std::tm local{};
     localtime_r(&t, &local);
     local.tm_hour = 23;

@@ -36,7 +36,7 @@ public:
     /// One tick, as the timer runs it each second.
     void Tick();
     /// Unix seconds of 23:59:59 local time on the day of `unix`.
-    static int64_t EndOfLocalDay(int64_t unix);
+    static int64_t EndOfLocalDay(int64_t unixTime);
     /// What the daily reset does to the save: no wooden suitcase opened today, the daily pack on
     /// sale again.
     static void ResetDay(GameData& data);
