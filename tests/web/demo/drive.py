@@ -1,0 +1,160 @@
+#!/usr/bin/env python3
+"""Drives the renderer demo in headless chromium and checks the page around it.
+
+    tests/web/demo/drive.py URL [--chromium PATH] [--screenshot FILE]
+
+It waits for paw.ready and the demo's timings, asks paw.console (the canvas's size must be the
+page's CSS size times the device pixel ratio, advance must be refused, the clipboard must answer
+what was copied at once), taps the canvas to see the pointer arrive in canvas pixels, saves a
+screenshot and prints one JSON line. Chromium is spoken to over --remote-debugging-pipe, so
+nothing beyond Python and the browser is needed. Exits 1 with the browser's console on failure.
+"""
+
+import argparse
+import base64
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+
+class Browser:
+    def __init__(self, chromium, width, height, scale):
+        self.profile = tempfile.TemporaryDirectory()
+        to_child_r, self.to_child = os.pipe()
+        self.from_child, from_child_w = os.pipe()
+        # Chromium reads commands from fd 3 and writes answers to fd 4; the shell puts them there.
+        command = [chromium, "--headless=new", "--no-sandbox", "--remote-debugging-pipe", "--no-first-run",
+                   f"--user-data-dir={self.profile.name}", f"--window-size={width},{height}",
+                   f"--force-device-scale-factor={scale}", "about:blank"]
+        self.proc = subprocess.Popen(
+            ["sh", "-c", f'exec "$@" 3<&{to_child_r} 4>&{from_child_w}', "sh"] + command,
+            pass_fds=(to_child_r, from_child_w), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(to_child_r)
+        os.close(from_child_w)
+        self.next_id = 1
+        self.buffer = b""
+        self.console = []
+        self.session = None
+
+    def send(self, method, params=None, session=True):
+        message = {"id": self.next_id, "method": method, "params": params or {}}
+        if session and self.session:
+            message["sessionId"] = self.session
+        self.next_id += 1
+        os.write(self.to_child, json.dumps(message).encode() + b"\0")
+        while True:
+            reply = self.read()
+            if reply.get("id") == message["id"]:
+                if "error" in reply:
+                    raise RuntimeError(f"{method}: {reply['error']}")
+                return reply.get("result", {})
+
+    def read(self):
+        while b"\0" not in self.buffer:
+            chunk = os.read(self.from_child, 1 << 16)
+            if not chunk:
+                raise RuntimeError("the browser went away")
+            self.buffer += chunk
+        line, self.buffer = self.buffer.split(b"\0", 1)
+        message = json.loads(line)
+        if message.get("method") == "Runtime.consoleAPICalled":
+            args = message["params"]["args"]
+            self.console.append(" ".join(str(a.get("value", a.get("description", ""))) for a in args))
+        elif message.get("method") == "Runtime.exceptionThrown":
+            self.console.append("exception: " + json.dumps(message["params"]["exceptionDetails"])[:500])
+        return message
+
+    def open(self, url):
+        target = self.send("Target.createTarget", {"url": "about:blank"}, session=False)["targetId"]
+        self.session = self.send("Target.attachToTarget", {"targetId": target, "flatten": True},
+                                 session=False)["sessionId"]
+        self.send("Runtime.enable")
+        self.send("Page.enable")
+        self.send("Page.navigate", {"url": url})
+
+    def evaluate(self, expression, timeout=30):
+        result = self.send("Runtime.evaluate", {"expression": expression, "awaitPromise": True,
+                                                "returnByValue": True, "timeout": timeout * 1000})
+        if "exceptionDetails" in result:
+            raise RuntimeError(f"{expression}: {result['exceptionDetails'].get('exception', {}).get('description')}")
+        return result["result"].get("value")
+
+    def close(self):
+        self.proc.kill()
+        self.proc.wait()
+        self.profile.cleanup()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("url")
+    parser.add_argument("--chromium", default="/usr/bin/chromium")
+    parser.add_argument("--screenshot")
+    parser.add_argument("--scale", type=float, default=1.0)
+    args = parser.parse_args()
+
+    browser = Browser(args.chromium, 540, 960, args.scale)
+    failures = []
+
+    def check(ok, what):
+        if not ok:
+            failures.append(what)
+
+    try:
+        browser.open(args.url)
+        deadline = time.time() + 60
+        while time.time() < deadline:
+            try:
+                if browser.evaluate("!!(window.paw && window.Module && Module.canvas)"):
+                    break
+            except RuntimeError:
+                pass
+            time.sleep(0.2)
+        browser.evaluate("paw.ready")
+        title = browser.evaluate("""new Promise(resolve => {
+            const wait = () => document.title.startsWith('done') ? resolve(document.title) : setTimeout(wait, 50);
+            wait(); })""")
+        page = browser.evaluate("({w: innerWidth, h: innerHeight, ratio: devicePixelRatio,"
+                                " loadingHidden: document.getElementById('loading').hidden,"
+                                " canvas: [Module.canvas.width, Module.canvas.height]})")
+        state = browser.evaluate("paw.console({cmd: 'state'})")
+        check(state.get("ok") is True, f"console answers: {state}")
+        check(state["screen"] == page["canvas"], f"screen {state['screen']} is the canvas {page['canvas']}")
+        check(round(page["w"] * page["ratio"]) == page["canvas"][0] or page["w"] > page["h"],
+              f"canvas fills the width at the pixel ratio: {page}")
+        check(page["loadingHidden"], "the loading line is gone after the first frame")
+        refused = browser.evaluate("paw.console({cmd: 'advance', frames: 1})")
+        check(refused.get("ok") is False, f"advance is refused: {refused}")
+        copied = browser.evaluate("paw.console({cmd: 'copy'})")
+        check(copied.get("clipboard") == "copied ✓", f"the clipboard answers what was put there: {copied}")
+
+        # A tap at a canvas pixel, placed on the page by paw.toPage, arrives at that canvas pixel.
+        point = browser.evaluate("paw.toPage(100, 200)")
+        for kind in ("mousePressed", "mouseReleased"):
+            browser.send("Input.dispatchMouseEvent", {"type": kind, "x": point["x"], "y": point["y"],
+                                                      "button": "left", "clickCount": 1})
+        browser.evaluate("new Promise(r => setTimeout(r, 100))")
+        taps = [line for line in browser.console if line.startswith("pointer 0 ")]
+        check(any(line.startswith("pointer 0 at 100,200") for line in taps), f"the tap lands on 100,200: {taps}")
+
+        if args.screenshot:
+            shot = browser.send("Page.captureScreenshot", {"format": "png"})
+            with open(args.screenshot, "wb") as f:
+                f.write(base64.b64decode(shot["data"]))
+        print(json.dumps({"timings": title[len("done "):], "page": page, "failures": failures}, ensure_ascii=False))
+    except Exception as error:  # a failure of any kind ends with the browser's own account
+        failures.append(str(error))
+    finally:
+        browser.close()
+    if failures:
+        print("FAILED:\n  " + "\n  ".join(failures), file=sys.stderr)
+        print("browser console:\n  " + "\n  ".join(browser.console), file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,164 @@
+// The page around the game: a canvas filling a portrait screen at the device's pixel ratio, the
+// player's pointer and wheel, the saved data folder and the fonts loaded before the game starts,
+// and `window.paw`, through which scripts (the end-to-end test) talk to the game's console.
+(function() {
+  'use strict';
+
+  var canvas = document.getElementById('screen');
+  var loading = document.getElementById('loading');
+  var kPortrait = 9 / 16;
+  // One notch of a mouse wheel, in the browser's pixel and line deltas.
+  var kPixelsPerNotch = 100;
+  var kLinesPerNotch = 3;
+
+  // ---- the canvas ---------------------------------------------------------------------------
+
+  // The whole viewport in portrait; a 9:16 column in the middle of a landscape window. The
+  // canvas holds device pixels, which is the game's screen.
+  function fit() {
+    var width = window.innerWidth, height = window.innerHeight;
+    if (width > height) width = Math.round(height * kPortrait);
+    canvas.style.width = width + 'px';
+    canvas.style.height = height + 'px';
+    var ratio = window.devicePixelRatio || 1;
+    var pixelsWide = Math.max(1, Math.round(width * ratio)), pixelsHigh = Math.max(1, Math.round(height * ratio));
+    if (canvas.width !== pixelsWide || canvas.height !== pixelsHigh) {
+      canvas.width = pixelsWide;
+      canvas.height = pixelsHigh;
+    }
+  }
+  fit();
+  window.addEventListener('resize', fit);
+
+  function canvasPoint(e) {
+    var rect = canvas.getBoundingClientRect();
+    return {
+      x: (e.clientX - rect.left) * canvas.width / rect.width,
+      y: (e.clientY - rect.top) * canvas.height / rect.height,
+    };
+  }
+
+  // ---- input --------------------------------------------------------------------------------
+
+  var running = false;
+
+  function pointer(phase) {
+    return function(e) {
+      if (!running) return;
+      if (phase === 0) {
+        if (e.pointerType === 'mouse' && e.button !== 0) return;
+        canvas.setPointerCapture(e.pointerId);
+      }
+      var p = canvasPoint(e);
+      Module._paw_pointer(phase, p.x, p.y, e.pointerId);
+      e.preventDefault();
+    };
+  }
+  canvas.addEventListener('pointerdown', pointer(0));
+  canvas.addEventListener('pointermove', pointer(1));
+  canvas.addEventListener('pointerup', pointer(2));
+  canvas.addEventListener('pointercancel', pointer(2));
+  canvas.addEventListener('contextmenu', function(e) {
+    e.preventDefault();
+  });
+  canvas.addEventListener('wheel', function(e) {
+    e.preventDefault();
+    if (!running) return;
+    // Notches, up positive, as the desktop reports them.
+    var notches = e.deltaMode === 1 ? -e.deltaY / kLinesPerNotch
+                  : e.deltaMode === 2 ? -e.deltaY : -e.deltaY / kPixelsPerNotch;
+    var p = canvasPoint(e);
+    Module._paw_wheel(p.x, p.y, notches);
+  }, {passive: false});
+  document.addEventListener('visibilitychange', function() {
+    if (running) Module._paw_pause(document.hidden ? 1 : 0);
+  });
+
+  // ---- before the game starts ---------------------------------------------------------------
+
+  // The data folder lives in IndexedDB; its files are read back before the game looks for them.
+  function mountData() {
+    var FS = Module.FS;
+    FS.mkdir('/data');
+    FS.mount(FS.filesystems.IDBFS, {}, '/data');
+    Module.addRunDependency('paw-data');
+    FS.syncfs(true, function(error) {
+      if (error) console.error('The saved data cannot be read from the browser\'s storage:', error);
+      Module.removeRunDependency('paw-data');
+    });
+  }
+
+  // The game's font, as the desktop draws it: DejaVu Sans, regular and bold, named PawSans.
+  function loadFonts() {
+    if (typeof FontFace === 'undefined') return;
+    Module.addRunDependency('paw-fonts');
+    var faces = [
+      new FontFace('PawSans', 'url(fonts/DejaVuSans.ttf)', {weight: 'normal'}),
+      new FontFace('PawSans', 'url(fonts/DejaVuSans-Bold.ttf)', {weight: 'bold'}),
+    ];
+    Promise.all(faces.map(function(face) {
+      return face.load().then(function(loaded) {
+        document.fonts.add(loaded);
+      });
+    })).catch(function(error) {
+      console.error('The font cannot be loaded; text falls back to the browser\'s:', error);
+    }).then(function() {
+      Module.removeRunDependency('paw-fonts');
+    });
+  }
+
+  var resolveReady;
+  var ready = new Promise(function(resolve) {
+    resolveReady = resolve;
+  });
+
+  var Module = window.Module = window.Module || {};
+  Module.canvas = canvas;
+  Module.preRun = (Module.preRun || []).concat([mountData, loadFonts]);
+  Module.onFirstFrame = function() {
+    running = true;
+    if (loading) loading.hidden = true;
+    resolveReady();
+  };
+  Module.onAbort = function(what) {
+    if (loading) {
+      loading.hidden = false;
+      loading.textContent = 'The game stopped: ' + what;
+    }
+  };
+
+  // ---- window.paw ---------------------------------------------------------------------------
+
+  function toUTF8(text) {
+    if (Module.stringToNewUTF8) return Module.stringToNewUTF8(text);
+    var size = Module.lengthBytesUTF8(text) + 1;
+    var ptr = Module._malloc(size);
+    Module.stringToUTF8(text, ptr, size);
+    return ptr;
+  }
+
+  window.paw = {
+    ready: ready,
+    // The console's answer to a request object, parsed. The page runs the frames, so requests
+    // that would run them here are refused.
+    console: function(request) {
+      var cmd = request && request.cmd;
+      if (cmd === 'advance') return {ok: false, error: 'advance is refused in the browser: the page runs the frames'};
+      var line = toUTF8(JSON.stringify(request));
+      var answer = Module._paw_console(line);
+      Module._free(line);
+      if (!answer) return {ok: false, error: 'no answer'};
+      var text = Module.UTF8ToString(answer);
+      Module._free(answer);
+      return JSON.parse(text);
+    },
+    ui: function() {
+      return window.paw.console({cmd: 'ui'});
+    },
+    // Where a canvas pixel is on the page (CSS pixels), so a click there lands on it.
+    toPage: function(x, y) {
+      var rect = canvas.getBoundingClientRect();
+      return {x: rect.left + x * rect.width / canvas.width, y: rect.top + y * rect.height / canvas.height};
+    },
+  };
+})();
