@@ -71,9 +71,9 @@ string(REPLACE ";" "," PAW_WEB_EXPORTS "${PAW_WEB_EXPORTS}")
 target_link_options(pawmporium PRIVATE
   ${PAW_WEB_FLAGS}
   "SHELL:-s PTHREAD_POOL_SIZE=8"
-  "SHELL:-s ALLOW_MEMORY_GROWTH=1"
-  "SHELL:-s INITIAL_MEMORY=134217728"
-  "SHELL:-s STACK_SIZE=1048576"
+  "SHELL:-s ALLOW_MEMORY_GROWTH=0"
+  "SHELL:-s INITIAL_MEMORY=268435456"
+  "SHELL:-s TOTAL_STACK=1048576"
   "SHELL:-s FETCH=1"
   "SHELL:-s ENVIRONMENT=web,worker"
   "SHELL:-s EXPORTED_FUNCTIONS=${PAW_WEB_EXPORTS}"
@@ -83,6 +83,9 @@ target_link_options(pawmporium PRIVATE
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
   "SHELL:--preload-file ${PAW_WEB_GENERATED}@/generated")
 set_property(TARGET pawmporium APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/library.js")
+# The linker's JavaScript passes need acorn, which Debian keeps among its node modules (node-acorn);
+# a node that is not Debian's own does not look there.
+set_property(TARGET pawmporium PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
 
 # The page, its script and the two faces of the font, next to the module.
 add_custom_command(TARGET pawmporium POST_BUILD
