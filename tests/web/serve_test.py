@@ -139,6 +139,31 @@ class ServeTest(unittest.TestCase):
         self.assertEqual((status, got), (200, b""))
         self.assertEqual(int(headers["content-length"]), len(FILES["pawmporium.data"]))
 
+    def test_a_copy_the_client_holds_is_answered_not_modified_until_the_file_changes(self):
+        path = os.path.join(self.site, "pawmporium.js")
+        for accept in ("identity", "gzip"):
+            with self.subTest(accept=accept):
+                _, headers, _ = self.server.get("/pawmporium.js", {"Accept-Encoding": accept})
+                tag = headers["etag"]
+                status, again, body = self.server.get("/pawmporium.js", {"Accept-Encoding": accept,
+                                                                         "If-None-Match": tag})
+                self.assertEqual((status, body), (304, b""))
+                self.assertEqual(again["cross-origin-embedder-policy"], "require-corp")
+                other = "gzip" if accept == "identity" else "identity"
+                status, _, _ = self.server.get("/pawmporium.js", {"Accept-Encoding": other, "If-None-Match": tag})
+                self.assertEqual(status, 200, "the other encoding is another copy")
+        _, headers, _ = self.server.get("/pawmporium.js")
+        tag = headers["etag"]
+        try:
+            with open(path, "ab") as f:
+                f.write(b"// rebuilt\n")
+            status, _, body = self.server.get("/pawmporium.js", {"If-None-Match": tag})
+            self.assertEqual(status, 200)
+            self.assertTrue(body.endswith(b"// rebuilt\n"))
+        finally:
+            with open(path, "wb") as f:
+                f.write(FILES["pawmporium.js"])
+
     def test_paths_outside_the_site_and_missing_files_are_not_found(self):
         for path in ["/../secret.txt", "/%2e%2e/secret.txt", "/fonts/../../secret.txt", "/fonts/%2E%2E%2F..%2Fsecret.txt",
                      "/link.txt", "/..%5csecret.txt", "/index.html%00.js", "/missing.wasm", "/fonts/"]:

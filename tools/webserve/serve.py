@@ -8,7 +8,8 @@ Binds the loopback address unless --host names another. --port 0 takes a free po
 port from it. The module runs threads on SharedArrayBuffer, which the browser only hands to a
 cross-origin isolated page, so every answer carries the isolation headers. Files are gzip-encoded
 for a client that accepts it (the page's download is then what a player's browser would fetch).
-Paths that leave DIR, through `..` or a link, are not found. SIGINT and SIGTERM stop it with exit
+Answers carry an ETag, so a
+browser's copy is checked with a 304 rather than fetched again. Paths that leave DIR, through `..` or a link, are not found. SIGINT and SIGTERM stop it with exit
 code 0.
 """
 import argparse
@@ -146,7 +147,19 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
         if compressible and accepts_gzip(self.headers.get("Accept-Encoding")):
             body = self.server.gzip_cache.get(path, stat, body)
             encoding = "gzip"
+        # no-cache makes the browser ask again each time; the tag lets it keep its copy (each
+        # thread's worker loads the module's script once more).
+        etag = '"%x-%x%s"' % (stat.st_size, stat.st_mtime_ns, "-gz" if encoding else "")
+        if etag in [t.strip() for t in self.headers.get("If-None-Match", "").split(",")]:
+            self.send_response(304)
+            self.send_header("ETag", etag)
+            if compressible:
+                self.send_header("Vary", "Accept-Encoding")
+            self._send_common_headers()
+            self.end_headers()
+            return
         self.send_response(200)
+        self.send_header("ETag", etag)
         self.send_header("Content-Type", content_type(path))
         self.send_header("Content-Length", str(len(body)))
         if encoding:
