@@ -4,18 +4,20 @@
 //
 //   node tests/web/e2e.mjs --site build/web [--chromium /usr/bin/chromium]
 //                          [--screenshot docs/screenshots/web-shop.png] [--timeout SECONDS]
+//                          [--input touch|mouse] [--skip-if-missing]
 //
 // It answers the consent screen and presses the tutorial's highlighted holes as a player taps
 // them until the step has moved on twice, reloads, and checks that the step and the gold came back
 // from the browser's storage. In the same run it measures the download, the time to the first
 // frame and to the shop, the frame time and the memory, and prints them as one JSON line. Exit
-// code 0 when it all went through; 1 with the reason and everything the browser logged otherwise.
+// code 0 when it all went through; 1 with the reason and everything the browser logged otherwise;
+// with --skip-if-missing, 77 (CTest's skip) when chromium or playwright-core (`npm ci` in
+// tests/web) is not installed.
 import { spawn } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { parseArgs } from "node:util";
-import { chromium } from "playwright-core";
 
 const HERE = path.dirname(fileURLToPath(import.meta.url));
 const SERVE = path.join(HERE, "..", "..", "tools", "webserve", "serve.py");
@@ -41,11 +43,14 @@ function parseCommandLine() {
       chromium: { type: "string", default: "/usr/bin/chromium" },
       screenshot: { type: "string" },
       timeout: { type: "string", default: "120" },
+      input: { type: "string", default: "touch" },
+      "skip-if-missing": { type: "boolean" },
       help: { type: "boolean", short: "h" },
     },
   });
-  if (values.help || !values.site) {
-    console.error("usage: node tests/web/e2e.mjs --site DIR [--chromium PATH] [--screenshot PNG] [--timeout SECONDS]");
+  if (values.help || !values.site || !["touch", "mouse"].includes(values.input)) {
+    console.error("usage: node tests/web/e2e.mjs --site DIR [--chromium PATH] [--screenshot PNG] [--timeout SECONDS]\n" +
+                  "                           [--input touch|mouse] [--skip-if-missing]");
     process.exit(values.help ? 0 : 2);
   }
   return { ...values, timeoutMs: Number(values.timeout) * 1000 };
@@ -94,6 +99,7 @@ function stopServer(server) {
 // navigation start), so the time is not late by however long the test takes to look.
 function watchReady() {
   window.__e2e = { readyAt: null };
+  performance.setResourceTimingBufferSize(100000);
   const look = () => {
     const api = typeof paw !== "undefined" ? paw : window.paw;
     if (api && api.ready && typeof api.ready.then === "function") {
@@ -115,12 +121,13 @@ function centre(rect) {
   return [rect[0] + rect[2] / 2, rect[1] + rect[3] / 2];
 }
 
-// A finger's tap at a canvas pixel.
-async function tapCanvas(page, [x, y]) {
+// A finger's tap (or a mouse click) at a canvas pixel.
+async function tapCanvas(page, [x, y], input) {
   const point = await page.evaluate(([cx, cy]) => paw.toPage(cx, cy), [x, y]);
   const [px, py] = Array.isArray(point) ? point : [point.x, point.y];
   if (!Number.isFinite(px) || !Number.isFinite(py)) fail("paw.toPage(" + x + ", " + y + ") gave " + JSON.stringify(point));
-  await page.touchscreen.tap(px, py);
+  if (input === "mouse") await page.mouse.click(px, py);
+  else await page.touchscreen.tap(px, py);
   return [px, py];
 }
 
@@ -150,7 +157,7 @@ function watchShop() {
 // Plays from a fresh profile: the consent screen (if it asks), then the tutorial's holes, until
 // taps have moved the step on STEPS_TO_FOLLOW times (a step that moves on by itself, as the
 // camera's does, is not counted).
-async function playFirstSteps(page, deadline, log) {
+async function playFirstSteps(page, deadline, input, log) {
   const steps = [];
   let consentAnswered = false;
   let tappedMoves = 0;
@@ -162,7 +169,7 @@ async function playFirstSteps(page, deadline, log) {
       const { widgets } = await page.evaluate(() => paw.ui());
       const button = widgets.find((w) => w.path.endsWith("/ContinueBtn") && w.interactable !== false);
       if (!button) fail("the consent screen shows no Continue button: " + JSON.stringify(widgets));
-      await tapCanvas(page, centre(button.rect));
+      await tapCanvas(page, centre(button.rect), input);
       log.push("consent: tapped " + button.path);
       consentAnswered = true;
       await sleep(500);
@@ -186,7 +193,7 @@ async function playFirstSteps(page, deadline, log) {
         fail("step " + tutorial.step + ": " + pressesThisStep + " taps on its hole " + JSON.stringify(tutorial.hole) +
              " (" + tutorial.target + ") did not move it on");
       }
-      const at = await tapCanvas(page, centre(tutorial.hole));
+      const at = await tapCanvas(page, centre(tutorial.hole), input);
       pressesThisStep += 1;
       log.push("tutorial: step " + tutorial.step + ", tapped " + tutorial.target + " at page " + at.map(Math.round));
       await sleep(400);
@@ -217,10 +224,15 @@ async function downloads(page) {
   return { raw: sum("raw"), gzip: sum("gzip"), files };
 }
 
-async function busyStage(page) {
+// The console's command names, from `help` (a list of names or of {name|cmd, …}, or a map).
+async function consoleCommands(page) {
   const help = await page.evaluate(() => paw.console({ cmd: "help" }));
   const commands = (help && help.commands) || [];
-  const names = commands.map((c) => (typeof c === "string" ? c : c.name || c.cmd));
+  if (!Array.isArray(commands)) return Object.keys(commands);
+  return commands.map((c) => (typeof c === "string" ? c : c.name || c.cmd));
+}
+
+async function busyStage(page, names) {
   for (const name of ["autoplay", "bot"]) {
     if (!names.includes(name)) continue;
     const answer = await page.evaluate((n) => paw.console({ cmd: n, on: true }), name);
@@ -253,8 +265,9 @@ async function frameTimes(page) {
   return { medianMs: round(at(0.5)), p95Ms: round(at(0.95)), frames: deltas.length };
 }
 
-async function memory(page) {
-  return page.evaluate(() => {
+async function memory(page, names) {
+  const fromConsole = names.includes("memory") ? await page.evaluate(() => paw.console({ cmd: "memory" })) : null;
+  const measured = await page.evaluate(() => {
     const M = typeof Module !== "undefined" ? Module : window.Module;
     let wasmBytes = null;
     if (M && M.HEAPU8) wasmBytes = M.HEAPU8.length;
@@ -263,13 +276,15 @@ async function memory(page) {
     const heap = performance.memory ? performance.memory.usedJSHeapSize : null;
     return { jsHeapUsed: heap, wasmBytes };
   });
+  if (fromConsole && fromConsole.ok !== false) measured.console = fromConsole;
+  return measured;
 }
 
 function round(ms) {
   return Math.round(ms * 10) / 10;
 }
 
-async function run(options, browserLog) {
+async function run(chromium, options, browserLog) {
   const deadline = Date.now() + options.timeoutMs;
   if (!fs.existsSync(path.join(options.site, "index.html"))) fail(options.site + " has no index.html: build it first");
   const server = await startServer(options.site);
@@ -300,7 +315,7 @@ async function run(options, browserLog) {
     const isolated = await page.evaluate(() => window.crossOriginIsolated);
     if (!isolated) fail("the page is not cross-origin isolated: the module's threads have no SharedArrayBuffer");
     await page.evaluate(watchShop);
-    const played = await playFirstSteps(page, deadline, log);
+    const played = await playFirstSteps(page, deadline, options.input, log);
     const download = await downloads(page);
     if (!Object.keys(download.files).some((f) => f.endsWith(".wasm"))) {
       fail("no .wasm among the page's downloads: " + JSON.stringify(download.files));
@@ -309,9 +324,10 @@ async function run(options, browserLog) {
     // The save is written on a worker and lands in IndexedDB a little later; the frame sample
     // gives it time.
     const saved = await ask(page, { cmd: "state" });
-    const busy = await busyStage(page);
+    const commands = await consoleCommands(page);
+    const busy = await busyStage(page, commands);
     const frames = await frameTimes(page);
-    const mem = await memory(page);
+    const mem = await memory(page, commands);
     await sleep(SAVE_WAIT_MS);
     const beforeReload = await ask(page, { cmd: "state" });
 
@@ -365,11 +381,27 @@ async function run(options, browserLog) {
   }
 }
 
+// What the test needs on the machine; null when it is there, else what is missing.
+async function prerequisites(options) {
+  if (!fs.existsSync(options.chromium)) return { missing: "no browser at " + options.chromium + " (Debian's chromium)" };
+  try {
+    const { chromium } = await import("playwright-core");
+    return { chromium };
+  } catch (e) {
+    return { missing: "playwright-core is not installed: run `npm ci` in tests/web (" + e.message + ")" };
+  }
+}
+
 async function main() {
   const options = parseCommandLine();
+  const { chromium, missing } = await prerequisites(options);
+  if (missing) {
+    console.error("e2e: " + (options["skip-if-missing"] ? "skipped: " : "FAILED: ") + missing);
+    process.exit(options["skip-if-missing"] ? 77 : 1);
+  }
   const browserLog = [];
   try {
-    const result = await run(options, browserLog);
+    const result = await run(chromium, options, browserLog);
     console.log(JSON.stringify(result));
     process.exit(0);
   } catch (e) {
