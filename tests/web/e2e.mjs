@@ -308,12 +308,13 @@ async function run(chromium, options, browserLog) {
       if (r.status() >= 400) browserLog.push("response " + r.status() + ": " + r.url());
     });
     page.on("crash", () => browserLog.push("the page crashed"));
-    const log = [];
+    // What the test did goes in with what the browser said, in the order it happened.
+    const log = { push: (line) => browserLog.push("test: " + line) };
 
     await page.goto(server.url, { waitUntil: "commit", timeout: options.timeoutMs });
-    const firstFrameMs = await waitForReady(page, deadline - Date.now(), "first load");
     const isolated = await page.evaluate(() => window.crossOriginIsolated);
     if (!isolated) fail("the page is not cross-origin isolated: the module's threads have no SharedArrayBuffer");
+    const firstFrameMs = await waitForReady(page, deadline - Date.now(), "first load");
     await page.evaluate(watchShop);
     const played = await playFirstSteps(page, deadline, options.input, log);
     const download = await downloads(page);
@@ -406,7 +407,7 @@ async function main() {
     process.exit(0);
   } catch (e) {
     console.error("e2e: FAILED: " + (e instanceof Failure ? e.message : e.stack || e));
-    console.error("e2e: the browser logged " + browserLog.length + " line(s):");
+    console.error("e2e: what the test did and the browser logged (" + browserLog.length + " lines):");
     for (const line of browserLog) console.error("  " + line);
     process.exit(1);
   }
