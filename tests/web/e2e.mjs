@@ -1,0 +1,416 @@
+#!/usr/bin/env node
+// The browser build played end to end on a phone-sized page: Debian's chromium, headless, driven
+// through playwright-core, against the build served by tools/webserve/serve.py.
+//
+//   node tests/web/e2e.mjs --site build/web [--chromium /usr/bin/chromium]
+//                          [--screenshot docs/screenshots/web-shop.png] [--timeout SECONDS]
+//                          [--input touch|mouse] [--skip-if-missing]
+//
+// It answers the consent screen and presses the tutorial's highlighted holes as a player taps
+// them until the step has moved on twice, reloads, and checks that the step and the gold came back
+// from the browser's storage. In the same run it measures the download, the time to the first
+// frame and to the shop, the frame time and the memory, and prints them as one JSON line. Exit
+// code 0 when it all went through; 1 with the reason and everything the browser logged otherwise;
+// with --skip-if-missing, 77 (CTest's skip) when chromium or playwright-core (`npm ci` in
+// tests/web) is not installed.
+import { spawn } from "node:child_process";
+import fs from "node:fs";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { parseArgs } from "node:util";
+
+const HERE = path.dirname(fileURLToPath(import.meta.url));
+const SERVE = path.join(HERE, "..", "..", "tools", "webserve", "serve.py");
+const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const STEPS_TO_FOLLOW = 2;
+const PRESSES_PER_STEP = 4;
+const FRAME_SAMPLE_MS = 3000;
+const SAVE_WAIT_MS = 3000;
+const POLL_MS = 100;
+
+class Failure extends Error {}
+
+function fail(message) {
+  throw new Failure(message);
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+function parseCommandLine() {
+  const { values } = parseArgs({
+    options: {
+      site: { type: "string" },
+      chromium: { type: "string", default: "/usr/bin/chromium" },
+      screenshot: { type: "string" },
+      timeout: { type: "string", default: "120" },
+      input: { type: "string", default: "touch" },
+      "skip-if-missing": { type: "boolean" },
+      help: { type: "boolean", short: "h" },
+    },
+  });
+  if (values.help || !values.site || !["touch", "mouse"].includes(values.input)) {
+    console.error("usage: node tests/web/e2e.mjs --site DIR [--chromium PATH] [--screenshot PNG] [--timeout SECONDS]\n" +
+                  "                           [--input touch|mouse] [--skip-if-missing]");
+    process.exit(values.help ? 0 : 2);
+  }
+  return { ...values, timeoutMs: Number(values.timeout) * 1000 };
+}
+
+// serve.py on a free port; resolves with its address once it says it listens.
+function startServer(site) {
+  return new Promise((resolve, reject) => {
+    const child = spawn("python3", [SERVE, site, "--port", "0"], { stdio: ["ignore", "pipe", "pipe"] });
+    let out = "";
+    let err = "";
+    const timer = setTimeout(() => reject(new Failure("serve.py did not start in 10 s: " + err)), 10000);
+    child.stderr.on("data", (chunk) => (err += chunk));
+    child.stdout.on("data", (chunk) => {
+      out += chunk;
+      const match = /serving .* on (http:\/\/\S+\/)\n/.exec(out);
+      if (match) {
+        clearTimeout(timer);
+        resolve({ child, url: match[1], stderr: () => err });
+      }
+    });
+    child.on("exit", (code) => {
+      clearTimeout(timer);
+      reject(new Failure("serve.py exited with " + code + ": " + err.trim()));
+    });
+  });
+}
+
+function stopServer(server) {
+  if (!server || server.child.exitCode !== null) return Promise.resolve();
+  return new Promise((resolve) => {
+    const timer = setTimeout(() => {
+      server.child.kill("SIGKILL");
+      resolve();
+    }, 5000);
+    server.child.removeAllListeners("exit");
+    server.child.on("exit", () => {
+      clearTimeout(timer);
+      resolve();
+    });
+    server.child.kill("SIGTERM");
+  });
+}
+
+// Runs before the page's own scripts: notes when paw.ready resolves, on the page's clock (from
+// navigation start), so the time is not late by however long the test takes to look.
+function watchReady() {
+  window.__e2e = { readyAt: null };
+  performance.setResourceTimingBufferSize(100000);
+  const look = () => {
+    const api = typeof paw !== "undefined" ? paw : window.paw;
+    if (api && api.ready && typeof api.ready.then === "function") {
+      api.ready.then(() => (window.__e2e.readyAt = performance.now()));
+    } else {
+      setTimeout(look, 0);
+    }
+  };
+  look();
+}
+
+async function ask(page, request) {
+  const answer = await page.evaluate((r) => paw.console(r), request);
+  if (!answer || answer.ok === false) fail("console " + JSON.stringify(request) + " answered " + JSON.stringify(answer));
+  return answer;
+}
+
+function centre(rect) {
+  return [rect[0] + rect[2] / 2, rect[1] + rect[3] / 2];
+}
+
+// A finger's tap (or a mouse click) at a canvas pixel.
+async function tapCanvas(page, [x, y], input) {
+  const point = await page.evaluate(([cx, cy]) => paw.toPage(cx, cy), [x, y]);
+  const [px, py] = Array.isArray(point) ? point : [point.x, point.y];
+  if (!Number.isFinite(px) || !Number.isFinite(py)) fail("paw.toPage(" + x + ", " + y + ") gave " + JSON.stringify(point));
+  if (input === "mouse") await page.mouse.click(px, py);
+  else await page.touchscreen.tap(px, py);
+  return [px, py];
+}
+
+async function waitForReady(page, timeoutMs, what) {
+  try {
+    await page.waitForFunction(() => window.__e2e && window.__e2e.readyAt !== null, null, {
+      timeout: timeoutMs,
+      polling: POLL_MS,
+    });
+  } catch (e) {
+    fail(what + ": paw.ready did not resolve in " + timeoutMs / 1000 + " s");
+  }
+  return page.evaluate(() => window.__e2e.readyAt);
+}
+
+// Looks at every animation frame for the tutorial's first hole and notes when it showed.
+function watchShop() {
+  const look = () => {
+    const tutorial = paw.console({ cmd: "tutorial" });
+    if (tutorial && tutorial.ok !== false && tutorial.showing && tutorial.hole) window.__e2e.shopAt = performance.now();
+    else requestAnimationFrame(look);
+  };
+  window.__e2e.shopAt = null;
+  requestAnimationFrame(look);
+}
+
+// Plays from a fresh profile: the consent screen (if it asks), then the tutorial's holes, until
+// taps have moved the step on STEPS_TO_FOLLOW times (a step that moves on by itself, as the
+// camera's does, is not counted).
+async function playFirstSteps(page, deadline, input, log) {
+  const steps = [];
+  let consentAnswered = false;
+  let tappedMoves = 0;
+  let pressesThisStep = 0;
+  while (tappedMoves < STEPS_TO_FOLLOW) {
+    if (Date.now() > deadline) fail("out of time; steps seen " + JSON.stringify(steps));
+    const state = await ask(page, { cmd: "state" });
+    if (state.boot === "consent") {
+      const { widgets } = await page.evaluate(() => paw.ui());
+      const button = widgets.find((w) => w.path.endsWith("/ContinueBtn") && w.interactable !== false);
+      if (!button) fail("the consent screen shows no Continue button: " + JSON.stringify(widgets));
+      await tapCanvas(page, centre(button.rect), input);
+      log.push("consent: tapped " + button.path);
+      consentAnswered = true;
+      await sleep(500);
+      continue;
+    }
+    if (state.boot !== "running") {
+      await sleep(POLL_MS);
+      continue;
+    }
+    const tutorial = await ask(page, { cmd: "tutorial" });
+    if (steps.length === 0 || steps[steps.length - 1] !== tutorial.step) {
+      steps.push(tutorial.step);
+      if (pressesThisStep > 0) tappedMoves += 1;
+      pressesThisStep = 0;
+      log.push("tutorial: step " + tutorial.step);
+      if (tappedMoves >= STEPS_TO_FOLLOW) break;
+    }
+    if (tutorial.finished) fail("the tutorial is over in a fresh profile: " + JSON.stringify(tutorial));
+    if (tutorial.showing && tutorial.settled && tutorial.hole) {
+      if (pressesThisStep >= PRESSES_PER_STEP) {
+        fail("step " + tutorial.step + ": " + pressesThisStep + " taps on its hole " + JSON.stringify(tutorial.hole) +
+             " (" + tutorial.target + ") did not move it on");
+      }
+      const at = await tapCanvas(page, centre(tutorial.hole), input);
+      pressesThisStep += 1;
+      log.push("tutorial: step " + tutorial.step + ", tapped " + tutorial.target + " at page " + at.map(Math.round));
+      await sleep(400);
+      continue;
+    }
+    await sleep(POLL_MS);
+  }
+  const shopAt = await page.evaluate(() => window.__e2e.shopAt);
+  return { steps, consentAnswered, shopAt };
+}
+
+// The main thread's downloads of the module's script, wasm and data, as the page fetched them.
+async function downloads(page) {
+  const entries = await page.evaluate(() =>
+    performance.getEntriesByType("resource").map((e) => ({
+      name: e.name,
+      raw: e.decodedBodySize,
+      gzip: e.encodedBodySize,
+    })),
+  );
+  const files = {};
+  for (const e of entries) {
+    const name = new URL(e.name).pathname.replace(/^\//, "");
+    if (!/\.(wasm|data|js)$/.test(name)) continue;
+    files[name] = { raw: e.raw, gzip: e.gzip };
+  }
+  const sum = (key) => Object.values(files).reduce((total, f) => total + f[key], 0);
+  return { raw: sum("raw"), gzip: sum("gzip"), files };
+}
+
+// The console's command names, from `help` (a list of names or of {name|cmd, …}, or a map).
+async function consoleCommands(page) {
+  const help = await page.evaluate(() => paw.console({ cmd: "help" }));
+  const commands = (help && help.commands) || [];
+  if (!Array.isArray(commands)) return Object.keys(commands);
+  return commands.map((c) => (typeof c === "string" ? c : c.name || c.cmd));
+}
+
+async function busyStage(page, names) {
+  for (const name of ["autoplay", "bot"]) {
+    if (!names.includes(name)) continue;
+    const answer = await page.evaluate((n) => paw.console({ cmd: n, on: true }), name);
+    if (answer && answer.ok) return name;
+  }
+  return "shop";
+}
+
+// requestAnimationFrame deltas over a few seconds: median and 95th percentile in ms.
+async function frameTimes(page) {
+  const deltas = await page.evaluate(
+    (ms) =>
+      new Promise((resolve) => {
+        const out = [];
+        let last = null;
+        const start = performance.now();
+        const tick = (t) => {
+          if (last !== null) out.push(t - last);
+          last = t;
+          if (t - start < ms) requestAnimationFrame(tick);
+          else resolve(out);
+        };
+        requestAnimationFrame(tick);
+      }),
+    FRAME_SAMPLE_MS,
+  );
+  if (deltas.length < 10) fail("only " + deltas.length + " animation frames in " + FRAME_SAMPLE_MS / 1000 + " s");
+  const sorted = [...deltas].sort((a, b) => a - b);
+  const at = (q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
+  return { medianMs: round(at(0.5)), p95Ms: round(at(0.95)), frames: deltas.length };
+}
+
+async function memory(page, names) {
+  const fromConsole = names.includes("memory") ? await page.evaluate(() => paw.console({ cmd: "memory" })) : null;
+  const measured = await page.evaluate(() => {
+    const M = typeof Module !== "undefined" ? Module : window.Module;
+    let wasmBytes = null;
+    if (M && M.HEAPU8) wasmBytes = M.HEAPU8.length;
+    else if (M && M.wasmMemory) wasmBytes = M.wasmMemory.buffer.byteLength;
+    else if (typeof wasmMemory !== "undefined") wasmBytes = wasmMemory.buffer.byteLength;
+    const heap = performance.memory ? performance.memory.usedJSHeapSize : null;
+    return { jsHeapUsed: heap, wasmBytes };
+  });
+  if (fromConsole && fromConsole.ok !== false) measured.console = fromConsole;
+  return measured;
+}
+
+function round(ms) {
+  return Math.round(ms * 10) / 10;
+}
+
+async function run(chromium, options, browserLog) {
+  const deadline = Date.now() + options.timeoutMs;
+  if (!fs.existsSync(path.join(options.site, "index.html"))) fail(options.site + " has no index.html: build it first");
+  const server = await startServer(options.site);
+  let browser = null;
+  try {
+    browser = await chromium.launch({
+      executablePath: options.chromium,
+      headless: true,
+      args: ["--no-sandbox", "--enable-precise-memory-info", "--autoplay-policy=no-user-gesture-required"],
+    });
+    const context = await browser.newContext(PHONE);
+    await context.addInitScript(watchReady);
+    const page = await context.newPage();
+    page.on("console", (m) => {
+      const where = m.location() && m.location().url ? " (" + m.location().url + ":" + m.location().lineNumber + ")" : "";
+      browserLog.push("console." + m.type() + ": " + m.text() + where);
+    });
+    page.on("pageerror", (e) => browserLog.push("page error: " + (e.stack || e.message)));
+    page.on("requestfailed", (r) => browserLog.push("request failed: " + r.url() + " " + (r.failure() || {}).errorText));
+    page.on("response", (r) => {
+      if (r.status() >= 400) browserLog.push("response " + r.status() + ": " + r.url());
+    });
+    page.on("crash", () => browserLog.push("the page crashed"));
+    // What the test did goes in with what the browser said, in the order it happened.
+    const log = { push: (line) => browserLog.push("test: " + line) };
+
+    await page.goto(server.url, { waitUntil: "commit", timeout: options.timeoutMs });
+    const isolated = await page.evaluate(() => window.crossOriginIsolated);
+    if (!isolated) fail("the page is not cross-origin isolated: the module's threads have no SharedArrayBuffer");
+    const firstFrameMs = await waitForReady(page, deadline - Date.now(), "first load");
+    await page.evaluate(watchShop);
+    const played = await playFirstSteps(page, deadline, options.input, log);
+    const download = await downloads(page);
+    if (!Object.keys(download.files).some((f) => f.endsWith(".wasm"))) {
+      fail("no .wasm among the page's downloads: " + JSON.stringify(download.files));
+    }
+
+    // The save is written on a worker and lands in IndexedDB a little later; the frame sample
+    // gives it time.
+    const saved = await ask(page, { cmd: "state" });
+    const commands = await consoleCommands(page);
+    const busy = await busyStage(page, commands);
+    const frames = await frameTimes(page);
+    const mem = await memory(page, commands);
+    await sleep(SAVE_WAIT_MS);
+    const beforeReload = await ask(page, { cmd: "state" });
+
+    await page.reload({ waitUntil: "commit", timeout: deadline - Date.now() });
+    await waitForReady(page, deadline - Date.now(), "reload");
+    let restored = null;
+    while (!restored || restored.boot !== "running") {
+      if (Date.now() > deadline) fail("after the reload the game did not run: " + JSON.stringify(restored));
+      restored = await ask(page, { cmd: "state" });
+      if (restored.boot === "consent") fail("after the reload the consent screen asked again");
+      if (restored.boot !== "running") await sleep(POLL_MS);
+    }
+    const first = played.steps[0];
+    if (restored.tutorialStep === first || restored.tutorialStep < saved.tutorialStep ||
+        restored.tutorialStep > beforeReload.tutorialStep) {
+      fail("the tutorial step did not survive the reload: " + restored.tutorialStep + " after it, " +
+           saved.tutorialStep + "…" + beforeReload.tutorialStep + " before (a fresh game starts at " + first + ")");
+    }
+    if (!(restored.gold >= saved.gold)) {
+      fail("the gold did not survive the reload: " + restored.gold + " after it, " + saved.gold + " saved before");
+    }
+
+    if (options.screenshot) {
+      // The shop as a player sees it once the highlight has settled.
+      for (let i = 0; i < 30; i++) {
+        const tutorial = await ask(page, { cmd: "tutorial" });
+        if (!tutorial.showing || tutorial.settled) break;
+        await sleep(POLL_MS);
+      }
+      fs.mkdirSync(path.dirname(path.resolve(options.screenshot)), { recursive: true });
+      await page.screenshot({ path: options.screenshot });
+    }
+    return {
+      ok: true,
+      site: options.site,
+      browser: browser.version(),
+      consentAnswered: played.consentAnswered,
+      steps: played.steps,
+      saved: { step: saved.tutorialStep, gold: saved.gold },
+      restored: { step: restored.tutorialStep, gold: restored.gold },
+      download,
+      firstFrameMs: round(firstFrameMs),
+      interactiveShopMs: played.shopAt === null ? null : round(played.shopAt),
+      frameTime: { stage: busy, ...frames },
+      memory: mem,
+      screenshot: options.screenshot || null,
+    };
+  } finally {
+    if (browser) await browser.close().catch(() => {});
+    await stopServer(server);
+  }
+}
+
+// What the test needs on the machine; null when it is there, else what is missing.
+async function prerequisites(options) {
+  if (!fs.existsSync(options.chromium)) return { missing: "no browser at " + options.chromium + " (Debian's chromium)" };
+  try {
+    const { chromium } = await import("playwright-core");
+    return { chromium };
+  } catch (e) {
+    return { missing: "playwright-core is not installed: run `npm ci` in tests/web (" + e.message + ")" };
+  }
+}
+
+async function main() {
+  const options = parseCommandLine();
+  const { chromium, missing } = await prerequisites(options);
+  if (missing) {
+    console.error("e2e: " + (options["skip-if-missing"] ? "skipped: " : "FAILED: ") + missing);
+    process.exit(options["skip-if-missing"] ? 77 : 1);
+  }
+  const browserLog = [];
+  try {
+    const result = await run(chromium, options, browserLog);
+    console.log(JSON.stringify(result));
+    process.exit(0);
+  } catch (e) {
+    console.error("e2e: FAILED: " + (e instanceof Failure ? e.message : e.stack || e));
+    console.error("e2e: what the test did and the browser logged (" + browserLog.length + " lines):");
+    for (const line of browserLog) console.error("  " + line);
+    process.exit(1);
+  }
+}
+
+main();
