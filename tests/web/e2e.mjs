@@ -342,8 +342,9 @@ async function run(chromium, options, browserLog) {
       if (restored.boot !== "running") await sleep(POLL_MS);
     }
     const first = played.steps[0];
-    if (restored.tutorialStep === first || restored.tutorialStep < saved.tutorialStep ||
-        restored.tutorialStep > beforeReload.tutorialStep) {
+    // A step may resume at a later one when the game loads (the tutorial's own rule), never at an
+    // earlier one, and never at the first.
+    if (restored.tutorialStep === first || restored.tutorialStep < saved.tutorialStep) {
       fail("the tutorial step did not survive the reload: " + restored.tutorialStep + " after it, " +
            saved.tutorialStep + "…" + beforeReload.tutorialStep + " before (a fresh game starts at " + first + ")");
     }
@@ -352,10 +353,11 @@ async function run(chromium, options, browserLog) {
     }
 
     if (options.screenshot) {
-      // The shop as a player sees it once the highlight has settled.
-      for (let i = 0; i < 30; i++) {
+      // The shop as a player sees it once the loading screen has gone and the tutorial's
+      // highlight has settled again.
+      while (Date.now() < deadline) {
         const tutorial = await ask(page, { cmd: "tutorial" });
-        if (!tutorial.showing || tutorial.settled) break;
+        if (tutorial.finished || (tutorial.showing && tutorial.settled)) break;
         await sleep(POLL_MS);
       }
       fs.mkdirSync(path.dirname(path.resolve(options.screenshot)), { recursive: true });
