@@ -17,9 +17,9 @@ TEST(Decimal, ReadsTheWholeTextOrNothing) {
         double value;
     };
     const std::vector<Case> cases = {
-        {"0.5", true, 0.5},  {"-12.25", true, -12.25}, {"3", true, 3.0},     {"1e3", true, 1000.0},
-        {"", false, 0},      {"0.5x", false, 0},       {" 0.5", false, 0},   {"+1", false, 0},
-        {"x", false, 0},     {"1,5", false, 0},        {"0.5 ", false, 0},
+        {"0.5", true, 0.5}, {"-12.25", true, -12.25}, {"3", true, 3.0},   {"1e3", true, 1000.0},
+        {"", false, 0},     {"0.5x", false, 0},       {" 0.5", false, 0}, {"+1", false, 0},
+        {"x", false, 0},    {"1,5", false, 0},        {"0.5 ", false, 0},
     };
     for (const Case& c : cases) {
         double d = 99.0;

@@ -1,6 +1,5 @@
 // The app's window, sound and HTTP client in a browser: the page's canvas, Web Audio and fetch.
 #include "app/Backends.h"
-
 #include "engine/platform/Clipboard.h"
 #include "platform/web/FetchHttpClient.h"
 #include "platform/web/WebAudioDevice.h"

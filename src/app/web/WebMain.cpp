@@ -51,7 +51,7 @@ char* Copy(const std::string& text) {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void paw_pointer(int phase, float x, float y, int id) {
-    paw::PointerPhase p = phase == 0 ? paw::PointerPhase::Down
+    paw::PointerPhase p = phase == 0   ? paw::PointerPhase::Down
                           : phase == 1 ? paw::PointerPhase::Move
                                        : paw::PointerPhase::Up;
     paw::Input::Queue({p, {x, y}, id});
@@ -87,7 +87,7 @@ int main() {
     paw_canvas_size(size);
     options.width = static_cast<int>(size[0]);
     options.height = static_cast<int>(size[1]);
-    options.dataDir = "/data";         // the page mounts it on IndexedDB
+    options.dataDir = "/data";        // the page mounts it on IndexedDB
     options.contentDir = "/content";  // preloaded with the module
     // Made for the life of the page: the browser ends it, not a return from here.
     g_app = new paw::app::App(options);
