@@ -7,7 +7,9 @@ mergeInto(LibraryManager.library, {
   // ---- drawing -------------------------------------------------------------------------------
 
   $PawCanvas__deps: ['$FS'],
-  $PawCanvas__postset: 'PawCanvas.tints = new Map(); PawCanvas.widths = new Map();',
+  $PawCanvas__postset: 'PawCanvas.tints = new Map(); PawCanvas.widths = new Map();' +
+                       'if (typeof document !== "undefined" && document.fonts) ' +
+                       'document.fonts.addEventListener("loadingdone", PawCanvas.forgetMeasures);',
   $PawCanvas: {
     ctx: null,
     clipDepth: 0,
@@ -16,7 +18,6 @@ mergeInto(LibraryManager.library, {
     spriteIds: {},        // name -> id (or -1)
     tints: null,          // Map "id|r,g,b" -> a tinted copy, oldest first
     maxTints: 256,
-    metrics: {},          // font -> {ascent, height}
     widths: null,         // Map font + "\u0000" + line -> width
     maxWidths: 4096,
     firstFrameSeen: false,
@@ -53,21 +54,11 @@ mergeInto(LibraryManager.library, {
     fontName: function(size, bold) {
       return (bold ? 'bold ' : '') + size + 'px PawSans, "DejaVu Sans", sans-serif';
     },
-    // The font's ascent and line height, as the desktop's font library places lines.
-    fontMetrics: function(ctx, font, size) {
-      var m = PawCanvas.metrics[font];
-      if (m) return m;
-      PawCanvas.setFont(ctx, font);
-      var probe = ctx.measureText('Hg');
-      var ascent = probe.fontBoundingBoxAscent, descent = probe.fontBoundingBoxDescent;
-      if (!(ascent > 0)) {
-        // DejaVu Sans's own proportions, for browsers without font box metrics.
-        ascent = 0.928 * size;
-        descent = 0.236 * size;
-      }
-      m = {ascent: Math.ceil(ascent), height: Math.ceil(ascent) + Math.ceil(descent)};
-      PawCanvas.metrics[font] = m;
-      return m;
+    // The font's ascent and line height in whole pixels, as the desktop's font library places
+    // lines: from DejaVu Sans's own proportions (its ascender and descender over its 2048 units),
+    // since the browser's font box metrics are rounded apart and come out a pixel short.
+    fontMetrics: function(size) {
+      return {ascent: Math.ceil(size * 1901 / 2048), height: Math.ceil(size * 2384 / 2048)};
     },
     lineWidth: function(ctx, font, line) {
       var key = font + '\u0000' + line;
@@ -86,7 +77,6 @@ mergeInto(LibraryManager.library, {
     },
     // A font that finished loading after text was measured changes every measure.
     forgetMeasures: function() {
-      PawCanvas.metrics = {};
       PawCanvas.widths.clear();
     },
     // The picture's PNG in the module's files: built sprites under /generated, content under /content.
@@ -297,7 +287,7 @@ mergeInto(LibraryManager.library, {
   paw_draw_text: function(textPtr, x, y, pixelSize, align, bold, r, g, b, a) {
     var ctx = PawCanvas.context();
     var font = PawCanvas.fontName(pixelSize, bold);
-    var metrics = PawCanvas.fontMetrics(ctx, font, pixelSize);
+    var metrics = PawCanvas.fontMetrics(pixelSize);
     var lines = PawCanvas.lines(UTF8ToString(textPtr));
     var height = lines.length * metrics.height;
     // Whole pixels keep the glyphs crisp.
@@ -319,7 +309,7 @@ mergeInto(LibraryManager.library, {
   paw_measure_text: function(textPtr, pixelSize, bold, out) {
     var ctx = PawCanvas.context();
     var font = PawCanvas.fontName(pixelSize, bold);
-    var metrics = PawCanvas.fontMetrics(ctx, font, pixelSize);
+    var metrics = PawCanvas.fontMetrics(pixelSize);
     var lines = PawCanvas.lines(UTF8ToString(textPtr));
     var widest = 0;
     for (var i = 0; i < lines.length; i++)
