@@ -156,8 +156,34 @@ mergeInto(LibraryManager.library, {
       ctx.arcTo(x, y, x + w, y, radius);
       ctx.closePath();
     },
+    // The triangle with every edge moved `by` pixels outwards (corners mitred, but never moved
+    // more than three times that).
+    grown: function(t, by) {
+      var area = (t[2] - t[0]) * (t[5] - t[1]) - (t[4] - t[0]) * (t[3] - t[1]);
+      var side = area > 0 ? 1 : -1;
+      var normals = [];
+      for (var i = 0; i < 3; i++) {
+        var j = (i + 1) % 3;
+        var dx = t[j * 2] - t[i * 2], dy = t[j * 2 + 1] - t[i * 2 + 1];
+        var len = Math.sqrt(dx * dx + dy * dy) || 1;
+        normals.push([side * dy / len, -side * dx / len]);  // outwards from edge i -> i+1
+      }
+      var out = [];
+      for (var i = 0; i < 3; i++) {
+        var a = normals[(i + 2) % 3], b = normals[i];  // the two edges meeting at corner i
+        var k = by / (1 + a[0] * b[0] + a[1] * b[1] || 1e-6);
+        var mx = (a[0] + b[0]) * k, my = (a[1] + b[1]) * k;
+        var length = Math.sqrt(mx * mx + my * my);
+        if (length > 3 * by) {
+          mx *= 3 * by / length;
+          my *= 3 * by / length;
+        }
+        out.push(t[i * 2] + mx, t[i * 2 + 1] + my);
+      }
+      return out;
+    },
     // One triangle of a picture: the affine map taking its corners' picture points to their
-    // screen points, clipped to the triangle (grown half a pixel, so neighbours leave no seam).
+    // screen points, clipped to the triangle (grown half a pixel, so neighbours leave no seam between them).
     texturedTriangle: function(ctx, image, iw, ih, v, i0, i1, i2) {
       var x0 = v[i0 * 8], y0 = v[i0 * 8 + 1], x1 = v[i1 * 8], y1 = v[i1 * 8 + 1], x2 = v[i2 * 8], y2 = v[i2 * 8 + 1];
       var u0 = v[i0 * 8 + 2] * iw, w0 = v[i0 * 8 + 3] * ih;
@@ -171,13 +197,8 @@ mergeInto(LibraryManager.library, {
       var b = (dy1 * dv2 - dy2 * dv1) / det, d = (dy2 * du1 - dy1 * du2) / det;
       var e = x0 - a * u0 - c * w0, f = y0 - b * u0 - d * w0;
 
-      var cx = (x0 + x1 + x2) / 3, cy = (y0 + y1 + y2) / 3;
-      var grow = function(px, py) {
-        var dx = px - cx, dy = py - cy, len = Math.sqrt(dx * dx + dy * dy);
-        var k = len > 0 ? (len + 0.5) / len : 1;
-        return [cx + dx * k, cy + dy * k];
-      };
-      var p0 = grow(x0, y0), p1 = grow(x1, y1), p2 = grow(x2, y2);
+      var p = PawCanvas.grown([x0, y0, x1, y1, x2, y2], 0.5);
+      var p0 = [p[0], p[1]], p1 = [p[2], p[3]], p2 = [p[4], p[5]];
       ctx.save();
       ctx.beginPath();
       ctx.moveTo(p0[0], p0[1]);

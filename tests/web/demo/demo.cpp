@@ -33,7 +33,7 @@ struct Timing {
     double recorded = 0;  // the calls themselves
     double flushed = 0;   // until the canvas has drawn them
 };
-Timing shapes, sprites, texts, triangles;
+Timing shapes, sprites, upright, texts, triangles;
 std::string results;
 
 double Flush() {
@@ -165,6 +165,7 @@ void Bench() {
         Sprite("icons/Gold", at(i, 2), {48, 48}, i % 4 == 0 ? Color::Hex(0xffc0c0) : Color::White(),
                static_cast<float>(i % 360));
     });
+    time(upright, [&](int i) { Sprite("icons/Gold", at(i, 5), {48, 48}); });
     time(texts, [&](int i) { Text("Gold 1,234", at(i, 3).x, at(i, 3).y, 18, TextAlign::Center, Color::White()); });
     time(triangles, [&](int i) {
         Vec2 p = at(i, 4);
@@ -188,8 +189,8 @@ void Frame() {
     if (frame > kBenchStart && frame <= kBenchStart + kBenchFrames) {
         Bench();
         if (frame == kBenchStart + kBenchFrames) {
-            results = "ms per 1,000 (calls/drawn): shapes " + Ms(shapes) + ", sprites " + Ms(sprites) + "\ntexts " +
-                      Ms(texts) + ", triangles " + Ms(triangles);
+            results = "ms per 1,000 (calls/drawn): shapes " + Ms(shapes) + ", sprites " + Ms(sprites) +
+                      "\nupright sprites " + Ms(upright) + ", texts " + Ms(texts) + ", triangles " + Ms(triangles);
             std::printf("%s\n", results.c_str());
             std::string title = "done " + results;
             for (char& c : title)
