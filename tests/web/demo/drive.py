@@ -47,7 +47,7 @@ def serve(folder):
 
 class Browser:
     def __init__(self, chromium, width, height, scale):
-        self.profile = tempfile.TemporaryDirectory()
+        self.profile = tempfile.TemporaryDirectory(ignore_cleanup_errors=True)
         to_child_r, self.to_child = os.pipe()
         self.from_child, from_child_w = os.pipe()
         # Chromium reads commands from fd 3 and writes answers to fd 4; the shell puts them there.
@@ -108,8 +108,12 @@ class Browser:
         return result["result"].get("value")
 
     def close(self):
-        self.proc.kill()
-        self.proc.wait()
+        try:
+            self.send("Browser.close", session=False)
+            self.proc.wait(timeout=10)
+        except (RuntimeError, OSError, subprocess.TimeoutExpired):
+            self.proc.kill()
+            self.proc.wait()
         self.profile.cleanup()
 
 
@@ -119,11 +123,13 @@ def main():
     parser.add_argument("--chromium", default="/usr/bin/chromium")
     parser.add_argument("--screenshot")
     parser.add_argument("--scale", type=float, default=1.0)
+    parser.add_argument("--window", default="540x960", help="the browser window, WIDTHxHEIGHT")
     args = parser.parse_args()
 
     server = serve(args.folder)
     url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
-    browser = Browser(args.chromium, 540, 960, args.scale)
+    width, height = (int(n) for n in args.window.split("x"))
+    browser = Browser(args.chromium, width, height, args.scale)
     failures = []
 
     def check(ok, what):
@@ -168,8 +174,10 @@ def main():
         state = ask({"cmd": "state"})
         check(state.get("ok") is True, f"console answers: {state}")
         check(state.get("screen") == page["canvas"], f"screen {state.get('screen')} is the canvas {page['canvas']}")
-        check(round(page["w"] * page["ratio"]) == page["canvas"][0] or page["w"] > page["h"],
-              f"canvas fills the width at the pixel ratio: {page}")
+        # Portrait fills the width; landscape keeps a 9:16 column.
+        css_width = page["w"] if page["w"] <= page["h"] else round(page["h"] * 9 / 16)
+        check(page["canvas"] == [round(css_width * page["ratio"]), round(page["h"] * page["ratio"])],
+              f"the canvas is {css_width}x{page['h']} CSS pixels at the pixel ratio: {page}")
         check(page["loadingHidden"], "the loading line is gone after the first frame")
         refused = ask({"cmd": "advance", "frames": 1})
         check(refused.get("ok") is False, f"advance is refused: {refused}")
@@ -182,8 +190,23 @@ def main():
         check(before.get("voice") == 0, f"no voice before the first tap: {before}")
         tap(100, 200)
         wait(0.3)
-        taps = [line for line in browser.console if line.startswith("pointer 0 ")]
-        check(any(line.startswith("pointer 0 at 100,200") for line in taps), f"the tap lands on 100,200: {taps}")
+        taps = [line for line in browser.console if line.startswith("pointer ")]
+        check([t.split(" (")[0] for t in taps[-2:]] == ["pointer 0 at 100,200", "pointer 2 at 100,200"],
+              f"the click lands on 100,200, down then up: {taps}")
+        # A finger, with a second one put down meanwhile: only the first one's press arrives.
+        browser.send("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 2})
+        first, second = browser.evaluate("paw.toPage(300, 400)"), browser.evaluate("paw.toPage(50, 60)")
+        browser.console.clear()
+        for kind, points in (("touchStart", [first]), ("touchStart", [first, second]), ("touchEnd", [first]),
+                             ("touchEnd", [])):
+            browser.send("Input.dispatchTouchEvent",
+                         {"type": kind, "touchPoints": [{"x": p["x"], "y": p["y"], "id": i} for i, p in
+                                                        enumerate(points)]})
+        wait(0.2)
+        touches = [line.split(" (")[0] for line in browser.console if line.startswith("pointer ")]
+        check(touches == ["pointer 0 at 300,400", "pointer 2 at 300,400"] or
+              touches == ["pointer 0 at 300,400", "pointer 1 at 300,400", "pointer 2 at 300,400"],
+              f"the first finger's tap alone arrives: {touches}")
         played = ask({"cmd": "sound", "action": "play"})["sound"]
         check(played.get("voice", 0) > 0 and abs(played.get("length", 0) - 0.25) < 0.01,
               f"a voice of a quarter second after the tap: {played}")
@@ -211,7 +234,6 @@ def main():
         browser.evaluate("""new Promise(resolve => {
             const wait = () => document.title.startsWith('done') ? resolve() : setTimeout(wait, 50);
             wait(); })""")
-
         if args.screenshot:
             shot = browser.send("Page.captureScreenshot", {"format": "png"})
             with open(args.screenshot, "wb") as f:
