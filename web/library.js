@@ -17,7 +17,8 @@ mergeInto(LibraryManager.library, {
     sprites: [],          // id -> {width, height, image (null until decoded)}
     spriteIds: {},        // name -> id (or -1)
     tints: null,          // Map "id|r,g,b" -> a tinted copy, oldest first
-    maxTints: 256,
+    tintPixels: 0,        // what the copies hold together
+    maxTintPixels: 8 << 20,  // 32 MB of copies at most (the newest stays even when larger)
     widths: null,         // Map font + "\u0000" + line -> width
     maxWidths: 4096,
     firstFrameSeen: false,
@@ -143,7 +144,13 @@ mergeInto(LibraryManager.library, {
       c.fillRect(0, 0, entry.width, entry.height);
       c.globalCompositeOperation = 'destination-in';  // multiply filled the clear pixels too
       c.drawImage(entry.image, 0, 0);
-      if (PawCanvas.tints.size >= PawCanvas.maxTints) PawCanvas.tints.delete(PawCanvas.tints.keys().next().value);
+      PawCanvas.tintPixels += entry.width * entry.height;
+      while (PawCanvas.tints.size > 0 && PawCanvas.tintPixels > PawCanvas.maxTintPixels) {
+        var oldest = PawCanvas.tints.keys().next().value;
+        var dropped = PawCanvas.tints.get(oldest);
+        PawCanvas.tintPixels -= dropped.width * dropped.height;
+        PawCanvas.tints.delete(oldest);
+      }
       PawCanvas.tints.set(key, copy);
       return copy;
     },
@@ -182,31 +189,41 @@ mergeInto(LibraryManager.library, {
       }
       return out;
     },
-    // One triangle of a picture: the affine map taking its corners' picture points to their
-    // screen points, clipped to the triangle (grown half a pixel, so neighbours leave no seam between them).
-    texturedTriangle: function(ctx, image, iw, ih, v, i0, i1, i2) {
+    // The affine map taking a triangle's picture points (uv times the picture's size) to its
+    // screen points, as [a, b, c, d, e, f] for setTransform; null when its picture points are in a line.
+    triangleMap: function(v, iw, ih, i0, i1, i2) {
       var x0 = v[i0 * 8], y0 = v[i0 * 8 + 1], x1 = v[i1 * 8], y1 = v[i1 * 8 + 1], x2 = v[i2 * 8], y2 = v[i2 * 8 + 1];
       var u0 = v[i0 * 8 + 2] * iw, w0 = v[i0 * 8 + 3] * ih;
       var u1 = v[i1 * 8 + 2] * iw, w1 = v[i1 * 8 + 3] * ih;
       var u2 = v[i2 * 8 + 2] * iw, w2 = v[i2 * 8 + 3] * ih;
       var du1 = u1 - u0, dv1 = w1 - w0, du2 = u2 - u0, dv2 = w2 - w0;
       var det = du1 * dv2 - du2 * dv1;
-      if (Math.abs(det) < 1e-9) return;
+      if (Math.abs(det) < 1e-9) return null;
       var dx1 = x1 - x0, dy1 = y1 - y0, dx2 = x2 - x0, dy2 = y2 - y0;
       var a = (dx1 * dv2 - dx2 * dv1) / det, c = (dx2 * du1 - dx1 * du2) / det;
       var b = (dy1 * dv2 - dy2 * dv1) / det, d = (dy2 * du1 - dy1 * du2) / det;
-      var e = x0 - a * u0 - c * w0, f = y0 - b * u0 - d * w0;
-
-      var p = PawCanvas.grown([x0, y0, x1, y1, x2, y2], 0.5);
-      var p0 = [p[0], p[1]], p1 = [p[2], p[3]], p2 = [p[4], p[5]];
+      return [a, b, c, d, x0 - a * u0 - c * w0, y0 - b * u0 - d * w0];
+    },
+    sameMap: function(m, n) {
+      for (var i = 0; i < 6; i++)
+        if (Math.abs(m[i] - n[i]) > (i < 4 ? 1e-4 : 1e-2)) return false;
+      return true;
+    },
+    // A run of triangles sharing one map and one colour (a quad, a fan): the picture drawn once
+    // through all of them as one clip, which leaves no seam inside. A run of one triangle is
+    // grown half a pixel along every edge so that it meets its neighbours without a gap.
+    drawRun: function(ctx, image, map, triangles) {
       ctx.save();
       ctx.beginPath();
-      ctx.moveTo(p0[0], p0[1]);
-      ctx.lineTo(p1[0], p1[1]);
-      ctx.lineTo(p2[0], p2[1]);
-      ctx.closePath();
+      for (var i = 0; i < triangles.length; i++) {
+        var t = triangles.length === 1 ? PawCanvas.grown(triangles[i], 0.5) : triangles[i];
+        ctx.moveTo(t[0], t[1]);
+        ctx.lineTo(t[2], t[3]);
+        ctx.lineTo(t[4], t[5]);
+        ctx.closePath();
+      }
       ctx.clip();
-      ctx.setTransform(a, b, c, d, e, f);
+      ctx.setTransform(map[0], map[1], map[2], map[3], map[4], map[5]);
       ctx.drawImage(image, 0, 0);
       ctx.restore();
     },
@@ -375,14 +392,25 @@ mergeInto(LibraryManager.library, {
       if (style !== null) ctx.fill();
       return;
     }
+    var run = null;  // {map, style, image, alpha, triangles}
+    var flush = function() {
+      if (!run) return;
+      ctx.globalAlpha = run.alpha;
+      PawCanvas.drawRun(ctx, run.image, run.map, run.triangles);
+      run = null;
+    };
     for (var k = 0; k + 2 < corners; k += 3) {
       var i0 = at(k), i1 = at(k + 1), i2 = at(k + 2);
-      var alpha = mean(i0, i1, i2, 7);
-      if (!(alpha > 0)) continue;
-      var image = PawCanvas.tinted(id, entry, mean(i0, i1, i2, 4), mean(i0, i1, i2, 5), mean(i0, i1, i2, 6));
-      ctx.globalAlpha = Math.min(alpha, 1);
-      PawCanvas.texturedTriangle(ctx, image, entry.width, entry.height, v, i0, i1, i2);
+      var alpha = Math.min(mean(i0, i1, i2, 7), 1);
+      var map = PawCanvas.triangleMap(v, entry.width, entry.height, i0, i1, i2);
+      if (!(alpha > 0) || !map) continue;
+      var r = mean(i0, i1, i2, 4), g = mean(i0, i1, i2, 5), b = mean(i0, i1, i2, 6);
+      var style = PawCanvas.css(r, g, b, alpha);
+      if (run && (run.style !== style || !PawCanvas.sameMap(run.map, map))) flush();
+      if (!run) run = {map: map, style: style, image: PawCanvas.tinted(id, entry, r, g, b), alpha: alpha, triangles: []};
+      run.triangles.push([v[i0 * 8], v[i0 * 8 + 1], v[i1 * 8], v[i1 * 8 + 1], v[i2 * 8], v[i2 * 8 + 1]]);
     }
+    flush();
     ctx.globalAlpha = 1;
     PawCanvas.font = null;  // restore may have put another back
   },

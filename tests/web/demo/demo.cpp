@@ -139,6 +139,16 @@ void Scene() {
                          {{60, 720}, {0, 1}, Color::White()}};
     textured.indices = {0, 1, 2, 0, 2, 3};
     renderer.DrawGeometry(textured);
+    // A fan over the picture at half alpha, as a radial fill draws: one map for every triangle,
+    // so no seam may show between them.
+    GeometryDraw fan;
+    fan.sprite = "icons/Gold";
+    const Vec2 centre{380, 670};
+    const Color half = Color::Hex(0xffffff, 0.5f);
+    fan.vertices = {{centre, {0.5f, 0.5f}, half}, {{380, 610}, {0.5f, 0}, half}, {{440, 610}, {1, 0}, half},
+                    {{440, 730}, {1, 1}, half},   {{320, 730}, {0, 1}, half},    {{320, 670}, {0, 0.5f}, half}};
+    fan.indices = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5};
+    renderer.DrawGeometry(fan);
 
     if (!results.empty()) Text(results, w / 2, 850, 16, TextAlign::Center, Color::Hex(0xc0ffc0));
 }
