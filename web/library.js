@@ -7,7 +7,9 @@ mergeInto(LibraryManager.library, {
   // ---- drawing -------------------------------------------------------------------------------
 
   $PawCanvas__deps: ['$FS'],
-  $PawCanvas__postset: 'PawCanvas.tints = new Map(); PawCanvas.widths = new Map();',
+  $PawCanvas__postset: 'PawCanvas.tints = new Map(); PawCanvas.widths = new Map();' +
+                       'if (typeof document !== "undefined" && document.fonts) ' +
+                       'document.fonts.addEventListener("loadingdone", PawCanvas.forgetMeasures);',
   $PawCanvas: {
     ctx: null,
     clipDepth: 0,
@@ -15,8 +17,8 @@ mergeInto(LibraryManager.library, {
     sprites: [],          // id -> {width, height, image (null until decoded)}
     spriteIds: {},        // name -> id (or -1)
     tints: null,          // Map "id|r,g,b" -> a tinted copy, oldest first
-    maxTints: 256,
-    metrics: {},          // font -> {ascent, height}
+    tintPixels: 0,        // what the copies hold together
+    maxTintPixels: 8 << 20,  // 32 MB of copies at most (the newest stays even when larger)
     widths: null,         // Map font + "\u0000" + line -> width
     maxWidths: 4096,
     firstFrameSeen: false,
@@ -53,21 +55,11 @@ mergeInto(LibraryManager.library, {
     fontName: function(size, bold) {
       return (bold ? 'bold ' : '') + size + 'px PawSans, "DejaVu Sans", sans-serif';
     },
-    // The font's ascent and line height, as the desktop's font library places lines.
-    fontMetrics: function(ctx, font, size) {
-      var m = PawCanvas.metrics[font];
-      if (m) return m;
-      PawCanvas.setFont(ctx, font);
-      var probe = ctx.measureText('Hg');
-      var ascent = probe.fontBoundingBoxAscent, descent = probe.fontBoundingBoxDescent;
-      if (!(ascent > 0)) {
-        // DejaVu Sans's own proportions, for browsers without font box metrics.
-        ascent = 0.928 * size;
-        descent = 0.236 * size;
-      }
-      m = {ascent: Math.ceil(ascent), height: Math.ceil(ascent) + Math.ceil(descent)};
-      PawCanvas.metrics[font] = m;
-      return m;
+    // The font's ascent and line height in whole pixels, as the desktop's font library places
+    // lines: from DejaVu Sans's own proportions (its ascender and descender over its 2048 units),
+    // since the browser's font box metrics are rounded apart and come out a pixel short.
+    fontMetrics: function(size) {
+      return {ascent: Math.ceil(size * 1901 / 2048), height: Math.ceil(size * 2384 / 2048)};
     },
     lineWidth: function(ctx, font, line) {
       var key = font + '\u0000' + line;
@@ -86,7 +78,6 @@ mergeInto(LibraryManager.library, {
     },
     // A font that finished loading after text was measured changes every measure.
     forgetMeasures: function() {
-      PawCanvas.metrics = {};
       PawCanvas.widths.clear();
     },
     // The picture's PNG in the module's files: built sprites under /generated, content under /content.
@@ -153,7 +144,13 @@ mergeInto(LibraryManager.library, {
       c.fillRect(0, 0, entry.width, entry.height);
       c.globalCompositeOperation = 'destination-in';  // multiply filled the clear pixels too
       c.drawImage(entry.image, 0, 0);
-      if (PawCanvas.tints.size >= PawCanvas.maxTints) PawCanvas.tints.delete(PawCanvas.tints.keys().next().value);
+      PawCanvas.tintPixels += entry.width * entry.height;
+      while (PawCanvas.tints.size > 0 && PawCanvas.tintPixels > PawCanvas.maxTintPixels) {
+        var oldest = PawCanvas.tints.keys().next().value;
+        var dropped = PawCanvas.tints.get(oldest);
+        PawCanvas.tintPixels -= dropped.width * dropped.height;
+        PawCanvas.tints.delete(oldest);
+      }
       PawCanvas.tints.set(key, copy);
       return copy;
     },
@@ -166,36 +163,67 @@ mergeInto(LibraryManager.library, {
       ctx.arcTo(x, y, x + w, y, radius);
       ctx.closePath();
     },
-    // One triangle of a picture: the affine map taking its corners' picture points to their
-    // screen points, clipped to the triangle (grown half a pixel, so neighbours leave no seam).
-    texturedTriangle: function(ctx, image, iw, ih, v, i0, i1, i2) {
+    // The triangle with every edge moved `by` pixels outwards (corners mitred, but never moved
+    // more than three times that).
+    grown: function(t, by) {
+      var area = (t[2] - t[0]) * (t[5] - t[1]) - (t[4] - t[0]) * (t[3] - t[1]);
+      var side = area > 0 ? 1 : -1;
+      var normals = [];
+      for (var i = 0; i < 3; i++) {
+        var j = (i + 1) % 3;
+        var dx = t[j * 2] - t[i * 2], dy = t[j * 2 + 1] - t[i * 2 + 1];
+        var len = Math.sqrt(dx * dx + dy * dy) || 1;
+        normals.push([side * dy / len, -side * dx / len]);  // outwards from edge i -> i+1
+      }
+      var out = [];
+      for (var i = 0; i < 3; i++) {
+        var a = normals[(i + 2) % 3], b = normals[i];  // the two edges meeting at corner i
+        var k = by / (1 + a[0] * b[0] + a[1] * b[1] || 1e-6);
+        var mx = (a[0] + b[0]) * k, my = (a[1] + b[1]) * k;
+        var length = Math.sqrt(mx * mx + my * my);
+        if (length > 3 * by) {
+          mx *= 3 * by / length;
+          my *= 3 * by / length;
+        }
+        out.push(t[i * 2] + mx, t[i * 2 + 1] + my);
+      }
+      return out;
+    },
+    // The affine map taking a triangle's picture points (uv times the picture's size) to its
+    // screen points, as [a, b, c, d, e, f] for setTransform; null when its picture points are in a line.
+    triangleMap: function(v, iw, ih, i0, i1, i2) {
       var x0 = v[i0 * 8], y0 = v[i0 * 8 + 1], x1 = v[i1 * 8], y1 = v[i1 * 8 + 1], x2 = v[i2 * 8], y2 = v[i2 * 8 + 1];
       var u0 = v[i0 * 8 + 2] * iw, w0 = v[i0 * 8 + 3] * ih;
       var u1 = v[i1 * 8 + 2] * iw, w1 = v[i1 * 8 + 3] * ih;
       var u2 = v[i2 * 8 + 2] * iw, w2 = v[i2 * 8 + 3] * ih;
       var du1 = u1 - u0, dv1 = w1 - w0, du2 = u2 - u0, dv2 = w2 - w0;
       var det = du1 * dv2 - du2 * dv1;
-      if (Math.abs(det) < 1e-9) return;
+      if (Math.abs(det) < 1e-9) return null;
       var dx1 = x1 - x0, dy1 = y1 - y0, dx2 = x2 - x0, dy2 = y2 - y0;
       var a = (dx1 * dv2 - dx2 * dv1) / det, c = (dx2 * du1 - dx1 * du2) / det;
       var b = (dy1 * dv2 - dy2 * dv1) / det, d = (dy2 * du1 - dy1 * du2) / det;
-      var e = x0 - a * u0 - c * w0, f = y0 - b * u0 - d * w0;
-
-      var cx = (x0 + x1 + x2) / 3, cy = (y0 + y1 + y2) / 3;
-      var grow = function(px, py) {
-        var dx = px - cx, dy = py - cy, len = Math.sqrt(dx * dx + dy * dy);
-        var k = len > 0 ? (len + 0.5) / len : 1;
-        return [cx + dx * k, cy + dy * k];
-      };
-      var p0 = grow(x0, y0), p1 = grow(x1, y1), p2 = grow(x2, y2);
+      return [a, b, c, d, x0 - a * u0 - c * w0, y0 - b * u0 - d * w0];
+    },
+    sameMap: function(m, n) {
+      for (var i = 0; i < 6; i++)
+        if (Math.abs(m[i] - n[i]) > (i < 4 ? 1e-4 : 1e-2)) return false;
+      return true;
+    },
+    // A run of triangles sharing one map and one colour (a quad, a fan): the picture drawn once
+    // through all of them as one clip, which leaves no seam inside. A run of one triangle is
+    // grown half a pixel along every edge so that it meets its neighbours without a gap.
+    drawRun: function(ctx, image, map, triangles) {
       ctx.save();
       ctx.beginPath();
-      ctx.moveTo(p0[0], p0[1]);
-      ctx.lineTo(p1[0], p1[1]);
-      ctx.lineTo(p2[0], p2[1]);
-      ctx.closePath();
+      for (var i = 0; i < triangles.length; i++) {
+        var t = triangles.length === 1 ? PawCanvas.grown(triangles[i], 0.5) : triangles[i];
+        ctx.moveTo(t[0], t[1]);
+        ctx.lineTo(t[2], t[3]);
+        ctx.lineTo(t[4], t[5]);
+        ctx.closePath();
+      }
       ctx.clip();
-      ctx.setTransform(a, b, c, d, e, f);
+      ctx.setTransform(map[0], map[1], map[2], map[3], map[4], map[5]);
       ctx.drawImage(image, 0, 0);
       ctx.restore();
     },
@@ -297,7 +325,7 @@ mergeInto(LibraryManager.library, {
   paw_draw_text: function(textPtr, x, y, pixelSize, align, bold, r, g, b, a) {
     var ctx = PawCanvas.context();
     var font = PawCanvas.fontName(pixelSize, bold);
-    var metrics = PawCanvas.fontMetrics(ctx, font, pixelSize);
+    var metrics = PawCanvas.fontMetrics(pixelSize);
     var lines = PawCanvas.lines(UTF8ToString(textPtr));
     var height = lines.length * metrics.height;
     // Whole pixels keep the glyphs crisp.
@@ -319,7 +347,7 @@ mergeInto(LibraryManager.library, {
   paw_measure_text: function(textPtr, pixelSize, bold, out) {
     var ctx = PawCanvas.context();
     var font = PawCanvas.fontName(pixelSize, bold);
-    var metrics = PawCanvas.fontMetrics(ctx, font, pixelSize);
+    var metrics = PawCanvas.fontMetrics(pixelSize);
     var lines = PawCanvas.lines(UTF8ToString(textPtr));
     var widest = 0;
     for (var i = 0; i < lines.length; i++)
@@ -364,14 +392,25 @@ mergeInto(LibraryManager.library, {
       if (style !== null) ctx.fill();
       return;
     }
+    var run = null;  // {map, style, image, alpha, triangles}
+    var flush = function() {
+      if (!run) return;
+      ctx.globalAlpha = run.alpha;
+      PawCanvas.drawRun(ctx, run.image, run.map, run.triangles);
+      run = null;
+    };
     for (var k = 0; k + 2 < corners; k += 3) {
       var i0 = at(k), i1 = at(k + 1), i2 = at(k + 2);
-      var alpha = mean(i0, i1, i2, 7);
-      if (!(alpha > 0)) continue;
-      var image = PawCanvas.tinted(id, entry, mean(i0, i1, i2, 4), mean(i0, i1, i2, 5), mean(i0, i1, i2, 6));
-      ctx.globalAlpha = Math.min(alpha, 1);
-      PawCanvas.texturedTriangle(ctx, image, entry.width, entry.height, v, i0, i1, i2);
+      var alpha = Math.min(mean(i0, i1, i2, 7), 1);
+      var map = PawCanvas.triangleMap(v, entry.width, entry.height, i0, i1, i2);
+      if (!(alpha > 0) || !map) continue;
+      var r = mean(i0, i1, i2, 4), g = mean(i0, i1, i2, 5), b = mean(i0, i1, i2, 6);
+      var style = PawCanvas.css(r, g, b, alpha);
+      if (run && (run.style !== style || !PawCanvas.sameMap(run.map, map))) flush();
+      if (!run) run = {map: map, style: style, image: PawCanvas.tinted(id, entry, r, g, b), alpha: alpha, triangles: []};
+      run.triangles.push([v[i0 * 8], v[i0 * 8 + 1], v[i1 * 8], v[i1 * 8 + 1], v[i2 * 8], v[i2 * 8 + 1]]);
     }
+    flush();
     ctx.globalAlpha = 1;
     PawCanvas.font = null;  // restore may have put another back
   },

@@ -41,23 +41,32 @@
   // ---- input --------------------------------------------------------------------------------
 
   var running = false;
+  // One pointer at a time presses, as on the desktop: the first one down owns the press until it
+  // is up; other fingers are ignored meanwhile. A mouse hovering with no press still moves.
+  var owner = null;
 
-  function pointer(phase) {
-    return function(e) {
-      if (!running) return;
-      if (phase === 0) {
-        if (e.pointerType === 'mouse' && e.button !== 0) return;
-        canvas.setPointerCapture(e.pointerId);
-      }
-      var p = canvasPoint(e);
-      Module._paw_pointer(phase, p.x, p.y, e.pointerId);
-      e.preventDefault();
-    };
+  function send(phase, e) {
+    var p = canvasPoint(e);
+    Module._paw_pointer(phase, p.x, p.y, e.pointerId);
+    e.preventDefault();
   }
-  canvas.addEventListener('pointerdown', pointer(0));
-  canvas.addEventListener('pointermove', pointer(1));
-  canvas.addEventListener('pointerup', pointer(2));
-  canvas.addEventListener('pointercancel', pointer(2));
+  canvas.addEventListener('pointerdown', function(e) {
+    if (!running || owner !== null || (e.pointerType === 'mouse' && e.button !== 0)) return;
+    owner = e.pointerId;
+    canvas.setPointerCapture(e.pointerId);
+    send(0, e);
+  });
+  canvas.addEventListener('pointermove', function(e) {
+    if (!running) return;
+    if (e.pointerId === owner || (owner === null && e.pointerType === 'mouse')) send(1, e);
+  });
+  function release(e) {
+    if (e.pointerId !== owner) return;
+    owner = null;
+    if (running) send(2, e);
+  }
+  canvas.addEventListener('pointerup', release);
+  canvas.addEventListener('pointercancel', release);
   canvas.addEventListener('contextmenu', function(e) {
     e.preventDefault();
   });
@@ -67,6 +76,7 @@
     // Notches, up positive, as the desktop reports them.
     var notches = e.deltaMode === 1 ? -e.deltaY / kLinesPerNotch
                   : e.deltaMode === 2 ? -e.deltaY : -e.deltaY / kPixelsPerNotch;
+    if (notches === 0) return;
     var p = canvasPoint(e);
     Module._paw_wheel(p.x, p.y, notches);
   }, {passive: false});

@@ -1,11 +1,19 @@
 #!/bin/sh
-# Builds the renderer demo into a folder with the game's page (index.html, paw.js, fonts), to be
-# served by any static server and looked at in a browser:
-#   tests/web/demo/build.sh OUT_DIR && (cd OUT_DIR && python3 -m http.server 8000)
-# It also compiles every source of the browser's platform layer with the game's own flags.
+# Builds the browser platform layer's demo into a folder with the game's page (index.html,
+# paw.js, fonts), then drive.py serves it and looks at it in headless chromium:
+#   tests/web/demo/build.sh [--threads] OUT_DIR && tests/web/demo/drive.py OUT_DIR
+# --threads builds it as the game is built, with pthreads (the page then needs cross-origin
+# isolation, which drive.py's server gives). Every source of the platform layer is also compiled
+# with the game's own flags.
 set -eu
+threads=
+if [ "${1:-}" = "--threads" ]; then
+    # Growing shared memory makes JavaScript reads of it slower; the demo takes that.
+    threads="-pthread -sPTHREAD_POOL_SIZE=2 -Wno-pthreads-mem-growth"
+    shift
+fi
 root=$(cd "$(dirname "$0")/../../.." && pwd)
-out=${1:?usage: build.sh OUT_DIR}
+out=${1:?usage: build.sh [--threads] OUT_DIR}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 work=$(mktemp -d)
@@ -17,20 +25,35 @@ export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 mkdir -p "$work/include"
 ln -s /usr/include/fmt "$work/include/fmt"
 flags="-std=c++20 -fexceptions -O2 -Wall -Wextra -Wpedantic -Werror -I$root/src -isystem $work/include -DFMT_HEADER_ONLY"
+# Where the module finds its content (the files preloaded below).
+defines="-DPAW_DEFAULT_CONTENT_DIR=\"/content\" -DPAW_DEFAULT_GENERATED_DIR=\"/generated\""
 
-# The game builds with threads; each source must compile that way too.
 for source in "$root"/src/platform/web/*.cpp; do
     em++ $flags -pthread -c "$source" -o "$work/$(basename "$source").o"
 done
 
-# A sprite rasterised as the build does (twice its nominal size), by name and by content path.
-mkdir -p "$work/generated/sprites/icons" "$work/content/pictures"
+# A sprite rasterised as the build does (twice its nominal size), by name and by content path,
+# and a short sound.
+mkdir -p "$work/generated/sprites/icons" "$work/content/pictures" "$work/content/Sounds"
 rsvg-convert -z 2 "$root/content/sprites/icons/Gold.svg" -o "$work/generated/sprites/icons/Gold.png"
 cp "$work/generated/sprites/icons/Gold.png" "$work/content/pictures/Gold.png"
+python3 - "$work/content/Sounds/Beep.wav" <<'PY'
+import math, struct, sys, wave
+rate = 22050
+with wave.open(sys.argv[1], "wb") as out:
+    out.setnchannels(1)
+    out.setsampwidth(2)
+    out.setframerate(rate)
+    out.writeframes(b"".join(struct.pack("<h", int(8000 * math.sin(2 * math.pi * 440 * i / rate)))
+                             for i in range(rate // 4)))
+PY
 
 # EM_ASM names its arguments $0, $1…
-em++ $flags -Wno-dollar-in-identifier-extension "$root/tests/web/demo/demo.cpp" "$root/src/platform/web/WebRenderer.cpp" \
-    "$root/src/platform/web/WebClipboard.cpp" "$root/src/engine/core/Log.cpp" \
+em++ $flags $defines $threads -Wno-dollar-in-identifier-extension "$root/tests/web/demo/demo.cpp" \
+    "$root/src/platform/web/WebRenderer.cpp" "$root/src/platform/web/WebClipboard.cpp" \
+    "$root/src/platform/web/WebAudioDevice.cpp" "$root/src/engine/audio/AudioDevice.cpp" \
+    "$root/src/engine/audio/SilentAudioDevice.cpp" "$root/src/engine/audio/WavFile.cpp" \
+    "$root/src/engine/core/Content.cpp" "$root/src/engine/core/Log.cpp" \
     --js-library "$root/web/library.js" -lidbfs.js \
     --preload-file "$work/generated@/generated" --preload-file "$work/content@/content" \
     -sALLOW_MEMORY_GROWTH=1 \

@@ -6,10 +6,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <memory>
 #include <string>
+#include <thread>
 
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Content.h"
+#include "platform/web/WebAudioDevice.h"
 #include "platform/web/WebClipboard.h"
 #include "platform/web/WebRenderer.h"
+
+extern "C" void paw_persist();
 
 using namespace paw;
 
@@ -25,7 +33,7 @@ struct Timing {
     double recorded = 0;  // the calls themselves
     double flushed = 0;   // until the canvas has drawn them
 };
-Timing shapes, sprites, texts, triangles;
+Timing shapes, sprites, upright, texts, triangles;
 std::string results;
 
 double Flush() {
@@ -131,6 +139,16 @@ void Scene() {
                          {{60, 720}, {0, 1}, Color::White()}};
     textured.indices = {0, 1, 2, 0, 2, 3};
     renderer.DrawGeometry(textured);
+    // A fan over the picture at half alpha, as a radial fill draws: one map for every triangle,
+    // so no seam may show between them.
+    GeometryDraw fan;
+    fan.sprite = "icons/Gold";
+    const Vec2 centre{380, 670};
+    const Color half = Color::Hex(0xffffff, 0.5f);
+    fan.vertices = {{centre, {0.5f, 0.5f}, half}, {{380, 610}, {0.5f, 0}, half}, {{440, 610}, {1, 0}, half},
+                    {{440, 730}, {1, 1}, half},   {{320, 730}, {0, 1}, half},    {{320, 670}, {0, 0.5f}, half}};
+    fan.indices = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5};
+    renderer.DrawGeometry(fan);
 
     if (!results.empty()) Text(results, w / 2, 850, 16, TextAlign::Center, Color::Hex(0xc0ffc0));
 }
@@ -157,6 +175,7 @@ void Bench() {
         Sprite("icons/Gold", at(i, 2), {48, 48}, i % 4 == 0 ? Color::Hex(0xffc0c0) : Color::White(),
                static_cast<float>(i % 360));
     });
+    time(upright, [&](int i) { Sprite("icons/Gold", at(i, 5), {48, 48}); });
     time(texts, [&](int i) { Text("Gold 1,234", at(i, 3).x, at(i, 3).y, 18, TextAlign::Center, Color::White()); });
     time(triangles, [&](int i) {
         Vec2 p = at(i, 4);
@@ -180,8 +199,8 @@ void Frame() {
     if (frame > kBenchStart && frame <= kBenchStart + kBenchFrames) {
         Bench();
         if (frame == kBenchStart + kBenchFrames) {
-            results = "ms per 1,000 (calls/drawn): shapes " + Ms(shapes) + ", sprites " + Ms(sprites) + "\ntexts " +
-                      Ms(texts) + ", triangles " + Ms(triangles);
+            results = "ms per 1,000 (calls/drawn): shapes " + Ms(shapes) + ", sprites " + Ms(sprites) +
+                      "\nupright sprites " + Ms(upright) + ", texts " + Ms(texts) + ", triangles " + Ms(triangles);
             std::printf("%s\n", results.c_str());
             std::string title = "done " + results;
             for (char& c : title)
@@ -191,6 +210,74 @@ void Frame() {
         return;
     }
     Scene();
+}
+
+/// What a request line asks for: the string after `"key":"`, or empty.
+std::string Field(const std::string& request, const std::string& key) {
+    const std::string tag = "\"" + key + "\":\"";
+    const size_t at = request.find(tag);
+    if (at == std::string::npos) return {};
+    const size_t from = at + tag.size();
+    return request.substr(from, request.find('"', from) - from);
+}
+
+std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+
+// The text sizes the desktop's font library gives these strings, to compare with the browser's.
+std::string Measures() {
+    std::string out = "[";
+    for (float size : {12.0f, 18.0f, 22.0f, 40.0f})
+        for (const char* text : {"Gold 1,234", "Two lines\nof text", "Ünïcødé ✓"})
+            for (bool bold : {false, true}) {
+                Vec2 m = renderer.MeasureText(text, size, bold);
+                if (out.size() > 1) out += ",";
+                out += "[" + std::to_string(static_cast<int>(size)) + "," + (bold ? "1" : "0") + "," +
+                       std::to_string(static_cast<int>(m.x)) + "," + std::to_string(static_cast<int>(m.y)) + "]";
+            }
+    return out + "]";
+}
+
+AudioDevice::Voice voice = 0;
+
+std::string Sound(const std::string& action) {
+    AudioDevice& device = AudioDevice::Current();
+    if (action == "play") {
+        AudioClipPtr clip = device.Load("Sounds/Beep");
+        if (!clip) return "\"no clip\"";
+        voice = device.Play(clip, 0.5f, false);
+        return "{\"voice\":" + std::to_string(voice) + ",\"length\":" + std::to_string(clip->length) + "}";
+    }
+    if (action == "loop") voice = device.Play(device.Load("Sounds/Beep"), 0.5f, true);
+    if (action == "pause") device.SetPaused(voice, true);
+    if (action == "resume") device.SetPaused(voice, false);
+    if (action == "stop") device.Stop(voice);
+    if (action == "pauseAll") device.PauseAll(true);
+    if (action == "resumeAll") device.PauseAll(false);
+    return std::string("{\"voice\":") + std::to_string(voice) +
+           ",\"playing\":" + (device.IsPlaying(voice) ? "true" : "false") + "}";
+}
+
+// A file in the saved data folder, written and then stored in the browser (from a worker
+// thread when the demo is built with threads, as the game's saves are).
+std::string Save(const std::string& value) {
+    {
+        std::ofstream file("/data/demo.txt", std::ios::trunc);
+        file << value;
+    }
+#ifdef __EMSCRIPTEN_PTHREADS__
+    std::thread([] { paw_persist(); }).join();
+#else
+    paw_persist();
+#endif
+    return Quoted(value);
+}
+
+std::string Load() {
+    std::ifstream file("/data/demo.txt");
+    if (!file) return "null";
+    std::string value;
+    std::getline(file, value);
+    return Quoted(value);
 }
 
 }  // namespace
@@ -203,16 +290,30 @@ EMSCRIPTEN_KEEPALIVE void paw_wheel(float x, float y, float amount) {
     std::printf("wheel %.2f at %.0f,%.0f\n", amount, x, y);
 }
 EMSCRIPTEN_KEEPALIVE void paw_pause(int paused) { std::printf("paused %d\n", paused); }
-/// Answers any request with what the demo knows: the screen, the timings and the clipboard.
+/// Answers the demo's requests: the screen and frames, the clipboard, text sizes, sound, saves.
 EMSCRIPTEN_KEEPALIVE char* paw_console(const char* line) {
-    std::string request(line);
+    const std::string request(line);
+    const std::string cmd = Field(request, "cmd");
     const Vec2 screen = renderer.ScreenSize();
-    WebClipboard clipboard;
-    if (request.find("\"copy\"") != std::string::npos) clipboard.SetText("copied ✓");
-    auto pasted = clipboard.Text();
-    std::string answer = "{\"ok\":true,\"request\":" + request + ",\"screen\":[" + std::to_string(screen.x) + "," +
-                         std::to_string(screen.y) + "],\"frames\":" + std::to_string(frame) +
-                         ",\"clipboard\":" + (pasted ? "\"" + *pasted + "\"" : "null") + "}";
+    std::string answer = "{\"ok\":true,\"cmd\":" + Quoted(cmd);
+    if (cmd == "state") {
+        answer += ",\"screen\":[" + std::to_string(static_cast<int>(screen.x)) + "," +
+                  std::to_string(static_cast<int>(screen.y)) + "],\"frames\":" + std::to_string(frame);
+    } else if (cmd == "copy") {
+        WebClipboard clipboard;
+        clipboard.SetText(Field(request, "text"));
+        auto text = clipboard.Text();
+        answer += ",\"clipboard\":" + (text ? Quoted(*text) : "null");
+    } else if (cmd == "measure") {
+        answer += ",\"sizes\":" + Measures();
+    } else if (cmd == "sound") {
+        answer += ",\"sound\":" + Sound(Field(request, "action"));
+    } else if (cmd == "save") {
+        answer += ",\"saved\":" + Save(Field(request, "value"));
+    } else if (cmd == "load") {
+        answer += ",\"saved\":" + Load();
+    }
+    answer += "}";
     char* out = static_cast<char*>(std::malloc(answer.size() + 1));
     std::memcpy(out, answer.c_str(), answer.size() + 1);
     return out;
@@ -220,6 +321,9 @@ EMSCRIPTEN_KEEPALIVE char* paw_console(const char* line) {
 }
 
 int main() {
+    Content::SetRoot("/content");
+    Content::SetGeneratedRoot("/generated");
+    AudioDevice::Install(std::make_shared<WebAudioDevice>());
     emscripten_set_main_loop(Frame, 0, false);
     return 0;
 }
