@@ -66,7 +66,7 @@ target_link_libraries(pawapp PUBLIC pawgame pawengine pawweb)
 add_executable(pawmporium src/app/web/WebMain.cpp)
 target_link_libraries(pawmporium PRIVATE pawapp)
 set_target_properties(pawmporium PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PAW_WEB_SITE}" SUFFIX ".js")
-set(PAW_WEB_EXPORTS _main _malloc _free _paw_pointer _paw_wheel _paw_console _paw_pause)
+set(PAW_WEB_EXPORTS _main _malloc _free _paw_pointer _paw_wheel _paw_console _paw_pause _paw_frame_work_ms)
 string(REPLACE ";" "," PAW_WEB_EXPORTS "${PAW_WEB_EXPORTS}")
 target_link_options(pawmporium PRIVATE
   ${PAW_WEB_FLAGS}
@@ -77,7 +77,7 @@ target_link_options(pawmporium PRIVATE
   "SHELL:-s FETCH=1"
   "SHELL:-s ENVIRONMENT=web,worker"
   "SHELL:-s EXPORTED_FUNCTIONS=${PAW_WEB_EXPORTS}"
-  "SHELL:-s EXPORTED_RUNTIME_METHODS=FS,IDBFS,UTF8ToString,stringToUTF8,lengthBytesUTF8,addRunDependency,removeRunDependency"
+  "SHELL:-s EXPORTED_RUNTIME_METHODS=FS,IDBFS,UTF8ToString,stringToNewUTF8,addRunDependency,removeRunDependency"
   "SHELL:-lidbfs.js"
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/library.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"

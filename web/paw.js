@@ -166,6 +166,8 @@
       return window.paw.console({cmd: 'ui'});
     },
     // Where a canvas pixel is on the page (CSS pixels), so a click there lands on it.
+    // The median time the game's own work took over its latest frames, in milliseconds.
+    frameWorkMs: function() { return Module._paw_frame_work_ms(); },
     toPage: function(x, y) {
       var rect = canvas.getBoundingClientRect();
       return {x: rect.left + x * rect.width / canvas.width, y: rect.top + y * rect.height / canvas.height};

@@ -25,6 +25,7 @@ const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isM
 const STEPS_TO_FOLLOW = 2;
 const PRESSES_PER_STEP = 4;
 const FRAME_SAMPLE_MS = 3000;
+const BUSY_WARMUP_MS = 12000;
 const SAVE_WAIT_MS = 3000;
 const POLL_MS = 100;
 
@@ -241,6 +242,31 @@ async function busyStage(page, names) {
   return "shop";
 }
 
+// Stage 7 with the bot playing, in a context of its own (its storage is not the player's): the
+// animation frames and the game's own work per frame, once the shop has filled. Null where the
+// page cannot start a stage from its address (the stand-in page).
+async function busyStageFrames(browser, url, deadline) {
+  const context = await browser.newContext(PHONE);
+  try {
+    const page = await context.newPage();
+    await page.goto(url + "?stage=7&autoplay=1", { waitUntil: "commit", timeout: deadline - Date.now() });
+    await page.waitForFunction(() => window.paw && window.paw.ready, null, { timeout: deadline - Date.now() });
+    await page.evaluate(() => window.paw.ready);
+    if (!(await page.evaluate(() => typeof window.paw.frameWorkMs === "function"))) return null;
+    await sleep(BUSY_WARMUP_MS);
+    const state = await page.evaluate(() => window.paw.console({ cmd: "stage" }));
+    const frames = await frameTimes(page);
+    return {
+      stageId: state.stageId,
+      customers: Array.isArray(state.customers) ? state.customers.length : null,
+      ...frames,
+      workMedianMs: round(await page.evaluate(() => window.paw.frameWorkMs())),
+    };
+  } finally {
+    await context.close().catch(() => {});
+  }
+}
+
 // requestAnimationFrame deltas over a few seconds: median and 95th percentile in ms.
 async function frameTimes(page) {
   const deltas = await page.evaluate(
@@ -363,6 +389,7 @@ async function run(chromium, options, browserLog) {
       fs.mkdirSync(path.dirname(path.resolve(options.screenshot)), { recursive: true });
       await page.screenshot({ path: options.screenshot });
     }
+    const stage7 = await busyStageFrames(browser, server.url, deadline);
     return {
       ok: true,
       site: options.site,
@@ -375,6 +402,7 @@ async function run(chromium, options, browserLog) {
       firstFrameMs: round(firstFrameMs),
       interactiveShopMs: played.shopAt === null ? null : round(played.shopAt),
       frameTime: { stage: busy, ...frames },
+      busyStage: stage7,
       memory: mem,
       screenshot: options.screenshot || null,
     };

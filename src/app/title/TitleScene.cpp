@@ -159,8 +159,9 @@ SceneObject* BuildTitleScene(Scene& scene) {
 
     BuildBackdrop(*root);
     const Color ink = Color::Hex(0x5B3A29);
-    AddText(*root, "Name", "Pawmporium", {0, 3.5f}, 0.66f, ink, true, 10);
-    AddText(*root, "Tagline", "cats run a chain of seven shops", {0, 2.9f}, 0.27f, ink, false, 10);
+    // Sized to fit the narrowest phones (19.5:9), where the camera shows less width than at 9:16.
+    AddText(*root, "Name", "Pawmporium", {0, 3.5f}, 0.54f, ink, true, 10);
+    AddText(*root, "Tagline", "cats run a chain of seven shops", {0, 2.95f}, 0.24f, ink, false, 10);
     SceneObject* cat = root->CreateChild("Shopkeeper");
     cat->transform().SetLocalPosition({0, -1.2f});
     auto* catSprite = cat->AddComponent<SpriteRenderer>();

@@ -2,6 +2,8 @@
 // frame, and answers what the page asks (input, the console, hiding and showing).
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <nlohmann/json.hpp>
@@ -16,8 +18,38 @@
 #include "platform/web/WebCanvas.h"
 #include "platform/web/WebFileSystem.h"
 
+// A number from the page's address (?stage=7&autoplay=1), or -1 when it has none.
+// clang-format off
+EM_JS(int, paw_address_number, (const char* name), {
+    var value = new URLSearchParams(location.search).get(UTF8ToString(name));
+    var number = value === null ? NaN : parseInt(value, 10);
+    return number >= 0 && number < 1000 && String(number) === value ? number : -1;
+});
+// clang-format on
+
 namespace {
 
+/// How long the game's own work took in the latest frames (milliseconds), for the page to report.
+class FrameWork {
+public:
+    void Add(double ms) {
+        times_[next_++ % times_.size()] = ms;
+        count_ = std::min(count_ + 1, times_.size());
+    }
+    double Median() const {
+        if (count_ == 0) return 0.0;
+        std::array<double, 240> sorted = times_;
+        std::sort(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(count_));
+        return sorted[count_ / 2];
+    }
+
+private:
+    std::array<double, 240> times_{};
+    size_t next_ = 0;
+    size_t count_ = 0;
+};
+
+FrameWork g_work;
 paw::app::App* g_app = nullptr;
 paw::app::Console* g_console = nullptr;
 double g_lastFrame = 0.0;
@@ -27,7 +59,9 @@ void Frame() {
     const double now = emscripten_get_now();
     const float seconds = static_cast<float>((now - g_lastFrame) / 1000.0);
     g_lastFrame = now;
-    if (!g_app->StepWindow(seconds)) {
+    const bool running = g_app->StepWindow(seconds);
+    g_work.Add(emscripten_get_now() - now);
+    if (!running) {
         g_app->EndWindowRun();
         emscripten_cancel_main_loop();
         return;
@@ -59,6 +93,8 @@ EMSCRIPTEN_KEEPALIVE void paw_pointer(int phase, float x, float y, int id) {
 
 EMSCRIPTEN_KEEPALIVE void paw_wheel(float x, float y, float amount) { paw::Input::QueueWheel({x, y}, amount); }
 
+EMSCRIPTEN_KEEPALIVE double paw_frame_work_ms() { return g_work.Median(); }
+
 EMSCRIPTEN_KEEPALIVE void paw_pause(int paused) {
     if (g_app) g_app->SetPaused(paused != 0);
 }
@@ -89,6 +125,9 @@ int main() {
     options.height = static_cast<int>(size[1]);
     options.dataDir = "/data";        // the page mounts it on IndexedDB
     options.contentDir = "/content";  // preloaded with the module
+    // The desktop's --stage and --autoplay, for trying a stage or watching the bot in a browser.
+    if (int stage = paw_address_number("stage"); stage >= 1 && stage <= 7) options.stage = stage;
+    options.autoplay = paw_address_number("autoplay") == 1;
     // Made for the life of the page: the browser ends it, not a return from here.
     g_app = new paw::app::App(options);
     if (!g_app->BeginWindowRun()) return 1;
