@@ -24,16 +24,7 @@ add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_compile_definitions(FMT_HEADER_ONLY)
 include_directories(SYSTEM "${PAW_WEB_HOST_HEADERS}")
 
-function(paw_include_root target)
-  set(root "${CMAKE_BINARY_DIR}/include/${target}")
-  foreach(folder ${ARGN})
-    string(REGEX REPLACE "^src/" "" spelt "${folder}")
-    get_filename_component(parent "${root}/${spelt}" DIRECTORY)
-    file(MAKE_DIRECTORY "${parent}")
-    file(CREATE_LINK "${CMAKE_SOURCE_DIR}/${folder}" "${root}/${spelt}" SYMBOLIC)
-  endforeach()
-  target_include_directories(${target} PUBLIC "${root}")
-endfunction()
+include(cmake/IncludeRoots.cmake)
 
 file(GLOB_RECURSE PAW_ENGINE_SOURCES CONFIGURE_DEPENDS src/engine/*.cpp)
 list(FILTER PAW_ENGINE_SOURCES EXCLUDE REGEX ".*/net/Curl[^/]*\\.cpp$")  # the desktop's HTTP

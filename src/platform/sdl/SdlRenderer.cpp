@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/PixelClip.h"
 #include "platform/sdl/MediaLibraries.h"
 #include "platform/sdl/ShapeMesh.h"
 #include "platform/sdl/SpanFill.h"
@@ -205,19 +206,7 @@ void SdlRenderer::DrawGeometry(const GeometryDraw& d) {
 }
 
 void SdlRenderer::PushClip(const Rect& screen) {
-    // Whole pixels: an edge lands on the pixel whose centre it passes.
-    float left = std::round(screen.x);
-    float top = std::round(screen.y);
-    float right = std::round(screen.x + screen.w);
-    float bottom = std::round(screen.y + screen.h);
-    if (!clips_.empty()) {
-        const Rect& outer = clips_.back();
-        left = std::max(left, outer.x);
-        top = std::max(top, outer.y);
-        right = std::min(right, outer.x + outer.w);
-        bottom = std::min(bottom, outer.y + outer.h);
-    }
-    clips_.push_back({left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)});
+    clips_.push_back(PixelClip(screen, clips_.empty() ? nullptr : &clips_.back()));
     ApplyClip();
 }
 

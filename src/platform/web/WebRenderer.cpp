@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/PixelClip.h"
 #include "platform/web/WebCanvas.h"
 
 namespace paw {
@@ -104,19 +105,7 @@ void WebRenderer::DrawGeometry(const GeometryDraw& d) {
 }
 
 void WebRenderer::PushClip(const Rect& screen) {
-    // Whole pixels: an edge lands on the pixel whose centre it passes.
-    float left = std::round(screen.x);
-    float top = std::round(screen.y);
-    float right = std::round(screen.x + screen.w);
-    float bottom = std::round(screen.y + screen.h);
-    if (!clips_.empty()) {
-        const Rect& outer = clips_.back();
-        left = std::max(left, outer.x);
-        top = std::max(top, outer.y);
-        right = std::min(right, outer.x + outer.w);
-        bottom = std::min(bottom, outer.y + outer.h);
-    }
-    clips_.push_back({left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)});
+    clips_.push_back(PixelClip(screen, clips_.empty() ? nullptr : &clips_.back()));
     const Rect& c = clips_.back();
     paw_push_clip(c.x, c.y, c.w, c.h);
 }
