@@ -1,36 +1,15 @@
 // Reading a console line and writing its answer.
 #include "app/console/ConsoleRequest.h"
 
-#include <algorithm>
-
 #include "app/console/ConsoleCommands.h"
+#include "engine/core/JsonNesting.h"
 
 namespace paw::app {
 
 using nlohmann::json;
 using nlohmann::ordered_json;
 
-size_t ConsoleRequest::NestingDepth(const std::string& line) {
-    size_t depth = 0, deepest = 0;
-    bool inText = false, escaped = false;
-    for (const char c : line) {
-        if (inText) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inText = false;
-        } else if (c == '"') {
-            inText = true;
-        } else if (c == '[' || c == '{') {
-            deepest = std::max(deepest, ++depth);
-        } else if ((c == ']' || c == '}') && depth > 0) {
-            --depth;
-        }
-    }
-    return deepest;
-}
+size_t ConsoleRequest::NestingDepth(const std::string& line) { return JsonNestingDepth(line); }
 
 std::string ConsoleRequest::Answer(const std::string& line, const Dispatch& dispatch) {
     ordered_json answer;

@@ -10,6 +10,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Content.h"
 #include "engine/core/JsonErrors.h"
+#include "engine/core/JsonNesting.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -104,31 +105,6 @@ Cache& TheCache() {
 TemplateLoadResult Parse(const std::string& text, const std::string& file, const std::string& rootName);
 TemplateLoadResult LoadUnlogged(const std::string& path);
 
-/// Whether no array or object in the text (read as JSON, outside strings) opens inside `limit`
-/// others. Text that is not JSON may pass; the parse finds its faults.
-bool NestsWithin(const std::string& text, size_t limit) {
-    size_t depth = 0;
-    bool inString = false, escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            if (depth >= limit) return false;
-            ++depth;
-        } else if ((c == '}' || c == ']') && depth > 0) {
-            --depth;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 namespace detail {
@@ -146,7 +122,7 @@ public:
             // A quick count of the brackets lets every file within the limit take the plain (and
             // much faster) parse; one past it is parsed with the check, which reports whichever
             // fault comes first.
-            if (NestsWithin(text, Templates::kMaxDepth)) {
+            if (JsonNestingDepth(text) <= Templates::kMaxDepth) {
                 doc = json::parse(text);
             } else {
                 doc = json::parse(text, [](int depth, json::parse_event_t event, json&) {
