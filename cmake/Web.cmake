@@ -78,10 +78,11 @@ set_property(TARGET pawmporium APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}
 # a node that is not Debian's own does not look there.
 set_property(TARGET pawmporium PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
 
-# The page, its script and the two faces of the font, next to the module.
+# The page, its script, the site's deployment settings (the content's, naming no service, for the
+# host to edit) and the two faces of the font, next to the module.
 add_custom_command(TARGET pawmporium POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E make_directory "${PAW_WEB_SITE}/fonts"
   COMMAND ${CMAKE_COMMAND} -E copy_if_different "${CMAKE_SOURCE_DIR}/web/index.html" "${CMAKE_SOURCE_DIR}/web/paw.js"
-          "${PAW_WEB_SITE}/"
+          "${CMAKE_SOURCE_DIR}/content/deploy.json" "${PAW_WEB_SITE}/"
   COMMAND ${CMAKE_COMMAND} -E copy_if_different "${PAW_FONT_DIR}/DejaVuSans.ttf" "${PAW_FONT_DIR}/DejaVuSans-Bold.ttf"
           "${PAW_WEB_SITE}/fonts/")

@@ -652,7 +652,13 @@ mergeInto(LibraryManager.library, {
   $PawPersist: {
     running: false,
     again: false,
-    // One write to IndexedDB at a time; calls made meanwhile make one more write after it.
+    failures: 0,
+    // Tries before a write that keeps failing is reported, and the wait between them (ms).
+    kTries: 5,
+    kRetryMs: 250,
+    // One write to IndexedDB at a time; calls made meanwhile make one more write after it. The
+    // game's workers keep writing while a write walks the folder (their file calls run here,
+    // between its steps), so a file can go before the walk reads it: that write is tried again.
     sync: function() {
       if (PawPersist.running) {
         PawPersist.again = true;
@@ -660,8 +666,16 @@ mergeInto(LibraryManager.library, {
       }
       PawPersist.running = true;
       FS.syncfs(false, function(e) {
-        if (e) err('The saved data cannot be written to the browser\'s storage: ' + e);
         PawPersist.running = false;
+        if (e) {
+          PawPersist.failures += 1;
+          if (PawPersist.failures < PawPersist.kTries) {
+            setTimeout(PawPersist.sync, PawPersist.kRetryMs);
+            return;
+          }
+          err('The saved data cannot be written to the browser\'s storage (' + PawPersist.failures + ' tries): ' + e);
+        }
+        PawPersist.failures = 0;
         if (PawPersist.again) {
           PawPersist.again = false;
           PawPersist.sync();

@@ -117,6 +117,32 @@
     });
   }
 
+  // The site's deployment settings (deploy.json beside the page: the services' addresses), so a
+  // host names its services without rebuilding the module. Only the page's own origin is asked,
+  // so no link can point the game elsewhere; the game reads and checks the text as on the desktop.
+  // Without an answer the module's own settings, which name no service, hold.
+  var kDeployFile = '/site/deploy.json';
+  var kMaxDeployBytes = 64 * 1024;
+  function loadDeploySettings() {
+    Module.addRunDependency('paw-deploy');
+    fetch('deploy.json', {cache: 'no-cache', credentials: 'same-origin'}).then(function(answer) {
+      if (!answer.ok) return null;
+      return answer.text();
+    }).then(function(text) {
+      if (text === null) return;
+      if (text.length > kMaxDeployBytes) {
+        console.error('deploy.json is larger than ' + kMaxDeployBytes + ' bytes; the built-in settings hold');
+        return;
+      }
+      Module.FS.mkdirTree('/site');
+      Module.FS.writeFile(kDeployFile, text);
+    }).catch(function(error) {
+      console.error('deploy.json cannot be read; the built-in settings hold:', error);
+    }).then(function() {
+      Module.removeRunDependency('paw-deploy');
+    });
+  }
+
   var resolveReady;
   var ready = new Promise(function(resolve) {
     resolveReady = resolve;
@@ -124,7 +150,7 @@
 
   var Module = window.Module = window.Module || {};
   Module.canvas = canvas;
-  Module.preRun = (Module.preRun || []).concat([mountData, loadFonts]);
+  Module.preRun = (Module.preRun || []).concat([mountData, loadFonts, loadDeploySettings]);
   Module.onFirstFrame = function() {
     running = true;
     if (loading) loading.hidden = true;

@@ -3,7 +3,9 @@
 picked, records each JSON post on one line of <path>.jsonl, answers 400 to a body that is not
 JSON and 404 to anything but a POST to a plain path, answers the configuration request with the
 --config file (or an empty configuration) and records it too, fails every request with
---fail-rate 1, logs one line per request and ends cleanly on SIGTERM and SIGINT.
+--fail-rate 1, logs one line per request and ends cleanly on SIGTERM and SIGINT. A page served
+from this machine may post across origins (the browser's question answered, every answer naming
+the page's origin, failures included); a page from anywhere else is named in no answer.
 
     collector_test.py BINARY
 """
@@ -43,15 +45,20 @@ class Collector:
         self.port = int(m.group(1))
         check(self.port > 0, "port 0 printed")
 
-    def request(self, method, path, body=None):
+    def request(self, method, path, body=None, headers=None):
+        status, text, _ = self.exchange(method, path, body, headers)
+        return status, text
+
+    def exchange(self, method, path, body=None, headers=None):
+        """The status, the body and the headers of the answer."""
         data = body.encode() if isinstance(body, str) else body
         req = urllib.request.Request("http://127.0.0.1:%d%s" % (self.port, path), data=data, method=method,
-                                     headers={"Content-Type": "application/json"})
+                                     headers={"Content-Type": "application/json", **(headers or {})})
         try:
             with urllib.request.urlopen(req, timeout=30) as answer:
-                return answer.status, answer.read().decode()
+                return answer.status, answer.read().decode(), answer.headers
         except urllib.error.HTTPError as e:
-            return e.code, e.read().decode()
+            return e.code, e.read().decode(), e.headers
 
     def stop(self, sig=signal.SIGTERM):
         self.proc.send_signal(sig)
@@ -124,11 +131,51 @@ def config_delay_and_failures(binary, tmp):
     check("POST /resource-log 500" in log, "the failure is logged: %r" % log)
 
 
+LOOPBACK_PAGES = ["http://127.0.0.1:8080", "http://localhost:3000", "http://[::1]:8080", "https://localhost",
+                  "http://127.0.0.1"]
+OTHER_PAGES = ["http://example.com", "http://127.0.0.1.example.com", "http://localhost.example.com:80",
+               "http://127.0.0.1:8080/", "http://127.0.0.2", "null", "file://", "ftp://127.0.0.1"]
+
+
+def pages_on_this_machine(binary, tmp):
+    out = os.path.join(tmp, "pages")
+    c = Collector(binary, out)
+    question = {"Access-Control-Request-Method": "POST", "Access-Control-Request-Headers": "content-type,game-id"}
+    for origin in LOOPBACK_PAGES:
+        status, body, headers = c.exchange("OPTIONS", CONFIG_PATH, None, {"Origin": origin, **question})
+        check(status == 204 and body == "", "%s: the question answers 204, not %d %r" % (origin, status, body))
+        check(headers.get("Access-Control-Allow-Origin") == origin, "%s: allowed: %r" % (origin, dict(headers)))
+        check("POST" in headers.get("Access-Control-Allow-Methods", ""), "%s: POST allowed" % origin)
+        allowed = {h.strip().lower() for h in headers.get("Access-Control-Allow-Headers", "").split(",")}
+        check({"content-type", "game-id"} <= allowed, "%s: the game's headers allowed: %r" % (origin, allowed))
+        status, _, headers = c.exchange("POST", "/resource-log", '{"from":"%s"}' % origin, {"Origin": origin})
+        check(status == 200 and headers.get("Access-Control-Allow-Origin") == origin,
+              "%s: the post is answered to the page: %d %r" % (origin, status, dict(headers)))
+    for origin in OTHER_PAGES:
+        for method, body in [("OPTIONS", None), ("POST", "{}")]:
+            _, _, headers = c.exchange(method, "/resource-log", body, {"Origin": origin, **question})
+            check("Access-Control-Allow-Origin" not in headers, "%s %s: not allowed: %r" % (origin, method, dict(headers)))
+    c.stop()
+    records = [json.loads(x)["from"] for x in lines(os.path.join(out, "resource-log.jsonl")) if "from" in x]
+    check(records == LOOPBACK_PAGES, "the questions record nothing: %r" % records)
+
+    # A failure made on purpose still reaches the page as a failure, and the question is not failed.
+    c = Collector(binary, os.path.join(tmp, "pages-failing"), "--fail-rate", "1")
+    origin = LOOPBACK_PAGES[0]
+    status, _, headers = c.exchange("OPTIONS", "/resource-log", None, {"Origin": origin, **question})
+    check(status == 204, "--fail-rate 1: the question still answers 204, not %d" % status)
+    status, _, headers = c.exchange("POST", "/resource-log", "{}", {"Origin": origin})
+    check(status == 500 and headers.get("Access-Control-Allow-Origin") == origin,
+          "the page reads the 500: %d %r" % (status, dict(headers)))
+    c.stop()
+
+
 def main():
     binary = sys.argv[1]
     with tempfile.TemporaryDirectory() as tmp:
         records_and_answers(binary, tmp)
         config_delay_and_failures(binary, tmp)
+        pages_on_this_machine(binary, tmp)
     print("collector: ok")
 
 

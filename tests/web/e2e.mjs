@@ -4,17 +4,22 @@
 //
 //   node tests/web/e2e.mjs --site build/web [--chromium /usr/bin/chromium]
 //                          [--screenshot docs/screenshots/web-shop.png] [--timeout SECONDS]
-//                          [--input touch|mouse] [--skip-if-missing]
+//                          [--input touch|mouse] [--collector path/to/pawmporium] [--skip-if-missing]
 //
 // It answers the consent screen and presses the tutorial's highlighted holes as a player taps
 // them until the step has moved on twice, reloads, and checks that the step and the gold came back
-// from the browser's storage. In the same run it measures the download, the time to the first
+// from the browser's storage. With --collector it first starts the developers' collector from that
+// binary, serves a deploy.json naming it as the log and configuration services and a privacy
+// policy page, checks that the consent screen's Privacy policy button opens that page in a new
+// tab, and that the page's requests (across origins, from the game's workers) reached the
+// collector, naming the platform "Web". In the same run it measures the download, the time to the first
 // frame and to the shop, the frame time and the memory, and prints them as one JSON line. Exit
 // code 0 when it all went through; 1 with the reason and everything the browser logged otherwise;
 // with --skip-if-missing, 77 (CTest's skip) when chromium or playwright-core (`npm ci` in
 // tests/web) is not installed.
 import { spawn } from "node:child_process";
 import fs from "node:fs";
+import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { parseArgs } from "node:util";
@@ -22,12 +27,18 @@ import { parseArgs } from "node:util";
 const HERE = path.dirname(fileURLToPath(import.meta.url));
 const SERVE = path.join(HERE, "..", "..", "tools", "webserve", "serve.py");
 const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+// The player plays in German, so the game takes the region DE from the browser's language and its
+// consent screen asks.
+const PLAYER = { ...PHONE, locale: "de-DE" };
 const STEPS_TO_FOLLOW = 2;
 const PRESSES_PER_STEP = 4;
 const FRAME_SAMPLE_MS = 3000;
 const BUSY_WARMUP_MS = 12000;
 const SAVE_WAIT_MS = 3000;
 const POLL_MS = 100;
+const RECORDS_WAIT_MS = 30000;
+const GAME_ID = "e2e-browser";
+const CONFIG_RECORDS = "getRemoteConfigsByFilters.jsonl";
 
 class Failure extends Error {}
 
@@ -45,42 +56,109 @@ function parseCommandLine() {
       screenshot: { type: "string" },
       timeout: { type: "string", default: "120" },
       input: { type: "string", default: "touch" },
+      collector: { type: "string" },
       "skip-if-missing": { type: "boolean" },
       help: { type: "boolean", short: "h" },
     },
   });
   if (values.help || !values.site || !["touch", "mouse"].includes(values.input)) {
     console.error("usage: node tests/web/e2e.mjs --site DIR [--chromium PATH] [--screenshot PNG] [--timeout SECONDS]\n" +
-                  "                           [--input touch|mouse] [--skip-if-missing]");
+                  "                           [--input touch|mouse] [--collector BINARY] [--skip-if-missing]");
     process.exit(values.help ? 0 : 2);
   }
   return { ...values, timeoutMs: Number(values.timeout) * 1000 };
 }
 
-// serve.py on a free port; resolves with its address once it says it listens.
-function startServer(site) {
+// A child process that prints its address once it listens; resolves with the address `pattern`
+// finds in its output. `onLine` hears each later line of its standard output.
+function startListening(what, command, args, pattern, onLine = () => {}) {
   return new Promise((resolve, reject) => {
-    const child = spawn("python3", [SERVE, site, "--port", "0"], { stdio: ["ignore", "pipe", "pipe"] });
+    const child = spawn(command, args, { stdio: ["ignore", "pipe", "pipe"] });
     let out = "";
     let err = "";
-    const timer = setTimeout(() => reject(new Failure("serve.py did not start in 10 s: " + err)), 10000);
+    let listening = false;
+    const timer = setTimeout(() => reject(new Failure(what + " did not start in 10 s: " + err)), 10000);
     child.stderr.on("data", (chunk) => (err += chunk));
     child.stdout.on("data", (chunk) => {
       out += chunk;
-      const match = /serving .* on (http:\/\/\S+\/)\n/.exec(out);
-      if (match) {
+      if (!listening) {
+        const match = pattern.exec(out);
+        if (!match) return;
+        listening = true;
         clearTimeout(timer);
+        out = out.slice(match.index + match[0].length);
         resolve({ child, url: match[1], stderr: () => err });
       }
+      const lines = out.split("\n");
+      out = lines.pop();
+      for (const line of lines) onLine(line);
+    });
+    child.on("error", (e) => {
+      clearTimeout(timer);
+      reject(new Failure(what + " cannot be started: " + e.message));
     });
     child.on("exit", (code) => {
       clearTimeout(timer);
-      reject(new Failure("serve.py exited with " + code + ": " + err.trim()));
+      reject(new Failure(what + " exited with " + code + ": " + err.trim()));
     });
   });
 }
 
-function stopServer(server) {
+// serve.py on a free port, serving `deploy` (if any) as the site's deploy.json.
+function startServer(site, deploy) {
+  const args = [SERVE, site, "--port", "0", ...(deploy ? ["--deploy", deploy] : [])];
+  return startListening("serve.py", "python3", args, /serving .* on (http:\/\/\S+\/)\n/);
+}
+
+// The developers' collector on a free port, writing its records under `folder`/records, and a
+// deploy.json in `folder` naming it as the log and configuration services. Its lines (one per
+// request) go to the browser's log, where a failure shows them.
+async function startCollector(binary, folder, browserLog) {
+  const records = path.join(folder, "records");
+  const collector = await startListening("the collector", binary, ["collector", "--port", "0", "--out", records],
+                                         /collector listening on (http:\/\/\S+)\n/,
+                                         (line) => browserLog.push("collector: " + line));
+  const deploy = path.join(folder, "deploy.json");
+  const privacyPolicyUrl = collector.url + "/privacy-policy";
+  fs.writeFileSync(deploy, JSON.stringify({ logHost: collector.url, configHost: collector.url, gameId: GAME_ID,
+                                            privacyPolicyUrl }));
+  return { ...collector, records, deploy, privacyPolicyUrl };
+}
+
+// The lines of each record file the collector has written.
+function recordsIn(folder) {
+  const files = {};
+  if (!fs.existsSync(folder)) return files;
+  for (const name of fs.readdirSync(folder).filter((n) => n.endsWith(".jsonl"))) {
+    files[name] = fs.readFileSync(path.join(folder, name), "utf8").split("\n").filter((l) => l !== "");
+  }
+  return files;
+}
+
+// Waits until the collector holds the configuration request and a log record of this game;
+// answers how many lines each file holds.
+async function waitForRecords(collector, deadline) {
+  const until = Math.min(deadline, Date.now() + RECORDS_WAIT_MS);
+  for (;;) {
+    const files = recordsIn(collector.records);
+    const logged = Object.entries(files).some(([name, lines]) =>
+      name !== CONFIG_RECORDS && lines.some((line) => line.includes(GAME_ID)));
+    if ((files[CONFIG_RECORDS] || []).length > 0 && logged) {
+      const asked = JSON.parse(files[CONFIG_RECORDS][0]);
+      const platform = (asked.Properties || []).find((p) => p.Name === "platform");
+      if (!platform || platform.Value !== "Web") fail("the configuration request names the platform " +
+                                                      JSON.stringify(platform) + ", not Web: " + files[CONFIG_RECORDS][0]);
+      return Object.fromEntries(Object.entries(files).map(([name, lines]) => [name, lines.length]));
+    }
+    if (Date.now() > until) {
+      fail("the collector did not receive the configuration request and a log record of " + GAME_ID + " in " +
+           RECORDS_WAIT_MS / 1000 + " s; it holds " + JSON.stringify(files));
+    }
+    await sleep(POLL_MS * 5);
+  }
+}
+
+function stopProcess(server) {
   if (!server || server.child.exitCode !== null) return Promise.resolve();
   return new Promise((resolve) => {
     const timer = setTimeout(() => {
@@ -155,11 +233,28 @@ function watchShop() {
   requestAnimationFrame(look);
 }
 
-// Plays from a fresh profile: the consent screen (if it asks), then the tutorial's holes, until
-// taps have moved the step on STEPS_TO_FOLLOW times (a step that moves on by itself, as the
-// camera's does, is not counted).
-async function playFirstSteps(page, deadline, input, log) {
+// Taps the consent screen's Privacy policy button and waits for a new tab to ask for the page it
+// names (what that address answers is the service's business); the tab is then closed.
+async function openPrivacyPolicy(page, widgets, url, input, log) {
+  const button = widgets.find((w) => w.path.endsWith("/PrivacyPolicyBtn") && w.interactable !== false);
+  if (!button) fail("the deployment names a privacy policy, but the consent screen shows no button for it");
+  const context = page.context();
+  const opened = context.waitForEvent("page", { timeout: 5000 }).catch(() => null);
+  const asked = context.waitForEvent("request", { predicate: (r) => r.url() === url, timeout: 5000 }).catch(() => null);
+  await tapCanvas(page, centre(button.rect), input);
+  const [tab, request] = await Promise.all([opened, asked]);
+  if (!tab) fail("tapping " + button.path + " opened no page");
+  if (!request || request.frame().page() !== tab) fail("tapping " + button.path + " did not open " + url);
+  log.push("consent: " + button.path + " opened " + url + " in a new tab");
+  await tab.close();
+}
+
+// Plays from a fresh profile: the consent screen (if it asks; its privacy policy opened first when
+// `privacyUrl` names one), then the tutorial's holes, until taps have moved the step on
+// STEPS_TO_FOLLOW times (a step that moves on by itself, as the camera's does, is not counted).
+async function playFirstSteps(page, deadline, input, log, privacyUrl) {
   const steps = [];
+  let privacyOpened = false;
   let consentAnswered = false;
   let tappedMoves = 0;
   let pressesThisStep = 0;
@@ -168,6 +263,11 @@ async function playFirstSteps(page, deadline, input, log) {
     const state = await ask(page, { cmd: "state" });
     if (state.boot === "consent") {
       const { widgets } = await page.evaluate(() => paw.ui());
+      if (privacyUrl && !privacyOpened) {
+        await openPrivacyPolicy(page, widgets, privacyUrl, input, log);
+        privacyOpened = true;
+        continue;
+      }
       const button = widgets.find((w) => w.path.endsWith("/ContinueBtn") && w.interactable !== false);
       if (!button) fail("the consent screen shows no Continue button: " + JSON.stringify(widgets));
       await tapCanvas(page, centre(button.rect), input);
@@ -203,7 +303,8 @@ async function playFirstSteps(page, deadline, input, log) {
     await sleep(POLL_MS);
   }
   const shopAt = await page.evaluate(() => window.__e2e.shopAt);
-  return { steps, consentAnswered, shopAt };
+  if (privacyUrl && !privacyOpened) fail("the consent screen did not ask, so its privacy policy was not tried");
+  return { steps, consentAnswered, privacyOpened, shopAt };
 }
 
 // The main thread's downloads of the module's script, wasm and data, as the page fetched them.
@@ -313,15 +414,22 @@ function round(ms) {
 async function run(chromium, options, browserLog) {
   const deadline = Date.now() + options.timeoutMs;
   if (!fs.existsSync(path.join(options.site, "index.html"))) fail(options.site + " has no index.html: build it first");
-  const server = await startServer(options.site);
+  let scratch = null;
+  let collector = null;
+  let server = null;
   let browser = null;
   try {
+    if (options.collector) {
+      scratch = fs.mkdtempSync(path.join(os.tmpdir(), "paw-e2e-"));
+      collector = await startCollector(options.collector, scratch, browserLog);
+    }
+    server = await startServer(options.site, collector && collector.deploy);
     browser = await chromium.launch({
       executablePath: options.chromium,
       headless: true,
       args: ["--no-sandbox", "--enable-precise-memory-info", "--autoplay-policy=no-user-gesture-required"],
     });
-    const context = await browser.newContext(PHONE);
+    const context = await browser.newContext(PLAYER);
     await context.addInitScript(watchReady);
     const page = await context.newPage();
     page.on("console", (m) => {
@@ -342,7 +450,8 @@ async function run(chromium, options, browserLog) {
     if (!isolated) fail("the page is not cross-origin isolated: the module's threads have no SharedArrayBuffer");
     const firstFrameMs = await waitForReady(page, deadline - Date.now(), "first load");
     await page.evaluate(watchShop);
-    const played = await playFirstSteps(page, deadline, options.input, log);
+    const played = await playFirstSteps(page, deadline, options.input, log, collector && collector.privacyPolicyUrl);
+    const services = collector ? await waitForRecords(collector, deadline) : null;
     const download = await downloads(page);
     if (!Object.keys(download.files).some((f) => f.endsWith(".wasm"))) {
       fail("no .wasm among the page's downloads: " + JSON.stringify(download.files));
@@ -395,6 +504,7 @@ async function run(chromium, options, browserLog) {
       site: options.site,
       browser: browser.version(),
       consentAnswered: played.consentAnswered,
+      privacyPolicyOpened: played.privacyOpened,
       steps: played.steps,
       saved: { step: saved.tutorialStep, gold: saved.gold },
       restored: { step: restored.tutorialStep, gold: restored.gold },
@@ -404,11 +514,14 @@ async function run(chromium, options, browserLog) {
       frameTime: { stage: busy, ...frames },
       busyStage: stage7,
       memory: mem,
+      services,
       screenshot: options.screenshot || null,
     };
   } finally {
     if (browser) await browser.close().catch(() => {});
-    await stopServer(server);
+    await stopProcess(server);
+    await stopProcess(collector);
+    if (scratch) fs.rmSync(scratch, { recursive: true, force: true });
   }
 }
 

@@ -203,6 +203,34 @@ class LifecycleTest(unittest.TestCase):
         finally:
             server.stop()
 
+    def test_deploy_names_the_file_served_as_the_sites_settings(self):
+        with open(os.path.join(self.scratch.name, "deploy.json"), "w") as f:
+            f.write('{"logHost":""}')
+        settings = os.path.join(self.scratch.name, "..", os.path.basename(self.scratch.name) + "-deploy.json")
+        with open(settings, "w") as f:
+            f.write('{"logHost":"http://127.0.0.1:9"}')
+        try:
+            server = Server(self.scratch.name, "--port", "0", "--deploy", settings)
+            try:
+                status, headers, body = server.get("/deploy.json")
+                self.assertEqual((status, body), (200, b'{"logHost":"http://127.0.0.1:9"}'))
+                self.assertEqual(headers["content-type"], "application/json")
+                self.assertEqual(server.get("/./deploy.json")[2], body)
+                self.assertEqual(server.get("/")[2], b"shop")
+            finally:
+                server.stop()
+            server = Server(self.scratch.name, "--port", "0")
+            try:
+                self.assertEqual(server.get("/deploy.json")[2], b'{"logHost":""}', "without it, the folder's own")
+            finally:
+                server.stop()
+            missing = subprocess.run([sys.executable, SERVE, self.scratch.name, "--deploy", settings + ".gone"],
+                                     capture_output=True, text=True, timeout=10)
+            self.assertEqual(missing.returncode, 2)
+            self.assertIn("is not a file", missing.stderr)
+        finally:
+            os.remove(settings)
+
     def test_a_port_in_use_is_an_error_not_a_hang(self):
         with socket.socket() as taken:
             taken.bind(("127.0.0.1", 0))

@@ -1,16 +1,17 @@
 #!/usr/bin/env python3
 """Serves the browser build (build/web/) to a browser on this machine.
 
-    serve.py DIR [--port N] [--host 127.0.0.1]
+    serve.py DIR [--port N] [--host 127.0.0.1] [--deploy FILE]
 
 Binds the loopback address unless --host names another. --port 0 takes a free port; the line
 `serving DIR on http://HOST:PORT/` is printed once the socket listens, so a caller can read the
 port from it. The module runs threads on SharedArrayBuffer, which the browser only hands to a
 cross-origin isolated page, so every answer carries the isolation headers. Files are gzip-encoded
 for a client that accepts it (the page's download is then what a player's browser would fetch).
-Answers carry an ETag, so a
-browser's copy is checked with a 304 rather than fetched again. Paths that leave DIR, through `..` or a link, are not found. SIGINT and SIGTERM stop it with exit
-code 0.
+Answers carry an ETag, so a browser's copy is checked with a 304 rather than fetched again. Paths
+that leave DIR, through `..` or a link, are not found. --deploy FILE is served as the site's
+/deploy.json in place of DIR's own, so the page can be pointed at services (the developers'
+collector) without touching the build. SIGINT and SIGTERM stop it with exit code 0.
 """
 import argparse
 import gzip
@@ -122,6 +123,8 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
         parts = [p for p in url_path.split("/") if p not in ("", ".")]
         if ".." in parts:
             return None
+        if parts == ["deploy.json"] and self.server.deploy:
+            return self.server.deploy
         root = self.server.root
         candidate = os.path.realpath(os.path.join(root, *parts))
         if candidate != root and not candidate.startswith(root + os.sep):
@@ -190,11 +193,12 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
 class SiteServer(http.server.ThreadingHTTPServer):
     daemon_threads = True
 
-    def __init__(self, address, root, verbose=False):
+    def __init__(self, address, root, verbose=False, deploy=None):
         if ":" in address[0]:
             self.address_family = socket.AF_INET6
         super().__init__(address, SiteHandler)
         self.root = os.path.realpath(root)
+        self.deploy = os.path.realpath(deploy) if deploy else None
         self.verbose = verbose
         self.gzip_cache = GzipCache()
 
@@ -206,11 +210,15 @@ def parse_args(argv):
     parser.add_argument("--host", default=None,
                         help="the address to bind (default %s; another one only when named here)" % LOOPBACK_HOST)
     parser.add_argument("--verbose", action="store_true", help="log every request to standard error")
+    parser.add_argument("--deploy", metavar="FILE",
+                        help="serve FILE as /deploy.json, the deployment settings the page reads at start")
     args = parser.parse_args(argv)
     if not 0 <= args.port <= 65535:
         parser.error("--port must lie in 0..65535")
     if not os.path.isdir(args.dir):
         parser.error("%s is not a folder" % args.dir)
+    if args.deploy is not None and not os.path.isfile(args.deploy):
+        parser.error("--deploy: %s is not a file" % args.deploy)
     return args
 
 
@@ -218,7 +226,7 @@ def main(argv=None):
     args = parse_args(sys.argv[1:] if argv is None else argv)
     host = args.host if args.host is not None else LOOPBACK_HOST
     try:
-        server = SiteServer((host, args.port), args.dir, verbose=args.verbose)
+        server = SiteServer((host, args.port), args.dir, verbose=args.verbose, deploy=args.deploy)
     except OSError as e:
         print("serve.py: cannot listen on %s:%d: %s" % (host, args.port, e.strerror or e), file=sys.stderr)
         return 1

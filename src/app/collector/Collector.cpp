@@ -12,6 +12,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -20,6 +21,26 @@ namespace paw::app {
 namespace {
 constexpr const char* kEmptyConfig = R"({"RunningAbTesting":"","Configs":[]})";
 constexpr const char* kJson = "application/json";
+
+// A page served from this machine (the browser build under `./dev web serve`): http or https on
+// 127.0.0.1, localhost or [::1], with any port. Only such a page may read the answers.
+bool IsLoopbackOrigin(const std::string& origin) {
+    static const std::regex pattern(R"(https?://(127\.0\.0\.1|localhost|\[::1\])(:[0-9]{1,5})?)");
+    return std::regex_match(origin, pattern);
+}
+
+// What a browser asks before a page on another origin may post JSON with the game's headers, and
+// what it looks for in every answer before the page may read it.
+void AllowLoopbackPages(const httplib::Request& req, httplib::Response& res) {
+    res.set_header("Vary", "Origin");
+    const std::string origin = req.get_header_value("Origin");
+    if (!IsLoopbackOrigin(origin)) return;
+    res.set_header("Access-Control-Allow-Origin", origin);
+    if (req.method != "OPTIONS") return;
+    res.set_header("Access-Control-Allow-Methods", "POST");
+    res.set_header("Access-Control-Allow-Headers", "Content-Type, Game-Id");
+    res.set_header("Access-Control-Max-Age", "600");
+}
 }  // namespace
 
 struct Collector::State {
@@ -60,8 +81,14 @@ Collector::Collector(CollectorSettings settings) : state_(std::make_unique<State
     State& s = *state_;
     if (s.settings.configAnswer.empty()) s.settings.configAnswer = kEmptyConfig;
 
-    s.server.set_pre_routing_handler([&s](const httplib::Request&, httplib::Response& res) {
+    s.server.set_pre_routing_handler([&s](const httplib::Request& req, httplib::Response& res) {
         if (s.settings.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(s.settings.delayMs));
+        AllowLoopbackPages(req, res);
+        // A browser's question before the post: answered, never failed on purpose, never recorded.
+        if (req.method == "OPTIONS") {
+            res.status = 204;
+            return httplib::Server::HandlerResponse::Handled;
+        }
         bool fail = false;
         if (s.settings.failRate > 0.0) {
             std::lock_guard<std::mutex> guard(s.lock);

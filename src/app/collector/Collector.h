@@ -27,6 +27,11 @@ struct CollectorSettings {
 // one line, to the out folder's "<path>.jsonl" and answers "{}"; a body that is not JSON answers
 // 400. The configuration path answers the configured text and is recorded as the other posts
 // are. Anything else answers 404. One line per request goes to stdout.
+//
+// A page served from this machine (an http(s) origin on 127.0.0.1, localhost or [::1]: the browser
+// build) may post too: its OPTIONS question is answered 204 with what it may send, and every
+// answer to it names its origin as allowed. A page from anywhere else gets no such header, so its
+// browser keeps the answers from it.
 class Collector {
 public:
     static constexpr const char* kConfigPath = "/kapigateway/abtestingservice/rmconfigs/getRemoteConfigsByFilters";

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/Platform.h"
 #include "platform/web/WebCanvas.h"
 #include "platform/web/WebFileSystem.h"
 
@@ -25,9 +27,22 @@ EM_JS(int, paw_address_number, (const char* name), {
     var number = value === null ? NaN : parseInt(value, 10);
     return number >= 0 && number < 1000 && String(number) === value ? number : -1;
 });
+
+// The region of the browser's language ("en-GB" → "GB"), or nothing where it names none.
+EM_JS(void, paw_page_region, (char* out3), {
+    var region = "";
+    try {
+        region = new Intl.Locale(navigator.language || "").maximize().region || "";
+    } catch (e) {
+    }
+    if (region.length !== 2 || region.toUpperCase() !== region || region.toLowerCase() === region) region = "";
+    stringToUTF8(region, out3, 3);
+});
 // clang-format on
 
 namespace {
+
+constexpr const char* kSiteDeployFile = "/site/deploy.json";
 
 /// How long the game's own work took in the latest frames (milliseconds), for the page to report.
 class FrameWork {
@@ -117,6 +132,7 @@ EMSCRIPTEN_KEEPALIVE char* paw_console(const char* line) {
 int main() {
     static paw::WebFileSystem files;
     paw::FileSystem::Install(&files);
+    paw::Platform::SetName("Web");
     paw::app::Options options;
     options.mode = paw::app::RunMode::Window;
     float size[2] = {540.0f, 960.0f};
@@ -125,9 +141,15 @@ int main() {
     options.height = static_cast<int>(size[1]);
     options.dataDir = "/data";        // the page mounts it on IndexedDB
     options.contentDir = "/content";  // preloaded with the module
+    // The site's deploy.json, which the page copies in before the game starts when it has one.
+    if (std::error_code ec; std::filesystem::is_regular_file(kSiteDeployFile, ec)) options.deployFile = kSiteDeployFile;
     // The desktop's --stage and --autoplay, for trying a stage or watching the bot in a browser.
     if (int stage = paw_address_number("stage"); stage >= 1 && stage <= 7) options.stage = stage;
     options.autoplay = paw_address_number("autoplay") == 1;
+    // The page has no locale in its environment: the browser's language names the region.
+    char region[3] = {};
+    paw_page_region(region);
+    if (region[0]) options.region = region;
     // Made for the life of the page: the browser ends it, not a return from here.
     g_app = new paw::app::App(options);
     if (!g_app->BeginWindowRun()) return 1;

@@ -13,6 +13,7 @@ namespace {
 struct State {
     std::string dataFolder;
     std::string region;
+    std::string name = "Desktop";
     std::function<void(const std::string&)> opener;
     bool paused = false;
 };
@@ -67,6 +68,10 @@ const std::string& Platform::Region() {
 void Platform::SetRegion(std::string region) { S().region = std::move(region); }
 
 std::string Platform::AppVersion() { return PAW_VERSION; }
+
+const std::string& Platform::Name() { return S().name; }
+
+void Platform::SetName(std::string name) { S().name = std::move(name); }
 
 void Platform::OpenUrl(const std::string& url) {
     if (S().opener) {

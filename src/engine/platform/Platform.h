@@ -1,5 +1,5 @@
-// Platform: what the game asks of the device: its data folder, region, app version, opening a
-// web page, and whether the app is in the foreground.
+// Platform: what the game asks of the device: its data folder, region, app version, its kind,
+// opening a web page, and whether the app is in the foreground.
 #pragma once
 
 #include <functional>
@@ -22,6 +22,10 @@ public:
     static std::string RegionFromLocale(const std::string& locale);
 
     static std::string AppVersion();
+    /// What kind of device the game runs on, as the publisher's records name it: "Desktop", or
+    /// "Web" in a browser (set by the browser build's start).
+    static const std::string& Name();
+    static void SetName(std::string name);
 
     /// Asks the system to show a web page; a backend installs the opener (logged otherwise).
     static void OpenUrl(const std::string& url);

@@ -28,6 +28,7 @@ VantorIdentity VantorIdentity::Load(VantorData& store, const std::string& gameId
     VantorIdentity id;
     id.GameId = gameId;
     id.AppVersion = Platform::AppVersion();
+    id.Platform = Platform::Name();
     id.DeviceId = store.GetText(kDeviceIdKey);
     if (id.DeviceId.empty()) {
         id.DeviceId = MakeDeviceId();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 #include "game/publisher/RealConfig.h"
 #include "game/publisher/VantorConfigLoader.h"
 #include "game/publisher/support/PublisherFixture.h"
@@ -57,6 +58,11 @@ TEST_F(VantorConfigTest, TheRequestCarriesTheGameIdTheDeviceAndTheCurrentTests) 
     Start(kHost, kHost);
     Log().AdsLog(1, "Reward", "shop");
     Log().LevelLog(3, 10, 0, "Normal", "Pass");
+    // The device's kind, as the browser build names it.
+    struct NameBack {
+        ~NameBack() { Platform::SetName("Desktop"); }
+    } nameBack;
+    Platform::SetName("Web");
     Start(kHost, kHost);
     std::vector<HttpRequest> asked = http.RequestsTo(VantorConfigLoader::kPath);
     ASSERT_EQ(asked.size(), 2u);
@@ -72,10 +78,14 @@ TEST_F(VantorConfigTest, TheRequestCarriesTheGameIdTheDeviceAndTheCurrentTests) 
     const char* names[] = {"deviceName", "numberOfVideos", "platform", "appversion", "level"};
     ASSERT_EQ(body["Properties"].size(), 5u);
     for (size_t i = 0; i < 5; ++i) EXPECT_EQ(body["Properties"][i]["Name"], names[i]);
+    EXPECT_EQ(body["Properties"][0]["Value"], "Web");
     EXPECT_EQ(body["Properties"][1]["Value"], "1");
+    EXPECT_EQ(body["Properties"][2]["Value"], "Web");
     EXPECT_EQ(body["Properties"][4]["Value"], "3");
     ASSERT_EQ(body["AbTestingConfigs"].size(), 1u);
     EXPECT_EQ(body["AbTestingConfigs"][0]["Name"], "config2");
+    Log().ActionLog("Main", "Store", 1, 0);
+    EXPECT_EQ(Waiting().back()["Platform"], "Web");
 }
 
 TEST_F(VantorConfigTest, WithoutAnAnswerTheStoredValuesStay) {
