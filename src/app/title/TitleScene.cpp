@@ -43,12 +43,15 @@ TextRenderer* AddText(SceneObject& parent, const std::string& name, const std::s
     return t;
 }
 
+// The backdrop reaches past the 9:16 view above and below (to ±7 world units), for the taller view
+// of a narrower screen (CameraManager::FittedHalfHeight).
 void BuildBackdrop(SceneObject& root) {
     SceneObject* shop = root.CreateChild("Backdrop");
+    AddShape(*shop, "Roof", ShapeKind::Rect, {0, 5.9f}, {6.0f, 2.2f}, Color::Hex(0x8D5A3B), -19);
     AddShape(*shop, "Wall", ShapeKind::Rect, {0, 1.2f}, {6.0f, 7.4f}, Color::Hex(0xF7DDB8), -20);
-    AddShape(*shop, "Floor", ShapeKind::Rect, {0, -3.6f}, {6.0f, 3.0f}, Color::Hex(0xC48A5C), -20);
+    AddShape(*shop, "Floor", ShapeKind::Rect, {0, -4.55f}, {6.0f, 4.9f}, Color::Hex(0xC48A5C), -20);
     for (int i = 0; i < 6; ++i)  // floor boards
-        AddShape(*shop, "Board", ShapeKind::Rect, {-2.5f + static_cast<float>(i), -3.6f}, {0.04f, 3.0f},
+        AddShape(*shop, "Board", ShapeKind::Rect, {-2.5f + static_cast<float>(i), -4.55f}, {0.04f, 4.9f},
                  Color::Hex(0xA9724A), -19);
     AddShape(*shop, "Awning", ShapeKind::Rect, {0, 4.45f}, {6.0f, 0.7f}, Color::Hex(0xD9534F), -18);
     for (int i = 0; i < 6; ++i)  // awning stripes
@@ -159,7 +162,7 @@ SceneObject* BuildTitleScene(Scene& scene) {
 
     BuildBackdrop(*root);
     const Color ink = Color::Hex(0x5B3A29);
-    // Sized to fit the narrowest phones (19.5:9), where the camera shows less width than at 9:16.
+    // Sized to fit within the 9:16 width, which the camera keeps in view on every phone.
     AddText(*root, "Name", "Pawmporium", {0, 3.5f}, 0.54f, ink, true, 10);
     AddText(*root, "Tagline", "cats run a chain of seven shops", {0, 2.95f}, 0.24f, ink, false, 10);
     SceneObject* cat = root->CreateChild("Shopkeeper");

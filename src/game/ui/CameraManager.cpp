@@ -1,14 +1,30 @@
 // Panning and clamping of the shop camera.
 #include "game/ui/CameraManager.h"
 
+#include <algorithm>
+
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "game/ui/TutorialGate.h"
 
 namespace paw::game {
 
 void CameraManager::OnSingletonCreate() {
-    if (Camera* cam = MainCam()) camHalfHeight = cam->halfHeight;
+    Camera* cam = MainCam();
+    if (!cam) return;
+    // From the shop's design size, not the camera's, so a second manager on the same camera
+    // does not grow it again.
+    const float fitted = FittedHalfHeight(_DefaultSize, Screen::width, Screen::height);
+    if (fitted > _DefaultSize) cam->halfHeight = fitted;
+    camHalfHeight = cam->halfHeight;
+}
+
+float CameraManager::FittedHalfHeight(float halfHeight, int screenWidth, int screenHeight) {
+    if (screenWidth <= 0 || screenHeight <= 0) return halfHeight;
+    const float tall = static_cast<float>(screenHeight) / static_cast<float>(screenWidth);
+    if (tall <= kDesignTall) return halfHeight;
+    return halfHeight * std::min(tall, kTallestFitted) / kDesignTall;
 }
 
 Camera* CameraManager::MainCam() {

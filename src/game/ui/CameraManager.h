@@ -1,4 +1,5 @@
 // CameraManager: the shop scrolls vertically under the finger, between the stage's edge markers.
+// Made with the scene, it fits the camera to the screen's shape once (FittedHalfHeight).
 #pragma once
 
 #include "engine/core/Math.h"
@@ -10,10 +11,16 @@ namespace paw::game {
 
 class CameraManager final : public SingletonMono<CameraManager> {
 public:
+    /// The camera's half-height the shop is laid out for, on a 9:16 screen.
     static constexpr float _DefaultSize = 4.75f;
     static constexpr float _DefaultWidth = 1080.0f;
     /// World units the view moves per notch of the mouse wheel (up shows what lies above).
     static constexpr float kWheelStep = 0.6f;
+    /// The shop is laid out for a 9:16 screen (height / width). A narrower one, as most phones
+    /// are, sees more of the shop's height instead of less of its width, up to 21:9; past that
+    /// the sides are cut.
+    static constexpr float kDesignTall = 16.0f / 9.0f;
+    static constexpr float kTallestFitted = 21.0f / 9.0f;
 
     Vec2 origin{};
     Vec2 difference{};
@@ -35,6 +42,9 @@ public:
     Vec2 CameraPos() const;
     /// Whether the pointer is over an interface element.
     static bool IsPointerOverUIElement();
+    /// The camera's half-height on a screen of that size: `halfHeight` on a 9:16 screen or a
+    /// wider one; on a narrower one, as much taller as keeps the 9:16 width in view.
+    static float FittedHalfHeight(float halfHeight, int screenWidth, int screenHeight);
 
 protected:
     void OnSingletonCreate() override;

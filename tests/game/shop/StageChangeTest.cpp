@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "game/shop/support/StageTestGame.h"
 #include "game/ui/CameraManager.h"
 #include "game/ui/FitScreenBackGround.h"
@@ -61,6 +62,42 @@ TEST_F(StageChangeTest, TheCameraStaysBetweenTheStageEdges) {
     // A stage shorter than the view: the bottom limit wins.
     cam->SetEdgePoint({0, 2}, {0, -2});
     EXPECT_FLOAT_EQ(cam->CameraPos().y, -2 + 4.75f);
+}
+
+TEST_F(StageChangeTest, OnANarrowPhoneTheCameraKeepsTheShopsWidthAndClampsWithItsTallerView) {
+    struct ScreenBack {
+        ~ScreenBack() { Screen::width = 540, Screen::height = 960; }
+    } screenBack;
+    Screen::width = 1170, Screen::height = 2532;  // 19.5:9
+    Camera* camera = scene->CreateObject("Main Camera")->AddComponent<Camera>();
+    StageController* stage = StartStage(RunningSave(1));
+    ASSERT_NE(stage, nullptr);
+    CameraManager* cam = CameraManager::Instance();
+    const float half = 4.75f * (2532.0f / 1170.0f) / (16.0f / 9.0f);
+    EXPECT_FLOAT_EQ(camera->halfHeight, half);
+    EXPECT_FLOAT_EQ(cam->camHalfHeight, half);
+    EXPECT_NEAR(camera->ViewRect({1170, 2532}).w, 2.0f * 4.75f * 9.0f / 16.0f, 1e-4f);  // the 9:16 width
+    cam->SetCameraPos({0, -20});
+    EXPECT_FLOAT_EQ(cam->CameraPos().y, -6 + half);
+}
+
+TEST(CameraManagerTest, ScreensNarrowerThanNineBySixteenSeeMoreHeightUpToTwentyOneByNine) {
+    struct Case {
+        int w, h;
+        float halfHeight;
+    };
+    const Case cases[] = {
+        {540, 960, 4.75f},                           // 9:16: the shop as laid out
+        {1080, 1920, 4.75f},                         // the same shape, more pixels
+        {768, 1024, 4.75f},                          // wider (a tablet): unchanged, the sides show more
+        {960, 540, 4.75f},                           // landscape: unchanged
+        {1170, 2532, 4.75f * 2532 / 1170 * 9 / 16},  // 19.5:9
+        {900, 2100, 4.75f * 21 / 16},                // 21:9 exactly
+        {500, 2000, 4.75f * 21 / 16},                // past 21:9: no taller than at 21:9
+        {0, 960, 4.75f},                             // no screen yet
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(CameraManager::FittedHalfHeight(4.75f, c.w, c.h), c.halfHeight, 1e-4f) << c.w << "x" << c.h;
 }
 
 TEST(FitScreenBackGroundTest, TheBackgroundCoversTheView) {
