@@ -127,15 +127,15 @@
     Module.addRunDependency('paw-deploy');
     fetch('deploy.json', {cache: 'no-cache', credentials: 'same-origin'}).then(function(answer) {
       if (!answer.ok) return null;
-      return answer.text();
-    }).then(function(text) {
-      if (text === null) return;
-      if (text.length > kMaxDeployBytes) {
+      return answer.arrayBuffer();
+    }).then(function(bytes) {
+      if (bytes === null) return;
+      if (bytes.byteLength > kMaxDeployBytes) {
         console.error('deploy.json is larger than ' + kMaxDeployBytes + ' bytes; the built-in settings hold');
         return;
       }
       Module.FS.mkdirTree('/site');
-      Module.FS.writeFile(kDeployFile, text);
+      Module.FS.writeFile(kDeployFile, new Uint8Array(bytes));
     }).catch(function(error) {
       console.error('deploy.json cannot be read; the built-in settings hold:', error);
     }).then(function() {
